@@ -1,0 +1,119 @@
+// A scene: what one square shows and changes, as an ordered list of small steps.
+// Rules build scenes without any window; the main window plays them with its timers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/state.h"
+
+namespace glimrow {
+
+// The three notice labels under the message text.
+enum class Notice { State, Syunyu, Sisyutu };
+
+// The choice-button arrays of the message panel.
+enum class ButtonSet { Work, Ibent, Love, Love2, Shop, Shop2, Shop3 };
+
+namespace step {
+
+// SetChara(slot, cno, face): a player's portrait, face 0 "a", 1 "b", 2 "c".
+struct ShowChara {
+    int slot = 0;
+    int16_t cno = 0;
+    int face = 0;
+    bool operator==(const ShowChara&) const = default;
+};
+// A numbered picture ("chara" + n + ".gif") loaded into a portrait slot, such as a costume.
+struct ShowCharaPicture {
+    int slot = 0;
+    int picture = 0;
+    bool operator==(const ShowCharaPicture&) const = default;
+};
+// SetNPC(slot, n): a person met on the square.
+struct ShowNpc {
+    int slot = 0;
+    int picture = 0;
+    bool operator==(const ShowNpc&) const = default;
+};
+// PlayWave(name): an effect, asynchronously.
+struct PlaySound {
+    std::string name;
+    bool operator==(const PlaySound&) const = default;
+};
+// lbl_Msg replaced.
+struct SetMessage {
+    std::string text;
+    bool operator==(const SetMessage&) const = default;
+};
+// lbl_Msg = old caption + CR LF + line.
+struct AppendMessage {
+    std::string line;
+    bool operator==(const AppendMessage&) const = default;
+};
+// One of the notice labels replaced.
+struct SetNotice {
+    Notice which = Notice::State;
+    std::string text;
+    bool operator==(const SetNotice&) const = default;
+};
+// Wait on timer_Wait so the player can read; the window stays alive meanwhile.
+struct Pause {
+    int ms = 1500;
+    bool operator==(const Pause&) const = default;
+};
+// SetState(cno, ...).
+struct ApplyState {
+    int16_t cno = 0;
+    StateDelta delta;
+    bool operator==(const ApplyState&) const = default;
+};
+struct Choice {
+    std::string caption;  // empty: the button keeps its design caption
+    std::string tag;      // the choice number as decimal text
+    bool operator==(const Choice&) const = default;
+};
+// Buttons 0.. of a set get caption and Tag and become visible; button 0 takes the focus.
+struct ShowChoices {
+    ButtonSet set = ButtonSet::Work;
+    std::vector<Choice> choices;
+    bool operator==(const ShowChoices&) const = default;
+};
+// Every button of a set hidden.
+struct HideChoices {
+    ButtonSet set = ButtonSet::Work;
+    bool operator==(const HideChoices&) const = default;
+};
+// NextChara.
+struct EndTurn {
+    bool operator==(const EndTurn&) const = default;
+};
+
+}  // namespace step
+
+using Step = std::variant<step::ShowChara, step::ShowCharaPicture, step::ShowNpc, step::PlaySound, step::SetMessage,
+                          step::AppendMessage, step::SetNotice, step::Pause, step::ApplyState, step::ShowChoices,
+                          step::HideChoices, step::EndTurn>;
+using Scene = std::vector<Step>;
+
+// One line per step, for test failures and the debug log.
+std::string Describe(const Step& s);
+std::string Describe(const Scene& s);
+
+// Plays a scene with no window and no waiting: the message and notices as text, state changes applied.
+// The headless simulator and the rule tests use it to see what a player would have seen.
+struct SceneText {
+    std::string msg;
+    std::string state;
+    std::string syunyu;
+    std::string sisyutu;
+    std::vector<std::string> sounds;
+    bool endTurn = false;
+};
+SceneText RunHeadless(GameState& m, const Scene& scene);
+
+inline constexpr const char* kCrLf = "\r\n";
+
+}  // namespace glimrow

@@ -1,0 +1,32 @@
+// Changes to a player's status values, money and pick-up count, and the calendar step at a turn's end.
+#pragma once
+
+#include <cstdint>
+
+#include "core/module1.h"
+
+namespace glimrow {
+
+struct StateDelta {
+    int16_t Str = 0;
+    int16_t Int = 0;
+    int16_t Cool = 0;
+    int16_t Clear = 0;
+    int16_t Like = 0;
+    int32_t Money = 0;
+    int16_t Love = 0;
+    bool operator==(const StateDelta&) const = default;
+};
+
+// Adds the deltas to player cno's values. Each value saturates at the limits of its field
+// (16-bit values, 32-bit money) rather than wrapping round.
+void SetState(GameState& m, int16_t cno, const StateDelta& d);
+
+// What NextChara does after the current player's turn.
+enum class TurnPass { NextPlayer, NewWeek, NewMonth, GameOver };
+
+// The calendar step: next player; after the last player the next week; after week 4 the next month;
+// after the last month the game is over (Chara 1, week 1, NowMonth = Monthno + 1).
+TurnPass AdvanceTurn(GameState& m);
+
+}  // namespace glimrow
