@@ -1,0 +1,60 @@
+// What every window shares: the game state, the sound procedures, the random source and the program folder.
+// main() owns one; tests build their own with a silent sound backend and a scripted random source.
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "core/module1.h"
+#include "core/random.h"
+#include "media/sound.h"
+
+class QTimer;
+class QWidget;
+
+namespace glimrow::ui {
+
+struct Context {
+    GameState& m;
+    media::Sound& sound;
+    Random& rnd;
+    QString programDir;  // the folder that holds the program, without a trailing separator
+};
+
+// The font the windows are designed in; it maps to IPAPGothic.
+inline constexpr const char* kGameFont = "ＭＳ Ｐゴシック";
+// Registers the font substitution; call once before the first window.
+void InstallGameFont();
+// The game font at a pixel size (the designs give points at 96 dpi; pass points, get pixels).
+QFont GameFont(double points, bool bold = false);
+
+// The window title of the game and of its message boxes.
+inline constexpr const char* kGameTitle = "Glimrow Street";
+
+// Music procedures that involve a window's music timer.
+// BgmFile = SoundPath + name + ".mid"; the window's timer_BGM on or off; then BgmCommand(mode).
+void SetBgm(Context& ctx, QTimer& timer_BGM, std::string_view name, bool timerOn, int mode);
+// BgmCommand with the seeding point of the random source when music opens.
+void BgmCommand(Context& ctx, int mode);
+// Keeps a window above all others (or ends that) without moving it, and shows it.
+void SetTopmost(QWidget* form, bool flag);
+// The music timer's tick: loop check while there is a music file.
+void BgmTick(Context& ctx);
+
+// A message box titled "Glimrow Street" with an information icon and an OK button.
+void ShowInfo(QWidget* parent, const QString& text);
+
+// A picture from the picture folder (GifPath + file). A missing file is reported once on stderr and
+// gives a null pixmap, so the slot shows nothing rather than failing.
+class QPixmap;
+QPixmap LoadGif(const Context& ctx, const QString& file);
+
+// Places a widget at design coordinates (x, y, width, height).
+void Place(QWidget* w, int x, int y, int width, int height);
+
+// Interval of a game timer after pacing.
+int Interval(int ms);
+
+}  // namespace glimrow::ui

@@ -1,0 +1,131 @@
+// The playing window: the sliding town map with the piece and the die, the message panel with the
+// choices of a square, and the side panel with the current player's values, the calendar and the commands.
+#pragma once
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "core/scene.h"
+#include "core/state.h"
+#include "ui/context.h"
+#include "ui/scene_player.h"
+#include "ui/widgets.h"
+
+namespace glimrow::ui {
+
+class form_Main : public QWidget {
+    Q_OBJECT
+public:
+    // Builds the window and runs its load handler (seeding, game music).
+    explicit form_Main(Context& ctx, QWidget* parent = nullptr);
+    ~form_Main() override;
+
+    // Display methods every square uses.
+    void SetState(int16_t cno, const StateDelta& d);
+    void SetChara(int pno, int16_t cno, int imgno);
+    void SetNPC(int pno, int imgno);
+    void Initform();
+
+    // Turn cycle.
+    void Setform(int16_t cno);
+    void NextChara();
+
+    // Dice and movement.
+    void pic_Sai_Click(int index);
+    void timer_Sai_Timer();
+    void btn_Move_Click(int index);
+    void timer_Move_Timer();
+
+    // Squares.
+    void IbentWork();
+    void btn_Work_Click(int index);
+
+    // The scene in progress, if any.
+    ScenePlayer& Player() { return *player_; }
+
+    // Board view.
+    QLabel* pic_Map = nullptr;
+    std::array<QLabel*, 5> pic_Koma{};
+    std::array<ClickLabel*, 7> pic_Sai{};
+    std::array<QLabel*, 5> pic_Chara{};
+    std::array<QLabel*, 4> pic_NPC{};
+    QLabel* pic_Shop = nullptr;
+    std::array<QLabel*, 5> pic_Item{};
+
+    // Message panel.
+    QWidget* Picture2 = nullptr;
+    QLabel* lbl_Msg = nullptr;
+    QLabel* lbl_State = nullptr;
+    QLabel* lbl_Syunyu = nullptr;
+    QLabel* lbl_Sisyutu = nullptr;
+    std::array<QPushButton*, 2> btn_Work{};
+    std::array<QPushButton*, 2> btn_Ibent{};
+    std::array<QPushButton*, 2> btn_Love{};
+    std::array<QPushButton*, 2> btn_Love2{};
+    std::array<QPushButton*, 2> btn_Shop{};
+    std::array<QPushButton*, 4> btn_Shop2{};
+    std::array<QPushButton*, 4> btn_Shop3{};
+
+    // Side panel.
+    QWidget* Picture1 = nullptr;
+    QLabel* lbl_Month = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* lbl_Week = nullptr;
+    QLabel* Label6 = nullptr;
+    QGroupBox* frame_Chara = nullptr;
+    QLabel* lbl_Str = nullptr;
+    QLabel* lbl_Int = nullptr;
+    QLabel* lbl_Cool = nullptr;
+    QLabel* lbl_Clear = nullptr;
+    QLabel* lbl_Like = nullptr;
+    QLabel* lbl_Love = nullptr;
+    QLabel* lbl_Money = nullptr;
+    QPushButton* Command1 = nullptr;  // 所有物リスト
+    QPushButton* btn_LoadSave = nullptr;
+    QPushButton* Command6 = nullptr;  // プレイ期間の変更
+    QPushButton* Command2 = nullptr;  // 音量の調節
+    QPushButton* Command3 = nullptr;  // HELP
+    QPushButton* Command4 = nullptr;  // バージョン情報
+    QPushButton* Command5 = nullptr;  // 終了
+    std::array<QPushButton*, 4> btn_Move{};  // up, right, down, left
+
+    QTimer timer_BGM;
+    QTimer timer_Wait;
+    QTimer timer_Move;
+    QTimer timer_Sai;
+
+    int16_t MoveDir = 0;
+    int16_t MoveTick = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void BuildBoardView();
+    void BuildMessagePanel();
+    void BuildSidePanel();
+    void Form_Load();
+    void Form_Unload();
+    // The window sees keys before its controls; returns whether the key was used up.
+    bool Form_KeyDown(int key);
+    // CheckMap(flag): the board lookup for the map picture's position; flag 0 also sets the move buttons.
+    void CheckMap(int16_t flag);
+    void ShowStatus(int16_t cno);
+    void PlayStep(const Step& s);
+    std::span<QPushButton* const> Buttons(ButtonSet set) const;
+    void HideOutcome();
+
+    Context& ctx_;
+    ScenePlayer* player_ = nullptr;
+    bool unloaded_ = false;
+};
+
+}  // namespace glimrow::ui

@@ -1,0 +1,58 @@
+// The new-game settings window: players, months, then each player's name and face.
+// Opened from the main window with only the months question, it changes a running game's length.
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+
+#include "ui/context.h"
+#include "ui/widgets.h"
+
+namespace glimrow::ui {
+
+class form_Settei : public QWidget {
+    Q_OBJECT
+public:
+    explicit form_Settei(Context& ctx, QWidget* parent = nullptr);
+
+    // Play-period mode, as the main window's "プレイ期間の変更" opens it: Tag "1", Monthno in the box and
+    // the scroll bar, the months question in view, centred, shown (not modal).
+    void OpenPlayPeriod();
+
+    QWidget* Frame1 = nullptr;  // the strip of questions; its top selects the one in view
+    QLabel* Label1 = nullptr;
+    std::array<QRadioButton*, 3> Option1{};
+    QPushButton* Command3 = nullptr;  // players 決定
+    QPushButton* Command4 = nullptr;  // 戻る
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QScrollBar* VScroll1 = nullptr;
+    QPushButton* Command2 = nullptr;  // months 決定
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QPushButton* Command1 = nullptr;  // name 決定
+    QLabel* Label4 = nullptr;
+    std::array<ClickLabel*, 4> Image1{};
+
+    int16_t EntryNo = 0;
+    QString Tag = "0";  // "0" new game, "1" play-period mode
+
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Image1_Click(int index);
+
+private:
+    Context& ctx_;
+};
+
+}  // namespace glimrow::ui

@@ -1,0 +1,37 @@
+// The title window: the program's first window and the one it returns to after a game.
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include "ui/context.h"
+
+namespace glimrow::ui {
+
+class form_Title : public QWidget {
+    Q_OBJECT
+public:
+    // Builds the window and runs its load handler (folders, title music, catalogues, topmost).
+    explicit form_Title(Context& ctx, QWidget* parent = nullptr);
+
+    QLabel* Image1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* Command1 = nullptr;  // 最初から
+    QPushButton* Command2 = nullptr;  // 続きから
+    QPushButton* Command4 = nullptr;  // 歴代Glimrows
+    QPushButton* Command3 = nullptr;  // おわり
+    QTimer timer_BGM;
+
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+
+private:
+    void Form_Load();
+    Context& ctx_;
+};
+
+}  // namespace glimrow::ui
