@@ -1,0 +1,85 @@
+// The board table: its shape, its roads, and the lookup that reads the map position.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "core/board.h"
+
+namespace glimrow {
+namespace {
+
+TEST(Board, CountsOfEachKind) {
+    std::map<int, int> counts;
+    for (const Square& s : SquareTable()) ++counts[s.kind];
+    EXPECT_EQ(counts[kJob], 21);
+    EXPECT_EQ(counts[kEvent], 23);
+    EXPECT_EQ(counts[kPickUp], 10);
+    EXPECT_EQ(counts[kShop], 13);
+    EXPECT_EQ(counts.size(), 4u);
+}
+
+TEST(Board, RoadsAreTwoWayAndEveryExitLandsOnASquare) {
+    for (const Square& s : SquareTable()) {
+        for (int d = 0; d < 4; ++d) {
+            if (!s.open[d]) continue;
+            const auto next = FindSquare(static_cast<int16_t>(MapxOf(s.column) + StepDx(d)),
+                                         static_cast<int16_t>(MapyOf(s.row) + StepDy(d)));
+            ASSERT_TRUE(next.has_value()) << "row " << s.row << " col " << s.column << " dir " << d;
+            EXPECT_TRUE(next->open[Opposite(d)]) << "row " << s.row << " col " << s.column << " dir " << d;
+        }
+    }
+}
+
+TEST(Board, EverySquareHasAWayOnWithoutTurningBack) {
+    std::map<int, int> byExits;
+    for (const Square& s : SquareTable()) {
+        int exits = 0;
+        for (bool o : s.open) exits += o ? 1 : 0;
+        EXPECT_GE(exits, 2) << "row " << s.row << " col " << s.column;
+        ++byExits[exits];
+    }
+    EXPECT_EQ(byExits[2], 58);
+    EXPECT_EQ(byExits[3], 8);
+    EXPECT_EQ(byExits[4], 1);
+}
+
+TEST(Board, LookupByOffset) {
+    struct Case {
+        int16_t mapx, mapy;
+        int16_t kind;
+        std::array<int16_t, 5> open;  // [0] unused
+    };
+    const Case cases[] = {
+        {-320, -128, kShop, {0, 1, 1, 1, 0}},    // the start square
+        {64, -192, kPickUp, {0, 1, 1, 1, 1}},    // the one crossing open four ways
+        {0, 128, kJob, {0, 0, 1, 1, 0}},         // top-left corner of the roads
+        {-384, -384, kJob, {0, 1, 0, 0, 1}},     // bottom right end
+        {-640, -128, kEvent, {0, 0, 0, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        GameState m;
+        ASSERT_TRUE(CheckMap(m, c.mapx, c.mapy));
+        EXPECT_EQ(m.SquareKind, c.kind) << c.mapx << "," << c.mapy;
+        EXPECT_EQ(m.OpenDir, c.open) << c.mapx << "," << c.mapy;
+    }
+}
+
+TEST(Board, LookupRoundsToWholePixels) {
+    GameState m;
+    ASSERT_TRUE(CheckMap(m, -319.6, -128.4));
+    EXPECT_EQ(m.SquareKind, kShop);
+}
+
+TEST(Board, PositionOffTheBoardLeavesTheLastLookup) {
+    GameState m;
+    ASSERT_TRUE(CheckMap(m, 64, -192));
+    const auto open = m.OpenDir;
+    for (auto [x, y] : {std::pair{-300.0, -128.0}, {0.0, 0.0}, {128.0, 128.0}, {5000.0, 5000.0}}) {
+        EXPECT_FALSE(CheckMap(m, x, y));
+        EXPECT_EQ(m.SquareKind, kPickUp);
+        EXPECT_EQ(m.OpenDir, open);
+    }
+}
+
+}  // namespace
+}  // namespace glimrow
