@@ -31,7 +31,11 @@ public:
 
 private:
     void Form_Load();
+    // The raised border around the client area (the window has no title bar).
+    void paintEvent(QPaintEvent* e) override;
+
     Context& ctx_;
+    QWidget* client_ = nullptr;  // the client area; controls are placed in its coordinates
 };
 
 }  // namespace glimrow::ui

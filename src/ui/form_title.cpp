@@ -1,0 +1,121 @@
+// The title window: sets the picture and sound folders, plays the title music and leads to a new game,
+// a saved game, the hall of fame or out of the program.
+#include "ui/form_title.h"
+
+#include <qdrawutil.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+
+#include "ui/form_settei.h"
+
+namespace glimrow::ui {
+
+namespace {
+// The window has no title bar; a fixed border of this width surrounds the client area.
+constexpr int kBorder = 3;
+constexpr int kClientWidth = 418;
+constexpr int kClientHeight = 140;
+}  // namespace
+
+form_Title::form_Title(Context& ctx, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), ctx_(ctx) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(QIcon(":/ui/icon.png"));
+    setFont(GameFont(9));
+    setFixedSize(kClientWidth + 2 * kBorder, kClientHeight + 2 * kBorder);
+
+    client_ = new QWidget(this);
+    Place(client_, kBorder, kBorder, kClientWidth, kClientHeight);
+
+    // The picture is drawn for this rectangle, which reaches a little past the client area.
+    Image1 = new QLabel(client_);
+    Place(Image1, 0, 0, 422, 143);
+    Image1->setScaledContents(true);
+    Image1->setPixmap(QPixmap(":/ui/title.png"));
+
+    Label2 = new QLabel("Ver.1.02", client_);
+    Place(Label2, 312, 56, 76, 19);
+    Label2->setFont(GameFont(14.25, true));
+    QPalette white = Label2->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    Label2->setPalette(white);
+
+    Command1 = new QPushButton("最初から", client_);
+    Place(Command1, 8, 96, 97, 33);
+    Command2 = new QPushButton("続きから", client_);
+    Place(Command2, 112, 96, 97, 33);
+    Command4 = new QPushButton("歴代Glimrows", client_);
+    Place(Command4, 216, 96, 97, 33);
+    Command3 = new QPushButton("おわり", client_);
+    Place(Command3, 320, 96, 89, 33);
+    // Return presses the focused button as well as Space does.
+    for (QPushButton* b : {Command1, Command2, Command4, Command3}) b->setAutoDefault(true);
+    connect(Command1, &QPushButton::clicked, this, &form_Title::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &form_Title::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &form_Title::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &form_Title::Command4_Click);
+    Command1->setFocus();
+
+    timer_BGM.setInterval(Interval(100));
+    connect(&timer_BGM, &QTimer::timeout, this, [this] { BgmTick(ctx_); });
+
+    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
+    Form_Load();
+}
+
+void form_Title::Form_Load() {
+    const QString dir = ctx_.programDir;
+    ctx_.m.GifPath = (dir + "/gif/").toStdString();
+    ctx_.m.SoundPath = (dir + "/sound/").toStdString();
+    ctx_.sound.SetFolder(ctx_.m.SoundPath);
+
+    // Whatever still plays (the title music when coming back from the settings window) stops first:
+    // a piece can only be opened while none is open.
+    SetBgm(ctx_, timer_BGM, "", false, 1);
+    SetBgm(ctx_, timer_BGM, "BGM0", true, 0);
+
+    // The women's and goods' catalogues are filled here, every time the window opens, once those
+    // catalogues exist; until then there is nothing to fill.
+
+    SetTopmost(this, true);
+}
+
+void form_Title::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    qDrawWinPanel(&p, rect(), palette(), false, &palette().brush(QPalette::Window));
+}
+
+// 最初から
+void form_Title::Command1_Click() {
+    ctx_.sound.PlayWaveWait("click");
+    close();
+    (new form_Settei(ctx_))->show();
+}
+
+// 続きから
+void form_Title::Command2_Click() {
+    ctx_.sound.PlayWaveWait("click");
+    // Opens the load/save window (form_LoadSave) for loading, once it exists; until then the title stays.
+}
+
+// おわり
+void form_Title::Command3_Click() {
+    ctx_.sound.PlayWaveWait("cancel");
+    timer_BGM.stop();
+    BgmCommand(ctx_, 1);
+    close();
+    QCoreApplication::quit();
+}
+
+// 歴代Glimrows
+void form_Title::Command4_Click() {
+    ctx_.sound.PlayWaveWait("click");
+    // Opens the hall-of-fame window (form_List) above the title, once it exists.
+}
+
+}  // namespace glimrow::ui
