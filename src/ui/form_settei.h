@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -13,6 +14,8 @@
 
 #include "ui/context.h"
 #include "ui/widgets.h"
+
+class QKeyEvent;
 
 namespace glimrow::ui {
 
@@ -52,7 +55,34 @@ public:
     void Image1_Click(int index);
 
 private:
+    void Form_Load();
+    void Text1_Change();
+    void Text2_Change();
+    // Whether a key typed into Text2 is discarded; Return also presses Command2 (see the .cpp).
+    bool Text2_KeyPress(QKeyEvent* e);
+    void VScroll1_Change();
+    // Face pictures take the keyboard: Return or Space chooses, arrows move between the faces.
+    bool Image1_KeyPress(int index, QKeyEvent* e);
+
+    // Moves the strip so the question at `top` is in view.
+    void ShowQuestion(int top);
+    // The window's outer height; the client area follows inside the border.
+    void SetOuterHeight(int height);
+    // Starts the game once every player has a face.
+    void StartGame();
+    // Whether a control lies in the band of the strip that is in view.
+    bool InView(const QWidget* w) const;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab and Backtab skip the controls of the questions out of view.
+    bool focusNextPrevChild(bool next) override;
+    // The raised border around the client area (the window has no title bar).
+    void paintEvent(QPaintEvent* e) override;
+
     Context& ctx_;
+    QWidget* client_ = nullptr;             // the client area; the strip moves inside it
+    std::array<QPixmap, 4> face_{};         // the top of each face, as Image1 shows it
+    std::array<QPixmap, 4> faceFocused_{};  // the same with the keyboard-focus frame
 };
 
 }  // namespace glimrow::ui

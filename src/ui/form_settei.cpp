@@ -1,0 +1,355 @@
+// The new-game settings window: a strip of four questions moved up one band at a time, and the same
+// months question alone when a running game's length is changed.
+//
+// Keyboard use: Tab and Backtab reach only the controls of the question in view; arrows move between the
+// player-count options; Return in the name or months box presses that question's 決定 when it is enabled;
+// on the face question the faces take the focus (arrows or Tab move it, Return or Space chooses).
+#include "ui/form_settei.h"
+
+#include <qdrawutil.h>
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QSignalBlocker>
+
+#include "ui/form_main.h"
+#include "ui/form_title.h"
+
+namespace glimrow::ui {
+
+namespace {
+// The window has no title bar; a fixed border of this width surrounds the client area.
+constexpr int kBorder = 3;
+constexpr int kOuterWidth = 247;
+constexpr int kShortHeight = 67;  // one question
+constexpr int kTallHeight = 233;  // the face question
+
+// Strip tops of the four questions.
+constexpr int kPlayersTop = 0;
+constexpr int kMonthsTop = -64;
+constexpr int kNameTop = -128;
+constexpr int kFaceTop = -192;
+
+QLabel* Caption(const QString& text, QWidget* parent, int x, int y) {
+    auto* l = new QLabel(text, parent);
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+QPushButton* Button(const QString& text, QWidget* parent, int x, int y, int width, int height) {
+    auto* b = new QPushButton(text, parent);
+    Place(b, x, y, width, height);
+    b->setAutoDefault(true);  // Return presses the focused button, as Space does
+    return b;
+}
+
+// Restores the normal pointer however the block is left.
+struct BusyCursor {
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+}  // namespace
+
+form_Settei::form_Settei(Context& ctx, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), ctx_(ctx) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(QIcon(":/ui/icon.png"));
+    setFont(GameFont(9));
+    client_ = new QWidget(this);
+    SetOuterHeight(kShortHeight);
+
+    Frame1 = new QWidget(client_);
+    Place(Frame1, 0, kPlayersTop, 241, 417);
+
+    Label1 = Caption("何人で遊びますか？", Frame1, 8, 0);
+    const std::array<const char*, 3> counts = {"２人", "３人", "４人"};
+    for (int i = 0; i < 3; ++i) {
+        Option1[i] = new QRadioButton(counts[i], Frame1);
+        Place(Option1[i], 24 + 48 * i, 24, 41, 17);
+    }
+    Command3 = Button("決定", Frame1, 168, 16, 57, 17);
+    Command4 = Button("戻る", Frame1, 168, 40, 57, 17);
+
+    Label5 = Caption("何ヶ月間遊びますか？(3～99)", Frame1, 8, 64);
+    Label6 = Caption("4ターンで一ヶ月経過します", Frame1, 8, 80);
+    Text2 = new QLineEdit("5", Frame1);
+    Place(Text2, 80, 104, 33, 18);
+    // Keys are filtered in Text2_KeyPress; the validator keeps out what arrives without a key
+    // (paste from the selection, drops, input methods). Text set by the program is not validated.
+    Text2->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), Text2));
+    Text2->installEventFilter(this);
+    VScroll1 = new QScrollBar(Qt::Vertical, Frame1);
+    Place(VScroll1, 112, 104, 9, 17);
+    // Below 3 the months' 決定 would stay disabled, so the bar does not go there.
+    VScroll1->setRange(3, 99);
+    VScroll1->setSingleStep(1);
+    VScroll1->setPageStep(10);
+    VScroll1->setValue(5);
+    // A change counts when the thumb is let go, not while it is dragged.
+    VScroll1->setTracking(false);
+    Command2 = Button("決定", Frame1, 128, 104, 57, 17);
+
+    Label2 = Caption("１Pの名前を決めてください", Frame1, 8, 128);
+    Label3 = Caption("名前", Frame1, 24, 152);
+    Text1 = new QLineEdit(Frame1);
+    Place(Text1, 56, 152, 97, 18);
+    Command1 = Button("決定", Frame1, 160, 152, 57, 17);
+    Command1->setEnabled(false);
+
+    Label4 = Caption("1Pの顔を選んでください(クリック)", Frame1, 8, 192);
+    const std::array<QPoint, 4> at = {QPoint(8, 208), QPoint(120, 208), QPoint(8, 304), QPoint(120, 304)};
+    for (int i = 0; i < 4; ++i) {
+        // The top of the face, unscaled.
+        const QPixmap whole(QString(":/ui/face%1.png").arg(i + 1));
+        face_[i] = whole.copy(0, 0, whole.width(), 97);
+        faceFocused_[i] = face_[i];
+        if (!faceFocused_[i].isNull()) {
+            QPainter p(&faceFocused_[i]);
+            p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+            p.drawRect(QRectF(1, 1, face_[i].width() - 2, face_[i].height() - 2));
+        }
+        Image1[i] = new ClickLabel(Frame1);
+        Place(Image1[i], at[i].x(), at[i].y(), 113, 97);
+        Image1[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        Image1[i]->setPixmap(face_[i]);
+        Image1[i]->setFocusPolicy(Qt::StrongFocus);
+        Image1[i]->installEventFilter(this);
+        connect(Image1[i], &ClickLabel::clicked, this, [this, i] { Image1_Click(i); });
+    }
+
+    connect(Command1, &QPushButton::clicked, this, &form_Settei::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &form_Settei::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &form_Settei::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &form_Settei::Command4_Click);
+    connect(Text1, &QLineEdit::textChanged, this, &form_Settei::Text1_Change);
+    connect(Text2, &QLineEdit::textChanged, this, &form_Settei::Text2_Change);
+    connect(VScroll1, &QScrollBar::valueChanged, this, &form_Settei::VScroll1_Change);
+    connect(Text1, &QLineEdit::returnPressed, this, [this] {
+        if (Command1->isEnabled()) Command1->click();
+    });
+
+    Option1[0]->setFocus();
+    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
+    Form_Load();
+}
+
+void form_Settei::Form_Load() {
+    SetTopmost(this, true);
+}
+
+void form_Settei::OpenPlayPeriod() {
+    Tag = "1";
+    Text2->setText(QString::number(ctx_.m.Monthno));
+    {
+        // Loading the current length is not a move of the bar: the smaller-than-played check is only
+        // for what the player picks.
+        const QSignalBlocker quiet(VScroll1);
+        VScroll1->setValue(ctx_.m.Monthno);
+    }
+    ShowQuestion(kMonthsTop);
+    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
+    show();
+    Text2->setFocus();
+    Text2->selectAll();
+}
+
+// Number of players, 決定
+void form_Settei::Command3_Click() {
+    ctx_.sound.PlayWaveWait("click");
+    Tag = "0";
+    if (Option1[0]->isChecked()) {
+        ctx_.m.Allno = 2;
+    } else if (Option1[1]->isChecked()) {
+        ctx_.m.Allno = 3;
+    } else {
+        ctx_.m.Allno = 4;
+    }
+    ShowQuestion(kMonthsTop);
+    Text2->setFocus();
+    Text2->selectAll();
+}
+
+// 戻る
+void form_Settei::Command4_Click() {
+    ctx_.sound.PlayWaveWait("click");
+    close();
+    (new form_Title(ctx_))->show();
+}
+
+// Months, 決定
+void form_Settei::Command2_Click() {
+    ctx_.sound.PlayWaveWait("click");
+    ctx_.m.Monthno = static_cast<int16_t>(Text2->text().toInt());
+    if (Tag == "1") {
+        close();
+        return;
+    }
+    EntryNo = 1;
+    ShowQuestion(kNameTop);
+    Text1->setFocus();
+}
+
+// Name, 決定
+void form_Settei::Command1_Click() {
+    ctx_.sound.PlayWaveWait("click");
+    ctx_.m.Player.at(EntryNo).Name = Text1->text().toStdString();
+    ShowQuestion(kFaceTop);
+    Text1->clear();
+    SetOuterHeight(kTallHeight);
+    for (ClickLabel* face : Image1) {
+        if (!face->isHidden()) {
+            face->setFocus();
+            break;
+        }
+    }
+}
+
+void form_Settei::Image1_Click(int index) {
+    ctx_.sound.PlayWaveWait("click");
+    ctx_.m.Player.at(EntryNo).Imgno = static_cast<int16_t>(index + 1);
+    // No later player can take the same face.
+    Image1.at(index)->hide();
+    ++EntryNo;
+    if (EntryNo > ctx_.m.Allno) {
+        StartGame();
+        return;
+    }
+    ShowQuestion(kNameTop);
+    Text1->setFocus();
+    SetOuterHeight(kShortHeight);
+    Label2->setText(QString::number(EntryNo) + "Pの名前を決めてください");
+    Label2->adjustSize();
+    Label4->setText(QString::number(EntryNo) + "Pの顔を選んでください(クリック)");
+    Label4->adjustSize();
+}
+
+void form_Settei::StartGame() {
+    close();
+    // Opening the main window runs its load handler; the pointer shows that the program is busy.
+    const BusyCursor busy;
+    auto* main = new form_Main(ctx_);
+    main->Initform();
+    ctx_.m.Chara = 1;
+    main->show();
+    main->Setform(1);
+}
+
+void form_Settei::Text1_Change() {
+    Command1->setEnabled(!Text1->text().isEmpty());
+}
+
+void form_Settei::Text2_Change() {
+    // Digits only can be typed, so leading zeros are the one surprise: "05" is the number 5.
+    bool ok = false;
+    const int months = Text2->text().toInt(&ok);
+    Command2->setEnabled(ok && months >= 3 && months <= 99);
+}
+
+bool form_Settei::Text2_KeyPress(QKeyEvent* e) {
+    const int key = e->key();
+    // Return is a typed character and never becomes text, but it presses 決定 when that is enabled,
+    // so the months question can be answered from the keyboard.
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (Command2->isEnabled()) Command2->click();
+        return true;
+    }
+    // Moving the focus and deleting forward are not typed characters.
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Delete) return false;
+    if (key == Qt::Key_Backspace) return true;
+    const QString typed = e->text();
+    if (typed.isEmpty()) return false;  // cursor keys and other keys that type nothing
+    return !(typed.size() == 1 && typed[0] >= u'0' && typed[0] <= u'9');
+}
+
+void form_Settei::VScroll1_Change() {
+    const int value = VScroll1->value();
+    if (Tag == "1" && value < ctx_.m.NowMonth) {
+        // The box must come above the window, which is topmost otherwise.
+        SetTopmost(this, false);
+        ShowInfo(this, "現在までのプレイ期間より小さな値は設定できません");
+        SetTopmost(this, true);
+        return;
+    }
+    Text2->setText(QString::number(value));
+}
+
+bool form_Settei::Image1_KeyPress(int index, QKeyEvent* e) {
+    switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            Image1_Click(index);
+            return true;
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            focusNextPrevChild(false);
+            return true;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            focusNextPrevChild(true);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool form_Settei::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Text2 && event->type() == QEvent::KeyPress) {
+        return Text2_KeyPress(static_cast<QKeyEvent*>(event));
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (watched != Image1[i]) continue;
+        switch (event->type()) {
+            case QEvent::KeyPress:
+                return Image1_KeyPress(i, static_cast<QKeyEvent*>(event));
+            case QEvent::FocusIn:
+                Image1[i]->setPixmap(faceFocused_[i]);
+                break;
+            case QEvent::FocusOut:
+                Image1[i]->setPixmap(face_[i]);
+                break;
+            default:
+                break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void form_Settei::ShowQuestion(int top) {
+    Frame1->move(0, top);
+}
+
+void form_Settei::SetOuterHeight(int height) {
+    setFixedSize(kOuterWidth, height);
+    Place(client_, kBorder, kBorder, kOuterWidth - 2 * kBorder, height - 2 * kBorder);
+}
+
+bool form_Settei::InView(const QWidget* w) const {
+    const QRect r(w->mapTo(client_, QPoint(0, 0)), w->size());
+    return client_->rect().contains(r.center());
+}
+
+bool form_Settei::focusNextPrevChild(bool next) {
+    const QWidget* start = focusWidget();
+    // Every control sits on the strip; those of the other questions are only moved out of sight.
+    for (int guard = 0; guard < 64; ++guard) {
+        if (!QWidget::focusNextPrevChild(next)) return false;
+        const QWidget* now = focusWidget();
+        if (now == nullptr || now == start || InView(now)) return true;
+    }
+    return true;
+}
+
+void form_Settei::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    qDrawWinPanel(&p, rect(), palette(), false, &palette().brush(QPalette::Window));
+}
+
+}  // namespace glimrow::ui
