@@ -11,6 +11,7 @@
 #include "core/random.h"
 #include "media/sound.h"
 
+class QPixmap;
 class QTimer;
 class QWidget;
 
@@ -48,7 +49,6 @@ void ShowInfo(QWidget* parent, const QString& text);
 
 // A picture from the picture folder (GifPath + file). A missing file is reported once on stderr and
 // gives a null pixmap, so the slot shows nothing rather than failing.
-class QPixmap;
 QPixmap LoadGif(const Context& ctx, const QString& file);
 
 // Places a widget at design coordinates (x, y, width, height).

@@ -122,6 +122,8 @@ private:
     void PlayStep(const Step& s);
     std::span<QPushButton* const> Buttons(ButtonSet set) const;
     void HideOutcome();
+    // Arrow keys between the visible choice buttons of the message panel.
+    bool MoveChoiceFocus(int dx, int dy);
 
     Context& ctx_;
     ScenePlayer* player_ = nullptr;

@@ -1,0 +1,370 @@
+// The main window offscreen: layout, turn start, status display, the die and the walk, and whole turns.
+#include <QApplication>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <algorithm>
+#include <deque>
+
+#include "core/board.h"
+#include "ui/form_main.h"
+#include "ui/form_title.h"
+
+using namespace glimrow;
+using namespace glimrow::ui;
+
+namespace {
+
+// Hands out queued values; once the queue is empty, the middle of the range.
+class QueueRandom final : public Random {
+public:
+    double Next() override {
+        if (values.empty()) return 0.5;
+        const double u = values.front();
+        values.pop_front();
+        return u;
+    }
+    std::deque<double> values;
+};
+
+QString Caption(const QLabel* l) { return l->property("Caption").toString(); }
+
+bool SameImage(const QPixmap& shown, const QString& file) {
+    return !shown.isNull() && shown.toImage() == QImage(file).convertToFormat(shown.toImage().format());
+}
+
+}  // namespace
+
+class FormMainTest : public QObject {
+    Q_OBJECT
+
+    GameState m;
+    media::SilentBackend* backend = nullptr;
+    std::unique_ptr<media::Sound> sound;
+    QueueRandom rnd;
+    std::unique_ptr<Context> ctx;
+    QPointer<form_Main> w;
+    QString dir;
+
+    // A new two-player game (or more), the main window open at player 1's turn.
+    void StartGame(int players = 2, int months = 3) {
+        m = GameState{};
+        m.GifPath = (dir + "/gif/").toStdString();
+        m.Allno = static_cast<int16_t>(players);
+        m.Monthno = static_cast<int16_t>(months);
+        const char* names[] = {"", "たろう", "じろう", "さぶろう", "しろう"};
+        for (int k = 1; k <= players; ++k) {
+            m.Player[k].Name = names[k];
+            m.Player[k].Imgno = static_cast<int16_t>(k);
+        }
+        auto b = std::make_unique<media::SilentBackend>();
+        backend = b.get();
+        sound = std::make_unique<media::Sound>(std::move(b));
+        sound->SetFolder((dir + "/sound/").toStdString());
+        ctx = std::make_unique<Context>(Context{m, *sound, rnd, dir});
+        w = new form_Main(*ctx);
+        w->Initform();
+        m.Chara = 1;
+        w->show();
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->Setform(1);
+    }
+
+    // Stops the die on a chosen face.
+    void Roll(int face) {
+        rnd.values = {PickU(face, 6)};
+        w->timer_Sai_Timer();
+        w->pic_Sai_Click(0);
+    }
+
+    // One whole step in a direction, by the button's handler and the timer's three ticks.
+    void Step(int dir) {
+        w->btn_Move_Click(dir);
+        for (int t = 0; t < 3; ++t) w->timer_Move_Timer();
+    }
+
+    std::vector<bool> MoveEnabled() const {
+        std::vector<bool> e;
+        for (auto* b : w->btn_Move) e.push_back(b->isEnabled());
+        return e;
+    }
+
+    bool Played(const std::string& what) const {
+        return std::find(backend->log.begin(), backend->log.end(), what) != backend->log.end();
+    }
+
+private slots:
+    void initTestCase() {
+        qputenv("GLIMROW_TIME_SCALE", "0.01");
+        dir = qEnvironmentVariable("GLIMROW_ASSET_DIR");
+        QVERIFY2(!dir.isEmpty(), "GLIMROW_ASSET_DIR must name the program folder");
+        InstallGameFont();
+    }
+
+    void cleanup() {
+        if (w) w->close();
+        for (QWidget* t : QApplication::topLevelWidgets()) t->close();
+        QTest::qWait(5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void layoutFollowsTheDesign() {
+        StartGame();
+        QCOMPARE(w->size(), QSize(625, 473));
+        QCOMPARE(w->windowTitle(), QString("Glimrow Street"));
+        struct Expect {
+            QWidget* widget;
+            QRect rect;
+        };
+        const Expect cases[] = {
+            {w->pic_Map, {-320, -128, 992, 608}},   {w->pic_Koma[0], {224, 120, 32, 64}},
+            {w->pic_Sai[0], {224, 192, 32, 32}},    {w->pic_Chara[0], {368, 176, 110, 180}},
+            {w->pic_Chara[4], {184, 176, 110, 180}}, {w->pic_NPC[2], {280, 184, 110, 180}},
+            {w->Picture2, {0, 352, 481, 121}},      {w->Picture1, {480, 0, 145, 473}},
+            {w->lbl_Msg, {0, 0, 481, 121}},         {w->lbl_Sisyutu, {8, 80, 457, 17}},
+            {w->btn_Work[1], {248, 48, 225, 33}},   {w->btn_Shop2[3], {248, 72, 225, 17}},
+            {w->frame_Chara, {8, 32, 129, 169}},    {w->lbl_Money, {8, 144, 113, 17}},
+            {w->Command5, {8, 360, 129, 17}},       {w->btn_Move[3], {24, 416, 33, 33}},
+        };
+        for (const Expect& e : cases) QCOMPARE(e.widget->geometry(), e.rect);
+        const std::pair<QPushButton*, const char*> captions[] = {
+            {w->Command1, "所有物リスト"},  {w->btn_LoadSave, "LOAD・SAVE"}, {w->Command6, "プレイ期間の変更"},
+            {w->Command2, "音量の調節"},    {w->Command3, "HELP"},           {w->Command4, "バージョン情報"},
+            {w->Command5, "終了"},          {w->btn_Love[0], "声をかける"},  {w->btn_Shop3[1], "ブリーチ＆カラー 10000円"},
+        };
+        for (auto [button, text] : captions) QCOMPARE(button->text(), QString(text));
+        QCOMPARE(w->Picture1->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+        QCOMPARE(w->lbl_State->palette().color(QPalette::WindowText), QColor(0, 157, 60));
+        QCOMPARE(w->lbl_Month->palette().color(QPalette::WindowText), QColor(255, 15, 123));
+        // Both panels lie above every picture.
+        const auto kids = w->children();
+        QVERIFY(kids.indexOf(w->Picture1) > kids.indexOf(w->pic_Item[4]));
+        QVERIFY(kids.indexOf(w->pic_Item[4]) > kids.indexOf(w->pic_Chara[0]));
+        QVERIFY(kids.indexOf(w->pic_Koma[0]) > kids.indexOf(w->pic_Map));
+        QCOMPARE(QFontInfo(w->lbl_Msg->font()).family(), QString("IPAPGothic"));
+    }
+
+    void turnStartShowsThePlayer() {
+        StartGame(3, 5);
+        QVERIFY(Played("open " + sound->Folder() + "BGM1.mid"));
+        QCOMPARE(w->lbl_Month->text(), QString("1"));
+        QCOMPARE(w->lbl_Week->text(), QString("1"));
+        QCOMPARE(w->frame_Chara->title(), QString("たろう"));
+        QCOMPARE(w->lbl_Money->text(), QString("10000"));
+        QCOMPARE(Caption(w->lbl_Msg),
+                 QString("たろうさんのターンです\r\nサイコロをクリックまたはリターンキーを押してください"));
+        QVERIFY(w->pic_Sai[0]->isVisible());
+        QVERIFY(w->timer_Sai.isActive());
+        QVERIFY(w->pic_Chara[0]->isVisible());
+        QVERIFY(SameImage(w->pic_Chara[0]->pixmap(), dir + "/gif/chara1a.gif"));
+        QCOMPARE(w->pic_Koma[0]->pixmap().toImage(), w->pic_Koma[1]->pixmap().toImage());
+        QCOMPARE(MoveEnabled(), (std::vector<bool>{false, false, false, false}));
+        QCOMPARE(backend->log.back(), "effect " + sound->Folder() + "turn.wav");
+        QCOMPARE(w->pic_Map->pos(), QPoint(-320, -128));
+    }
+
+    void statusDisplayFollowsTheCurrentPlayer() {
+        StartGame(2);
+        w->SetState(2, {5, 0, 0, 0, 0, 500, 0});
+        QCOMPARE(w->lbl_Str->text(), QString("10"));
+        QCOMPARE(m.Player[2].Str, int16_t(15));
+        w->SetState(1, {0, 0, 0, -12, 0, -20000, 0});
+        QCOMPARE(w->lbl_Clear->text(), QString("-2"));
+        QCOMPARE(w->lbl_Money->text(), QString("-10000"));
+        w->lbl_Str->setText("x");
+        w->SetState(1, {});
+        QCOMPARE(w->lbl_Str->text(), QString("10"));
+
+        m.Player[1].Imgno = 3;
+        w->SetChara(4, 1, 2);
+        QVERIFY(w->pic_Chara[4]->isVisible());
+        QVERIFY(SameImage(w->pic_Chara[4]->pixmap(), dir + "/gif/chara3c.gif"));
+        w->SetNPC(3, 22);
+        QVERIFY(w->pic_NPC[3]->isVisible());
+        QVERIFY(SameImage(w->pic_NPC[3]->pixmap(), dir + "/gif/chara22.gif"));
+    }
+
+    void dieStopsOnlyWhileSpinning() {
+        StartGame();
+        QCOMPARE(m.Steps, int16_t(0));
+        rnd.values = {PickU(3, 6)};
+        w->pic_Sai_Click(0);  // stopped before its first spin: still a number from 1 to 6
+        QCOMPARE(m.Steps, int16_t(3));
+        QVERIFY(!w->timer_Sai.isActive());
+        QVERIFY(!w->pic_Sai[0]->isVisible());
+        QVERIFY(!w->pic_Chara[0]->isVisible());
+        QCOMPARE(Caption(w->lbl_Msg), QString("あと3マスです\r\n矢印キーまたは矢印キーで移動できます"));
+        // The start square opens up, right and down.
+        QCOMPARE(MoveEnabled(), (std::vector<bool>{true, true, true, false}));
+
+        // Return or a click while the die is not spinning changes nothing.
+        QTest::keyClick(w, Qt::Key_Return);
+        w->pic_Sai_Click(0);
+        QCOMPARE(m.Steps, int16_t(3));
+        QVERIFY(!w->timer_Move.isActive());
+    }
+
+    void spinningDieShowsTheFaceItDrew() {
+        StartGame();
+        for (int face : {6, 1, 4}) {
+            rnd.values = {PickU(face, 6)};
+            w->timer_Sai_Timer();
+            QCOMPARE(w->pic_Sai[0]->pixmap().toImage(), w->pic_Sai[face]->pixmap().toImage());
+            QCOMPARE(backend->log.back(), "effect " + sound->Folder() + "sai.wav");
+        }
+        QTest::keyClick(w, Qt::Key_Return);
+        QCOMPARE(m.Steps, int16_t(4));
+    }
+
+    void walkNeverTurnsBack() {
+        StartGame();
+        Roll(3);
+        Step(kRight);  // onto row 4, column 8: open up and left
+        QCOMPARE(w->pic_Map->pos(), QPoint(-384, -128));
+        QCOMPARE(m.Player[1].Mapx, int16_t(-384));
+        QCOMPARE(m.Steps, int16_t(2));
+        QCOMPARE(Caption(w->lbl_Msg), QString("あと2マスです\r\n矢印キーまたは矢印キーで移動できます"));
+        QCOMPARE(MoveEnabled(), (std::vector<bool>{true, false, false, false}));  // left was the way back
+
+        // A click while a step is in progress does nothing.
+        w->btn_Move_Click(kUp);
+        w->timer_Move_Timer();
+        QVERIFY(std::none_of(w->btn_Move.begin(), w->btn_Move.end(), [](auto* b) { return b->isEnabled(); }));
+        w->btn_Move_Click(kLeft);
+        QCOMPARE(w->MoveDir, int16_t(kUp));
+        w->timer_Move_Timer();
+        w->timer_Move_Timer();
+        QCOMPARE(w->pic_Map->pos(), QPoint(-384, -64));
+        QCOMPARE(m.Player[1].Mapy, int16_t(-64));
+        QCOMPARE(MoveEnabled(), (std::vector<bool>{true, false, false, false}));  // row 3, col 8: up and down
+    }
+
+    void firstStepMayGoBackTheWayOfTheLastTurn() {
+        StartGame();
+        m.Player[1].Mapx = -384;  // row 4, column 8, reached last turn from the left
+        m.Player[1].Mapy = -128;
+        w->Setform(1);
+        Roll(2);
+        QCOMPARE(MoveEnabled(), (std::vector<bool>{true, false, false, true}));
+    }
+
+    void arrowKeysWalkOnlyOpenRoads() {
+        StartGame();
+        Roll(2);
+        QTest::keyClick(w, Qt::Key_Left);  // closed at the start square
+        QVERIFY(!w->timer_Move.isActive());
+        QTest::keyClick(w, Qt::Key_Down);
+        QVERIFY(w->timer_Move.isActive());
+        QCOMPARE(w->MoveDir, int16_t(kDown));
+        QTRY_VERIFY(!w->timer_Move.isActive());
+        QCOMPARE(w->pic_Map->pos(), QPoint(-320, -192));
+    }
+
+    void lastStepOpensTheJobSquare() {
+        StartGame();
+        rnd.values = {};
+        Roll(1);
+        rnd.values = {PickU(2, 10), PickU(7, 10)};  // the two jobs on offer
+        Step(kUp);                                  // row 3, column 7 is a job square
+        QCOMPARE(m.Steps, int16_t(0));
+        QCOMPARE(m.SquareKind, int16_t(kJob));
+        QCOMPARE(MoveEnabled(), (std::vector<bool>{false, false, false, false}));
+        QCOMPARE(Caption(w->lbl_Msg), QString("バイトをしてお金を稼ごう！\r\nなにをしようかな？"));
+        QVERIFY(w->btn_Work[0]->isVisible() && w->btn_Work[1]->isVisible());
+        QCOMPARE(w->btn_Work[0]->text(), QString("コンビニ"));
+        QCOMPARE(Tag(w->btn_Work[0]), QString("2"));
+        QCOMPARE(w->btn_Work[1]->text(), QString("発掘作業"));
+        QCOMPARE(Tag(w->btn_Work[1]), QString("17"));
+        QCOMPARE(QApplication::focusWidget(), w->btn_Work[0]);
+        QVERIFY(w->pic_Chara[4]->isVisible());
+    }
+
+    // A whole turn from the keyboard alone: Return stops the die, arrows walk, arrows and Return pick a job.
+    void wholeTurnByKeyboard() {
+        StartGame(2, 3);
+        rnd.values = {PickU(1, 6)};
+        QTRY_VERIFY(rnd.values.empty());  // the spinning die has shown a 1
+        QTest::keyClick(w, Qt::Key_Return);
+        QCOMPARE(m.Steps, int16_t(1));
+        rnd.values = {PickU(3, 10), PickU(8, 10)};
+        QTest::keyClick(w, Qt::Key_Up);
+        QTRY_VERIFY(w->btn_Work[0]->isVisible());
+        QCOMPARE(QApplication::focusWidget(), w->btn_Work[0]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), w->btn_Work[1]);  // 皿洗い
+
+        rnd.values = {PickU(3, 5)};  // 手が荒れてしまった
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!w->btn_Work[0]->isVisible());
+        QCOMPARE(Caption(w->lbl_Msg), QString("皿洗いのバイトをした・・・"));
+        QTRY_COMPARE(Caption(w->lbl_State), QString("体力、カッコよさが2DOWN"));
+        QCOMPARE(Caption(w->lbl_Msg), QString("皿洗いのバイトをした・・・\r\n手が荒れてしまった"));
+        QCOMPARE(w->lbl_Str->text(), QString("8"));
+        QCOMPARE(w->lbl_Money->text(), QString("15000"));
+        QVERIFY(Played("effect " + sound->Folder() + "miss.wav"));
+
+        // After the closing pause the turn passes to player 2.
+        QTRY_COMPARE(m.Chara, int16_t(2));
+        QCOMPARE(w->frame_Chara->title(), QString("じろう"));
+        QCOMPARE(w->lbl_Str->text(), QString("10"));
+        QCOMPARE(Caption(w->lbl_State), QString());
+        QCOMPARE(Caption(w->lbl_Syunyu), QString());
+        QVERIFY(Caption(w->lbl_Msg).startsWith("じろうさんのターンです"));
+        QVERIFY(!w->pic_Chara[4]->isVisible());
+        QVERIFY(w->pic_Chara[0]->isVisible());
+        QCOMPARE(m.Player[1].Mapy, int16_t(-64));
+        QCOMPARE(w->pic_Map->pos(), QPoint(-320, -128));  // player 2 still stands at the start
+    }
+
+    void otherSquaresPassTheTurnAfterThePause() {
+        StartGame();
+        Roll(1);
+        Step(kRight);  // an event square, not built yet
+        QCOMPARE(m.SquareKind, int16_t(kEvent));
+        QTRY_COMPARE(m.Chara, int16_t(2));
+    }
+
+    void calendarAdvancesInTheSidePanel() {
+        StartGame(3, 5);
+        m.NowMonth = 2;
+        m.NowWeek = 4;
+        m.Chara = 3;
+        w->NextChara();
+        QCOMPARE(w->lbl_Month->text(), QString("3"));
+        QCOMPARE(w->lbl_Week->text(), QString("1"));
+        QCOMPARE(m.Chara, int16_t(1));
+        QVERIFY(w->timer_Sai.isActive());
+    }
+
+    void closingDuringAPauseStopsTheScene() {
+        StartGame();
+        Roll(1);
+        rnd.values = {PickU(1, 10), PickU(1, 10)};
+        Step(kUp);
+        w->btn_Work_Click(0);  // 牛乳配達: first pause begins
+        QVERIFY(w->Player().Running());
+        const PlayerRecord before = m.Player[1];
+        w->close();
+        QTest::qWait(50);
+        QCOMPARE(m.Player[1].Money, before.Money);
+        QCOMPARE(m.Chara, int16_t(1));
+        QCOMPARE(backend->log.back(), std::string("close"));  // the music stopped on closing
+    }
+
+    void lastTurnOfTheGameReturnsToTheTitle() {
+        StartGame(2, 3);
+        m.NowMonth = 3;
+        m.NowWeek = 4;
+        m.Chara = 2;
+        w->NextChara();
+        QTRY_VERIFY(w.isNull());
+        const auto tops = QApplication::topLevelWidgets();
+        QVERIFY(std::any_of(tops.begin(), tops.end(),
+                            [](QWidget* t) { return qobject_cast<form_Title*>(t) != nullptr && t->isVisible(); }));
+        QCOMPARE(m.NowMonth, int16_t(4));
+    }
+};
+
+QTEST_MAIN(FormMainTest)
+#include "form_main_test.moc"
