@@ -15,16 +15,17 @@ using namespace glimrow::ui;
 
 namespace {
 
-// Hands out queued values; once the queue is empty, the middle of the range.
+// Hands out queued values; once the queue is empty, the fallback.
 class QueueRandom final : public Random {
 public:
     double Next() override {
-        if (values.empty()) return 0.5;
+        if (values.empty()) return fallback;
         const double u = values.front();
         values.pop_front();
         return u;
     }
     std::deque<double> values;
+    double fallback = 0.5;
 };
 
 QString Caption(const QLabel* l) { return l->property("Caption").toString(); }
@@ -283,9 +284,11 @@ private slots:
     // A whole turn from the keyboard alone: Return stops the die, arrows walk, arrows and Return pick a job.
     void wholeTurnByKeyboard() {
         StartGame(2, 3);
-        rnd.values = {PickU(1, 6)};
-        QTRY_VERIFY(rnd.values.empty());  // the spinning die has shown a 1
+        rnd.fallback = PickU(1, 6);  // every spin shows a 1
+        QTest::qWait(10);
+        QVERIFY(w->timer_Sai.isActive());
         QTest::keyClick(w, Qt::Key_Return);
+        rnd.fallback = 0.5;
         QCOMPARE(m.Steps, int16_t(1));
         rnd.values = {PickU(3, 10), PickU(8, 10)};
         QTest::keyClick(w, Qt::Key_Up);
