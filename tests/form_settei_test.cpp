@@ -1,0 +1,360 @@
+// The settings window offscreen: the new-game wizard through to the first turn, the months box and its
+// scroll bar, the play-period mode with its refusal, and keyboard use.
+#include "ui/form_settei.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <memory>
+
+#include "ui/form_main.h"
+#include "ui/form_title.h"
+
+using namespace glimrow;
+using namespace glimrow::ui;
+
+namespace {
+
+template <typename T>
+T* OpenWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* t = qobject_cast<T*>(w); t != nullptr && t->isVisible()) return t;
+    }
+    return nullptr;
+}
+
+// Answers every modal box that opens while it lives, writing down its text.
+class ModalAnswerer {
+public:
+    explicit ModalAnswerer(QWidget* watched) {
+        QObject::connect(&timer_, &QTimer::timeout, [this, watched] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) return;
+            texts.push_back(box->text());
+            titles.push_back(box->windowTitle());
+            icons.push_back(box->icon());
+            if (watched != nullptr) {
+                watchedTopmostWhileShown.push_back(watched->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            }
+            box->accept();
+        });
+        timer_.start(5);
+    }
+    QStringList texts;
+    QStringList titles;
+    QList<QMessageBox::Icon> icons;
+    QList<bool> watchedTopmostWhileShown;
+
+private:
+    QTimer timer_;
+};
+
+}  // namespace
+
+class FormSetteiTest : public QObject {
+    Q_OBJECT
+
+    GameState m;
+    media::SilentBackend* backend = nullptr;
+    std::unique_ptr<media::Sound> sound;
+    ClockRandom rnd;
+    std::unique_ptr<Context> ctx;
+    QString dir;
+    QPointer<form_Settei> w;
+
+    form_Settei* Open() {
+        w = new form_Settei(*ctx);
+        return w;
+    }
+
+    int Clicks() const {
+        const std::string click = "effect-wait " + (dir + "/sound/click.wav").toStdString();
+        return static_cast<int>(std::count(backend->log.begin(), backend->log.end(), click));
+    }
+
+    std::vector<int> VisibleFaces() const {
+        std::vector<int> v;
+        for (int i = 0; i < 4; ++i) {
+            if (!w->Image1[i]->isHidden()) v.push_back(i);
+        }
+        return v;
+    }
+
+    // From the players question to the first player's name, with the months given.
+    void AnswerPlayersAndMonths(QRadioButton* option, const QString& months) {
+        if (option != nullptr) QTest::mouseClick(option, Qt::LeftButton);
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        w->Text2->clear();
+        QTest::keyClicks(w->Text2, months);
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+    }
+
+private slots:
+    void init() {
+        dir = qEnvironmentVariable("GLIMROW_ASSET_DIR");
+        m = GameState{};
+        m.GifPath = (dir + "/gif/").toStdString();
+        auto b = std::make_unique<media::SilentBackend>();
+        backend = b.get();
+        sound = std::make_unique<media::Sound>(std::move(b));
+        sound->SetFolder((dir + "/sound/").toStdString());
+        ctx = std::make_unique<Context>(Context{m, *sound, rnd, dir});
+    }
+
+    void cleanup() {
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* t : QApplication::topLevelWidgets()) {
+            if (qobject_cast<form_Settei*>(t) || qobject_cast<form_Title*>(t) || qobject_cast<form_Main*>(t)) {
+                windows.append(t);
+            }
+        }
+        for (const QPointer<QWidget>& t : windows) delete t.data();
+        ctx.reset();
+        sound.reset();
+    }
+
+    void twoPlayersSetUpByKeyboardAndMouseReachTheFirstTurn() {
+        Open();
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCOMPARE(w->height(), 67);
+        QCOMPARE(w->Label2->text(), QString("１Pの名前を決めてください"));
+        QCOMPARE(w->Label4->text(), QString("1Pの顔を選んでください(クリック)"));
+
+        QTest::mouseClick(w->Option1[0], Qt::LeftButton);
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        QCOMPARE(m.Allno, int16_t(2));
+        QCOMPARE(w->Frame1->y(), -64);
+
+        // Return in the months box presses 決定 and types nothing.
+        w->Text2->selectAll();
+        QTest::keyClicks(w->Text2, "12");
+        QTest::keyClick(w->Text2, Qt::Key_Return);
+        QCOMPARE(m.Monthno, int16_t(12));
+        QCOMPARE(w->EntryNo, int16_t(1));
+        QCOMPARE(w->Frame1->y(), -128);
+        QCOMPARE(w->focusWidget(), w->Text1);
+
+        QVERIFY(!w->Command1->isEnabled());
+        QTest::keyClicks(w->Text1, "Taro");
+        QVERIFY(w->Command1->isEnabled());
+        QTest::keyClick(w->Text1, Qt::Key_Return);
+        QCOMPARE(QString::fromStdString(m.Player[1].Name), QString("Taro"));
+        QCOMPARE(w->Frame1->y(), -192);
+        QCOMPARE(w->height(), 233);
+        QVERIFY(w->Text1->text().isEmpty());
+        QVERIFY(!w->Command1->isEnabled());
+
+        QTest::mouseClick(w->Image1[2], Qt::LeftButton);
+        QCOMPARE(m.Player[1].Imgno, int16_t(3));
+        QVERIFY(w->Image1[2]->isHidden());
+        QCOMPARE(w->EntryNo, int16_t(2));
+        QCOMPARE(w->Frame1->y(), -128);
+        QCOMPARE(w->height(), 67);
+        QCOMPARE(w->Label2->text(), QString("2Pの名前を決めてください"));
+        QCOMPARE(w->Label4->text(), QString("2Pの顔を選んでください(クリック)"));
+        QCOMPARE(w->focusWidget(), w->Text1);
+
+        w->Text1->setText("花子");
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        // The keyboard picks a face: the first face left has the focus, an arrow moves it on.
+        QCOMPARE(w->focusWidget(), w->Image1[0]);
+        QTest::keyClick(w->Image1[0], Qt::Key_Right);
+        QCOMPARE(w->focusWidget(), w->Image1[1]);
+        QTest::keyClick(w->Image1[1], Qt::Key_Return);
+
+        QTRY_VERIFY(w.isNull());
+        form_Main* main = OpenWindow<form_Main>();
+        QVERIFY(main != nullptr);
+        QCOMPARE(QString::fromStdString(m.Player[2].Name), QString("花子"));
+        QCOMPARE(m.Player[2].Imgno, int16_t(2));
+        QCOMPARE(m.Allno, int16_t(2));
+        QCOMPARE(m.Monthno, int16_t(12));
+        QCOMPARE(m.Chara, int16_t(1));
+        QCOMPARE(m.NowMonth, int16_t(1));
+        QCOMPARE(main->lbl_Msg->property("Caption").toString(),
+                 QString("Taroさんのターンです\r\nサイコロをクリックまたはリターンキーを押してください"));
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+        // Players, months, two names, two faces: each said "click" first.
+        QCOMPARE(Clicks(), 6);
+    }
+
+    void noOptionMeansFourPlayersWhoMayShareAName() {
+        Open();
+        AnswerPlayersAndMonths(nullptr, "5");
+        QCOMPARE(m.Allno, int16_t(4));
+        QCOMPARE(m.Monthno, int16_t(5));
+        for (int k = 1; k <= 4; ++k) {
+            if (k > 1) QCOMPARE(w->Label2->text(), QString("%1Pの名前を決めてください").arg(k));
+            w->Text1->setText("同じ名前");
+            QTest::mouseClick(w->Command1, Qt::LeftButton);
+            if (k > 1) QCOMPARE(w->Label4->text(), QString("%1Pの顔を選んでください(クリック)").arg(k));
+            const std::vector<int> left = VisibleFaces();
+            QCOMPARE(left.size(), size_t(5 - k));
+            QTest::mouseClick(w->Image1[left.back()], Qt::LeftButton);
+        }
+        QTRY_VERIFY(w.isNull());
+        QVERIFY(OpenWindow<form_Main>() != nullptr);
+        std::vector<int> faces;
+        for (int k = 1; k <= 4; ++k) {
+            QCOMPARE(QString::fromStdString(m.Player[k].Name), QString("同じ名前"));
+            faces.push_back(m.Player[k].Imgno);
+        }
+        std::sort(faces.begin(), faces.end());
+        QCOMPARE(faces, (std::vector<int>{1, 2, 3, 4}));
+    }
+
+    void monthsBoxTakesDigitsAndEnablesOnly3To99_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("3") << "3"
+                           << "3" << true;
+        QTest::newRow("99") << "99"
+                            << "99" << true;
+        QTest::newRow("leading zero") << "05"
+                                      << "05" << true;
+        QTest::newRow("2") << "2"
+                           << "2" << false;
+        QTest::newRow("100") << "100"
+                             << "100" << false;
+        QTest::newRow("empty") << ""
+                               << "" << false;
+        QTest::newRow("zero") << "0"
+                              << "0" << false;
+        QTest::newRow("letters dropped") << "a1b2"
+                                         << "12" << true;
+        QTest::newRow("only letters") << "ab"
+                                      << "" << false;
+        QTest::newRow("signs and spaces") << "-4 +"
+                                          << "4" << true;
+    }
+
+    void monthsBoxTakesDigitsAndEnablesOnly3To99() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(bool, enabled);
+        Open();
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        QVERIFY(w->Command2->isEnabled());  // "5" at first
+        w->Text2->clear();
+        QTest::keyClicks(w->Text2, typed);
+        QCOMPARE(w->Text2->text(), shown);
+        QCOMPARE(w->Command2->isEnabled(), enabled);
+        if (enabled) {
+            QTest::mouseClick(w->Command2, Qt::LeftButton);
+            QCOMPARE(m.Monthno, int16_t(shown.toInt()));
+        }
+    }
+
+    void backspaceAndReturnNeverEditTheMonths() {
+        Open();
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        w->Text2->setText("2");
+        w->Text2->end(false);
+        QTest::keyClick(w->Text2, Qt::Key_Backspace);
+        QCOMPARE(w->Text2->text(), QString("2"));
+        // Return with 決定 disabled does nothing at all.
+        QTest::keyClick(w->Text2, Qt::Key_Return);
+        QCOMPARE(w->Text2->text(), QString("2"));
+        QCOMPARE(w->Frame1->y(), -64);
+        QCOMPARE(m.Monthno, int16_t(0));
+    }
+
+    void scrollBarWritesTheBoxInANewGame() {
+        Open();
+        QCOMPARE(w->VScroll1->value(), 5);
+        QCOMPARE(w->VScroll1->maximum(), 99);
+        QVERIFY(w->VScroll1->minimum() >= 3);
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        w->VScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(w->Text2->text(), QString("6"));
+        w->VScroll1->setValue(99);
+        QCOMPARE(w->Text2->text(), QString("99"));
+        QVERIFY(w->Command2->isEnabled());
+    }
+
+    void playPeriodRefusesLessThanPlayedButTypingIsAccepted() {
+        m.Allno = 2;
+        m.Monthno = 5;
+        m.NowMonth = 4;
+        Open()->OpenPlayPeriod();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCOMPARE(w->Tag, QString("1"));
+        QCOMPARE(w->Frame1->y(), -64);
+        QCOMPARE(w->Text2->text(), QString("5"));
+        QCOMPARE(w->VScroll1->value(), 5);
+
+        ModalAnswerer answerer(w);
+        w->VScroll1->setValue(3);
+        QCOMPARE(answerer.texts, QStringList{"現在までのプレイ期間より小さな値は設定できません"});
+        QCOMPARE(answerer.titles, QStringList{"Glimrow Street"});
+        QCOMPARE(answerer.icons, QList<QMessageBox::Icon>{QMessageBox::Information});
+        QCOMPARE(answerer.watchedTopmostWhileShown, QList<bool>{false});
+        QCOMPARE(w->Text2->text(), QString("5"));
+        QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(w->isVisible());
+
+        // The month being played is allowed.
+        w->VScroll1->setValue(4);
+        QCOMPARE(w->Text2->text(), QString("4"));
+        QCOMPARE(answerer.texts.size(), 1);
+
+        w->Text2->selectAll();
+        QTest::keyClicks(w->Text2, "3");
+        QVERIFY(w->Command2->isEnabled());
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QCOMPARE(m.Monthno, int16_t(3));
+        QTRY_VERIFY(w.isNull());
+        // Only the length changes: no name question, no new game.
+        QCOMPARE(m.NowMonth, int16_t(4));
+        QVERIFY(OpenWindow<form_Main>() == nullptr);
+    }
+
+    void playPeriodOpensQuietlyWhenTheLengthIsAlreadyShort() {
+        // "3" typed in month 4 was accepted; opening the window again only shows that length.
+        m.Allno = 2;
+        m.Monthno = 3;
+        m.NowMonth = 4;
+        ModalAnswerer answerer(nullptr);
+        Open()->OpenPlayPeriod();
+        QVERIFY(answerer.texts.isEmpty());
+        QCOMPARE(w->Text2->text(), QString("3"));
+        QCOMPARE(w->VScroll1->value(), 3);
+    }
+
+    void backReturnsToTheTitleWindow() {
+        Open();
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QTRY_VERIFY(w.isNull());
+        QVERIFY(OpenWindow<form_Title>() != nullptr);
+        QCOMPARE(Clicks(), 1);
+    }
+
+    void tabStaysOnTheQuestionInView() {
+        Open();
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        const QRect view(QPoint(0, 0), w->size());
+        for (int i = 0; i < 8; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* f = QApplication::focusWidget();
+            QVERIFY(f != nullptr);
+            QVERIFY2(view.contains(QRect(f->mapTo(w, QPoint(0, 0)), f->size()).center()),
+                     qPrintable(f->metaObject()->className()));
+        }
+        // Space on an option and on 決定 answers the question without a mouse.
+        w->Option1[1]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w->Option1[1], Qt::Key_Space);
+        w->Command3->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w->Command3, Qt::Key_Space);
+        QCOMPARE(m.Allno, int16_t(3));
+        QCOMPARE(QApplication::focusWidget(), w->Text2);
+    }
+};
+
+QTEST_MAIN(FormSetteiTest)
+#include "form_settei_test.moc"
