@@ -1,0 +1,242 @@
+// Effects and music on SDL2_mixer; MIDI is rendered by FluidSynth with a General MIDI soundfont.
+// Nothing here may stop the game: every failure is told once on stderr and the game goes on silently.
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <array>
+#include <bitset>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+
+#include "media/sound.h"
+
+namespace glimrow::media {
+
+namespace {
+
+// Small buffers keep the die rattle and the steps close to their clicks (about 23 ms at 44.1 kHz).
+constexpr int kRate = 44100;
+constexpr int kBufferFrames = 1024;
+// One effect at a time, as on the system's wave player.
+constexpr int kEffectChannel = 0;
+// A synchronous effect never holds the window longer than its own length and this.
+constexpr Uint32 kWaitMarginMs = 250;
+constexpr Uint32 kWaitStepMs = 5;
+
+// Used when the user has not named a soundfont in SDL_SOUNDFONTS.
+constexpr std::array<const char*, 2> kGeneralMidiFonts = {
+    "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+    "/usr/share/sounds/sf2/default-GM.sf2",
+};
+
+enum class Problem { kNoSoundFont, kEffectFile, kEffectPlay, kMusicFile, kMusicPlay, kCount };
+
+// Says each kind of problem once, so an effect missing on every step does not flood the terminal.
+class Complaints {
+public:
+    void Once(Problem problem, const std::string& what) {
+        const auto bit = static_cast<size_t>(problem);
+        if (said_.test(bit)) return;
+        said_.set(bit);
+        std::fprintf(stderr, "Glimrow Street: %s (further problems of this kind are not reported)\n", what.c_str());
+    }
+
+private:
+    std::bitset<static_cast<size_t>(Problem::kCount)> said_;
+};
+
+struct ChunkFree {
+    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+};
+struct MusicFree {
+    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+};
+using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkFree>;
+using MusicPtr = std::unique_ptr<Mix_Music, MusicFree>;
+
+// The audio subsystem and the open mixer device, held for the backend's lifetime.
+class Device {
+public:
+    // Null, with the reason in `error`, when there is no usable audio device.
+    static std::unique_ptr<Device> Open(std::string& error) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            error = SDL_GetError();
+            return nullptr;
+        }
+        if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
+            error = Mix_GetError();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return nullptr;
+        }
+        Mix_Init(MIX_INIT_MID);
+        Mix_AllocateChannels(1);
+        return std::unique_ptr<Device>(new Device);
+    }
+    ~Device() {
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+
+private:
+    Device() = default;
+};
+
+bool Readable(const char* path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+int SoundFontReadable(const char* path, void* /*data*/) {
+    return Readable(path) ? 1 : 0;
+}
+
+// Points FluidSynth at the soundfont the user named in SDL_SOUNDFONTS, or else at the General MIDI one;
+// true when the chosen file is there.
+bool ChooseSoundFont() {
+    const char* chosen = SDL_getenv("SDL_SOUNDFONTS");
+    if (chosen != nullptr && *chosen != '\0') {
+        Mix_SetSoundFonts(chosen);
+    } else {
+        Mix_SetSoundFonts(nullptr);
+        for (const char* font : kGeneralMidiFonts) {
+            if (Readable(font)) {
+                Mix_SetSoundFonts(font);
+                break;
+            }
+        }
+    }
+    return Mix_EachSoundFont(SoundFontReadable, nullptr) != 0;
+}
+
+Uint32 LengthMs(const Mix_Chunk& chunk) {
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) == 0 || rate <= 0 || channels <= 0) return 0;
+    const Uint32 bytesPerFrame = SDL_AUDIO_BITSIZE(format) / 8 * static_cast<Uint32>(channels);
+    if (bytesPerFrame == 0) return 0;
+    return static_cast<Uint32>(static_cast<Uint64>(chunk.alen) / bytesPerFrame * 1000 / static_cast<Uint32>(rate));
+}
+
+class SdlBackend final : public AudioBackend {
+public:
+    explicit SdlBackend(std::unique_ptr<Device> device)
+        : device_(std::move(device)), haveSoundFont_(ChooseSoundFont()) {}
+
+    ~SdlBackend() override {
+        // The music and the chunks go before the device closes.
+        Mix_HaltMusic();
+        Mix_HaltChannel(-1);
+    }
+
+    void PlayEffect(const std::string& path) override { Start(path); }
+
+    void PlayEffectToEnd(const std::string& path) override {
+        Mix_Chunk* chunk = Start(path);
+        if (chunk == nullptr) return;
+        const Uint64 deadline = SDL_GetTicks64() + LengthMs(*chunk) + kWaitMarginMs;
+        while (Mix_Playing(kEffectChannel) != 0 && SDL_GetTicks64() < deadline) SDL_Delay(kWaitStepMs);
+    }
+
+    bool EffectPlaying() const override { return Mix_Playing(kEffectChannel) != 0; }
+
+    bool OpenMusic(const std::string& path) override {
+        if (music_) return false;  // one piece under the one music name
+        if (!haveSoundFont_) {
+            complaints_.Once(Problem::kNoSoundFont,
+                             "no General MIDI soundfont found (install fluid-soundfont-gm or set SDL_SOUNDFONTS); "
+                             "the music stays silent");
+        }
+        music_.reset(Mix_LoadMUS(path.c_str()));
+        if (!music_) {
+            if (haveSoundFont_)
+                complaints_.Once(Problem::kMusicFile, "cannot load music " + path + ": " + Mix_GetError());
+            return false;
+        }
+        return true;
+    }
+
+    bool PlayMusic() override {
+        if (!music_) return false;
+        // Once through; the windows' timer starts it again when it has ended.
+        if (Mix_PlayMusic(music_.get(), 0) != 0) {
+            complaints_.Once(Problem::kMusicPlay, std::string("cannot play music: ") + Mix_GetError());
+            return false;
+        }
+        return true;
+    }
+
+    bool MusicPlaying() const override { return music_ && Mix_PlayingMusic() != 0; }
+
+    bool RewindMusic() override {
+        if (!music_) return false;
+        Mix_RewindMusic();
+        return true;
+    }
+
+    void StopMusic() override {
+        if (music_) Mix_HaltMusic();
+    }
+
+    void CloseMusic() override {
+        if (!music_) return;
+        Mix_HaltMusic();
+        // FluidSynth shares a soundfont's samples between the pieces that use it and drops them with the
+        // last one. Keeping the first closed piece alive makes every later start take a fraction of a
+        // second instead of a whole one, which the window would otherwise freeze for.
+        if (!soundFontHolder_ && Mix_GetMusicType(music_.get()) == MUS_MID) {
+            soundFontHolder_ = std::move(music_);
+        } else {
+            music_.reset();
+        }
+    }
+
+private:
+    // Loads a file once and keeps it, so an effect restarted every 100 ms does not touch the disk again.
+    // A file that failed stays remembered as missing.
+    Mix_Chunk* Chunk(const std::string& path) {
+        auto found = chunks_.find(path);
+        if (found == chunks_.end()) {
+            ChunkPtr chunk(Mix_LoadWAV(path.c_str()));
+            if (!chunk) complaints_.Once(Problem::kEffectFile, "cannot load effect " + path + ": " + Mix_GetError());
+            found = chunks_.emplace(path, std::move(chunk)).first;
+        }
+        return found->second.get();
+    }
+
+    Mix_Chunk* Start(const std::string& path) {
+        Mix_Chunk* chunk = Chunk(path);
+        if (chunk == nullptr) return nullptr;
+        Mix_HaltChannel(kEffectChannel);
+        if (Mix_PlayChannel(kEffectChannel, chunk, 0) < 0) {
+            complaints_.Once(Problem::kEffectPlay, std::string("cannot play effect: ") + Mix_GetError());
+            return nullptr;
+        }
+        return chunk;
+    }
+
+    std::unique_ptr<Device> device_;  // first member: closed last
+    bool haveSoundFont_;
+    Complaints complaints_;
+    std::map<std::string, ChunkPtr> chunks_;
+    MusicPtr soundFontHolder_;
+    MusicPtr music_;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioBackend> MakeSdlBackend() {
+    std::string error;
+    std::unique_ptr<Device> device = Device::Open(error);
+    if (!device) {
+        std::fprintf(stderr, "Glimrow Street: no audio device (%s); playing without sound\n", error.c_str());
+        return std::make_unique<SilentBackend>();
+    }
+    return std::make_unique<SdlBackend>(std::move(device));
+}
+
+}  // namespace glimrow::media
