@@ -1,5 +1,6 @@
 // The main window offscreen: layout, turn start, status display, the die and the walk, and whole turns.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -29,6 +30,18 @@ public:
 };
 
 QString Caption(const QLabel* l) { return l->property("Caption").toString(); }
+
+// Polls every millisecond, so a state that lasts only one pause is not missed.
+template <typename Pred>
+bool WaitFor(Pred pred, int timeoutMs = 5000) {
+    QElapsedTimer t;
+    t.start();
+    while (!pred()) {
+        if (t.elapsed() > timeoutMs) return false;
+        QTest::qWait(1);
+    }
+    return true;
+}
 
 bool SameImage(const QPixmap& shown, const QString& file) {
     return !shown.isNull() && shown.toImage() == QImage(file).convertToFormat(shown.toImage().format());
@@ -97,7 +110,8 @@ class FormMainTest : public QObject {
 
 private slots:
     void initTestCase() {
-        qputenv("GLIMROW_TIME_SCALE", "0.01");
+        // Pauses of 150 and 300 ms: long enough to read an outcome before the turn passes.
+        qputenv("GLIMROW_TIME_SCALE", "0.1");
         dir = qEnvironmentVariable("GLIMROW_ASSET_DIR");
         QVERIFY2(!dir.isEmpty(), "GLIMROW_ASSET_DIR must name the program folder");
         InstallGameFont();
@@ -285,7 +299,7 @@ private slots:
     void wholeTurnByKeyboard() {
         StartGame(2, 3);
         rnd.fallback = PickU(1, 6);  // every spin shows a 1
-        QTest::qWait(10);
+        QTest::qWait(40);
         QVERIFY(w->timer_Sai.isActive());
         QTest::keyClick(w, Qt::Key_Return);
         rnd.fallback = 0.5;
@@ -301,7 +315,8 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(!w->btn_Work[0]->isVisible());
         QCOMPARE(Caption(w->lbl_Msg), QString("皿洗いのバイトをした・・・"));
-        QTRY_COMPARE(Caption(w->lbl_State), QString("体力、カッコよさが2DOWN"));
+        QVERIFY(WaitFor([&] { return !Caption(w->lbl_State).isEmpty(); }));
+        QCOMPARE(Caption(w->lbl_State), QString("体力、カッコよさが2DOWN"));
         QCOMPARE(Caption(w->lbl_Msg), QString("皿洗いのバイトをした・・・\r\n手が荒れてしまった"));
         QCOMPARE(w->lbl_Str->text(), QString("8"));
         QCOMPARE(w->lbl_Money->text(), QString("15000"));
@@ -349,7 +364,7 @@ private slots:
         QVERIFY(w->Player().Running());
         const PlayerRecord before = m.Player[1];
         w->close();
-        QTest::qWait(50);
+        QTest::qWait(500);
         QCOMPARE(m.Player[1].Money, before.Money);
         QCOMPARE(m.Chara, int16_t(1));
         QCOMPARE(backend->log.back(), std::string("close"));  // the music stopped on closing

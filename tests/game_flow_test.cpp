@@ -1,0 +1,107 @@
+// A whole short game through the real windows: title, settings, every turn of two players for three
+// months on the main window, and back to the title window when the last month is over.
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <algorithm>
+
+#include "ui/form_main.h"
+#include "ui/form_settei.h"
+#include "ui/form_title.h"
+
+using namespace glimrow;
+using namespace glimrow::ui;
+
+namespace {
+template <typename T>
+T* OpenWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* t = qobject_cast<T*>(w); t != nullptr && t->isVisible()) return t;
+    }
+    return nullptr;
+}
+}  // namespace
+
+class GameFlowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        qputenv("GLIMROW_TIME_SCALE", "0.01");
+        qputenv("GLIMROW_SEED", "20261213");
+        InstallGameFont();
+    }
+
+    void twoPlayersPlayThreeMonthsFromTitleToTitle() {
+        GameState m;
+        auto backend = std::make_unique<media::SilentBackend>();
+        media::SilentBackend* log = backend.get();
+        media::Sound sound(std::move(backend));
+        ClockRandom rnd;
+        Context ctx{m, sound, rnd, qEnvironmentVariable("GLIMROW_ASSET_DIR")};
+
+        auto* title = new form_Title(ctx);
+        title->show();
+        title->Command1_Click();
+        form_Settei* settei = OpenWindow<form_Settei>();
+        QVERIFY(settei != nullptr);
+        settei->Option1[0]->setChecked(true);
+        settei->Command3_Click();
+        settei->Text2->setText("3");
+        settei->Command2_Click();
+        for (const char* name : {"たろう", "はなこ"}) {
+            settei->Text1->setText(QString::fromUtf8(name));
+            settei->Command1_Click();
+            const auto face = std::find_if(settei->Image1.begin(), settei->Image1.end(),
+                                           [](ClickLabel* l) { return !l->isHidden(); });
+            QVERIFY(face != settei->Image1.end());
+            settei->Image1_Click(static_cast<int>(face - settei->Image1.begin()));
+        }
+        QPointer<form_Main> main = OpenWindow<form_Main>();
+        QVERIFY(main != nullptr);
+        QCOMPARE(m.Allno, int16_t(2));
+        QCOMPARE(m.Monthno, int16_t(3));
+
+        int turns = 0;
+        int jobs = 0;
+        while (main != nullptr && turns < 100) {
+            QTRY_VERIFY(main == nullptr || main->timer_Sai.isActive());
+            if (main == nullptr) break;
+            ++turns;
+            const int16_t player = m.Chara;
+            QTest::keyClick(main, Qt::Key_Return);
+            // Once the walk is over the turn may pass at any moment and the next die changes Steps,
+            // so the walk counts the steps it was given.
+            const int steps = m.Steps;
+            QVERIFY(steps >= 1 && steps <= 6);
+            for (int k = 0; k < steps; ++k) {
+                // Walk the first open way.
+                const auto open = std::find_if(main->btn_Move.begin(), main->btn_Move.end(),
+                                               [](QPushButton* b) { return b->isEnabled(); });
+                QVERIFY2(open != main->btn_Move.end(), "no way on");
+                (*open)->click();
+                QTRY_VERIFY(!main->timer_Move.isActive());
+            }
+            if (m.SquareKind == kJob) {
+                QTRY_VERIFY(main->btn_Work[1]->isVisible());
+                ++jobs;
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // the focused job
+                QVERIFY(!main->btn_Work[0]->isVisible());
+            }
+            // The turn passes on after the closing pause (or the game ends).
+            QTRY_VERIFY(main == nullptr || m.Chara != player || main->timer_Sai.isActive());
+        }
+        QCOMPARE(turns, 3 * 4 * 2);
+        QVERIFY(jobs > 0);
+        QCOMPARE(m.NowMonth, int16_t(4));
+        QTRY_VERIFY(OpenWindow<form_Title>() != nullptr);
+        // The game music stopped with the main window, and the title music started again after it.
+        const auto bgm1 = std::find(log->log.rbegin(), log->log.rend(), "open " + sound.Folder() + "BGM1.mid");
+        const auto bgm0 = std::find(log->log.rbegin(), log->log.rend(), "open " + sound.Folder() + "BGM0.mid");
+        QVERIFY(bgm0 < bgm1);  // searched from the end: the title music is the later one
+        OpenWindow<form_Title>()->close();
+    }
+};
+
+QTEST_MAIN(GameFlowTest)
+#include "game_flow_test.moc"
