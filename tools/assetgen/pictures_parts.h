@@ -1,0 +1,37 @@
+// The painters of the generator's pictures, one function per picture, each returning the finished
+// image at the size the windows expect.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+
+namespace assetgen {
+
+// The town map (992 x 608), painted from the board table.
+QImage PaintMap();
+
+// The colour of a square's pad on the map, by square kind code (1 job ... 4 shop).
+QColor KindColour(int kind);
+
+// A player's piece (32 x 64), player 1 to 4.
+QImage PaintKoma(int player);
+
+// A die face (32 x 32), 1 to 6.
+QImage PaintSai(int face);
+
+// An arrow of a move button (32 x 32): 0 up, 1 right, 2 down, 3 left.
+QImage PaintArrow(int direction);
+
+// The title picture (400 x 200, drawn to be shown stretched to 422 x 143).
+QImage PaintTitle();
+
+// The window icon (64 x 64).
+QImage PaintIcon();
+
+// A player's portrait (110 x 180): face 1 to 4, expression 'a' plain, 'b' pleased, 'c' dismayed.
+QImage PaintPlayer(int face, char expression);
+
+// A person met on a square (110 x 180), by picture number (5 to 12, 15, 17 to 23).
+QImage PaintPerson(int number);
+
+}  // namespace assetgen
