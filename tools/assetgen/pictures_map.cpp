@@ -382,7 +382,7 @@ std::vector<Prop> Landmarks() {
         glyph("🏄", 950, 560, 28, 28),
         // Shrine in the south-west and the station square in the north-west.
         glyph("⛩️", 20, 400, 52, 46),
-        glyph("🏥", 14, 20, 52, 52),
+        glyph("🏣", 14, 22, 50, 48),
         glyph("🏟️", 930, 190, 58, 46),
     };
 }

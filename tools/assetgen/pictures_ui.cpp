@@ -164,30 +164,6 @@ void PaintSkyline(QPainter& p, qreal width, qreal height) {
     }
 }
 
-// A ferris wheel with coloured gondolas.
-void PaintWheel(QPainter& p, QPointF hub, qreal r) {
-    p.save();
-    p.setPen(QPen(QColor(255, 236, 250, 210), 1.2));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(hub, r, r);
-    p.drawEllipse(hub, r * 0.55, r * 0.55);
-    static const std::array<QColor, 4> cars{QColor(255, 96, 140), QColor(255, 214, 60), QColor(90, 200, 255),
-                                            QColor(140, 255, 140)};
-    for (int i = 0; i < 12; ++i) {
-        const qreal a = i * M_PI / 6;
-        const QPointF rim = hub + QPointF(std::cos(a) * r, std::sin(a) * r);
-        p.setPen(QPen(QColor(255, 236, 250, 160), 0.8));
-        p.drawLine(hub, rim);
-        p.setPen(Qt::NoPen);
-        p.setBrush(cars[i % cars.size()]);
-        p.drawEllipse(rim, 2.4, 2.4);
-    }
-    p.setPen(QPen(QColor(60, 34, 90), 2.6));
-    p.drawLine(hub, hub + QPointF(-r * 0.5, r * 1.25));
-    p.drawLine(hub, hub + QPointF(r * 0.5, r * 1.25));
-    p.restore();
-}
-
 }  // namespace
 
 QImage PaintTitle() {
@@ -219,7 +195,6 @@ QImage PaintTitle() {
     bite.addEllipse(QPointF(402, 17), 8, 8);
     p.drawPath(moon.subtracted(bite));
 
-    PaintWheel(p, QPointF(52, 86), 30);
     PaintSkyline(p, design.width(), design.height());
 
     // The version text is written by the window onto this darker plate.
@@ -232,7 +207,6 @@ QImage PaintTitle() {
     logo.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
     p.setFont(logo);
     const QString name = "Glimrow Street";
-    const QRectF logoBox(0, 1, design.width(), 52);
     QPainterPath path;
     {
         const QFontMetricsF m(logo);
@@ -251,7 +225,6 @@ QImage PaintTitle() {
     p.setPen(Qt::NoPen);
     p.setBrush(gold);
     p.drawPath(path);
-    Q_UNUSED(logoBox);
 
     // Sparkles around the logo and the subtitle.
     DrawEmoji(p, QString::fromUtf8("✨"), QRectF(6, 4, 18, 18));
