@@ -293,6 +293,15 @@ private slots:
         QCOMPARE(Tag(w->btn_Work[1]), QString("17"));
         QCOMPARE(QApplication::focusWidget(), w->btn_Work[0]);
         QVERIFY(w->pic_Chara[4]->isVisible());
+
+        // Keys still reach the window when no window manager made it the active one (a bare X server):
+        // Return presses the choice that has the window's focus.
+        QApplication::setActiveWindow(nullptr);
+        QVERIFY(QApplication::focusWidget() == nullptr);
+        rnd.values = {PickU(4, 5)};
+        QTest::keyClick(w, Qt::Key_Return);
+        QVERIFY(!w->btn_Work[0]->isVisible());
+        QCOMPARE(Caption(w->lbl_Msg), QString("コンビニの店員をした・・・"));
     }
 
     // A whole turn from the keyboard alone: Return stops the die, arrows walk, arrows and Return pick a job.

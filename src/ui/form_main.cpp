@@ -171,6 +171,16 @@ void form_Main::BuildMessagePanel() {
     four(btn_Shop2, {"日焼け 2000円", "美顔 5000円", "脱毛 10000円", "店を出る"});
     four(btn_Shop3, {"散髪 3000円", "ブリーチ＆カラー 10000円", "パーマ 20000円", "店を出る"});
 
+    // Choices show clearly which one Return or Space would press.
+    Picture2->setStyleSheet(
+        "QPushButton { color: black; border: 1px solid #8a93a0; border-radius: 4px;"
+        "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #e2e7ee); }"
+        "QPushButton:hover { border-color: #4a8ad8;"
+        "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #d3e4fa); }"
+        "QPushButton:focus { border: 2px solid #2f7de1; }"
+        "QPushButton:pressed { background: #c9ddf7; }"
+        "QPushButton:disabled { color: #9aa0a6; background: #eeeeee; border-color: #c4c4c4; }");
+
     for (int k = 0; k < 2; ++k) {
         connect(btn_Work[k], &QPushButton::clicked, this, [this, k] { btn_Work_Click(k); });
     }
@@ -207,11 +217,9 @@ void form_Main::BuildSidePanel() {
                                      {"ナンパ成功", &lbl_Love, 104}}};
     auto valueLabel = [this](int x, int y, int w) {
         QLabel* v = TextLabel(frame_Chara, "", x, y, w, 17, GameFont(9));
-        v->setFrameShape(QFrame::Box);
         v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        v->setContentsMargins(0, 0, 2, 0);
-        SetBackground(v, Qt::white);
-        SetTextColor(v, Qt::black);
+        // White box with a single black border.
+        v->setStyleSheet("QLabel { background: white; color: black; border: 1px solid black; padding-right: 2px; }");
         return v;
     };
     for (const Line& line : lines) {
@@ -500,8 +508,9 @@ bool form_Main::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     auto* w = qobject_cast<QWidget*>(watched);
     // A key travels up from the focus widget; handle it once, at the first widget of this window.
+    // The window's own focus widget counts even when the window manager has not made it active.
     if (w == nullptr || w->window() != this) return false;
-    if (w != QApplication::focusWidget() && w != this) return false;
+    if (w != focusWidget() && w != this) return false;
     return Form_KeyDown(static_cast<QKeyEvent*>(event)->key());
 }
 
@@ -525,7 +534,7 @@ bool form_Main::Form_KeyDown(int key) {
                 return true;
             }
             // Return presses the focused choice, so a whole turn can be played from the keyboard.
-            if (auto* b = qobject_cast<QPushButton*>(QApplication::focusWidget());
+            if (auto* b = qobject_cast<QPushButton*>(focusWidget());
                 b != nullptr && b->window() == this && b->isVisible() && b->isEnabled()) {
                 b->click();
                 return true;
@@ -539,7 +548,7 @@ bool form_Main::Form_KeyDown(int key) {
 }
 
 bool form_Main::MoveChoiceFocus(int dx, int dy) {
-    auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
     if (focused == nullptr || focused->parentWidget() != Picture2) return false;
     const QPoint from = focused->geometry().center();
     QPushButton* best = nullptr;
