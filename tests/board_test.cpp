@@ -1,9 +1,9 @@
 // The board table: its shape, its roads, and the lookup that reads the map position.
+#include "core/board.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
-
-#include "core/board.h"
 
 namespace glimrow {
 namespace {
@@ -50,10 +50,10 @@ TEST(Board, LookupByOffset) {
         std::array<int16_t, 5> open;  // [0] unused
     };
     const Case cases[] = {
-        {-320, -128, kShop, {0, 1, 1, 1, 0}},    // the start square
-        {64, -192, kPickUp, {0, 1, 1, 1, 1}},    // the one crossing open four ways
-        {0, 128, kJob, {0, 0, 1, 1, 0}},         // top-left corner of the roads
-        {-384, -384, kJob, {0, 1, 0, 0, 1}},     // bottom right end
+        {-320, -128, kShop, {0, 1, 1, 1, 0}},  // the start square
+        {64, -192, kPickUp, {0, 1, 1, 1, 1}},  // the one crossing open four ways
+        {0, 128, kJob, {0, 0, 1, 1, 0}},       // top-left corner of the roads
+        {-384, -384, kJob, {0, 1, 0, 0, 1}},   // bottom right end
         {-640, -128, kEvent, {0, 0, 0, 1, 1}},
     };
     for (const Case& c : cases) {

@@ -1,4 +1,6 @@
 // The main window offscreen: layout, turn start, status display, the die and the walk, and whole turns.
+#include "ui/form_main.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -8,7 +10,6 @@
 #include <deque>
 
 #include "core/board.h"
-#include "ui/form_main.h"
 #include "ui/form_title.h"
 
 using namespace glimrow;
@@ -29,7 +30,9 @@ public:
     double fallback = 0.5;
 };
 
-QString Caption(const QLabel* l) { return l->property("Caption").toString(); }
+QString Caption(const QLabel* l) {
+    return l->property("Caption").toString();
+}
 
 // Polls every millisecond, so a state that lasts only one pause is not missed.
 template <typename Pred>
@@ -133,20 +136,26 @@ private slots:
             QRect rect;
         };
         const Expect cases[] = {
-            {w->pic_Map, {-320, -128, 992, 608}},   {w->pic_Koma[0], {224, 120, 32, 64}},
-            {w->pic_Sai[0], {224, 192, 32, 32}},    {w->pic_Chara[0], {368, 176, 110, 180}},
+            {w->pic_Map, {-320, -128, 992, 608}},    {w->pic_Koma[0], {224, 120, 32, 64}},
+            {w->pic_Sai[0], {224, 192, 32, 32}},     {w->pic_Chara[0], {368, 176, 110, 180}},
             {w->pic_Chara[4], {184, 176, 110, 180}}, {w->pic_NPC[2], {280, 184, 110, 180}},
-            {w->Picture2, {0, 352, 481, 121}},      {w->Picture1, {480, 0, 145, 473}},
-            {w->lbl_Msg, {0, 0, 481, 121}},         {w->lbl_Sisyutu, {8, 80, 457, 17}},
-            {w->btn_Work[1], {248, 48, 225, 33}},   {w->btn_Shop2[3], {248, 72, 225, 17}},
-            {w->frame_Chara, {8, 32, 129, 169}},    {w->lbl_Money, {8, 144, 113, 17}},
-            {w->Command5, {8, 360, 129, 17}},       {w->btn_Move[3], {24, 416, 33, 33}},
+            {w->Picture2, {0, 352, 481, 121}},       {w->Picture1, {480, 0, 145, 473}},
+            {w->lbl_Msg, {0, 0, 481, 121}},          {w->lbl_Sisyutu, {8, 80, 457, 17}},
+            {w->btn_Work[1], {248, 48, 225, 33}},    {w->btn_Shop2[3], {248, 72, 225, 17}},
+            {w->frame_Chara, {8, 32, 129, 169}},     {w->lbl_Money, {8, 144, 113, 17}},
+            {w->Command5, {8, 360, 129, 17}},        {w->btn_Move[3], {24, 416, 33, 33}},
         };
         for (const Expect& e : cases) QCOMPARE(e.widget->geometry(), e.rect);
         const std::pair<QPushButton*, const char*> captions[] = {
-            {w->Command1, "所有物リスト"},  {w->btn_LoadSave, "LOAD・SAVE"}, {w->Command6, "プレイ期間の変更"},
-            {w->Command2, "音量の調節"},    {w->Command3, "HELP"},           {w->Command4, "バージョン情報"},
-            {w->Command5, "終了"},          {w->btn_Love[0], "声をかける"},  {w->btn_Shop3[1], "ブリーチ＆カラー 10000円"},
+            {w->Command1, "所有物リスト"},
+            {w->btn_LoadSave, "LOAD・SAVE"},
+            {w->Command6, "プレイ期間の変更"},
+            {w->Command2, "音量の調節"},
+            {w->Command3, "HELP"},
+            {w->Command4, "バージョン情報"},
+            {w->Command5, "終了"},
+            {w->btn_Love[0], "声をかける"},
+            {w->btn_Shop3[1], "ブリーチ＆カラー 10000円"},
         };
         for (auto [button, text] : captions) QCOMPARE(button->text(), QString(text));
         QCOMPARE(w->Picture1->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));

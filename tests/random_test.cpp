@@ -1,12 +1,12 @@
 // The random source: draws stay in range, and a replay seed reproduces a run.
+#include "core/random.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdlib>
 #include <stdexcept>
 #include <vector>
-
-#include "core/random.h"
 
 namespace glimrow {
 namespace {

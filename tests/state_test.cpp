@@ -1,10 +1,11 @@
 // Status arithmetic, new-game values and the calendar step.
+#include "core/state.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 
 #include "core/module1.h"
-#include "core/state.h"
 
 namespace glimrow {
 namespace {

@@ -9,11 +9,16 @@ namespace {
 
 constexpr int16_t KindOf(char letter) {
     switch (letter) {
-        case 'J': return kJob;
-        case 'E': return kEvent;
-        case 'P': return kPickUp;
-        case 'S': return kShop;
-        default: return 0;
+        case 'J':
+            return kJob;
+        case 'E':
+            return kEvent;
+        case 'P':
+            return kPickUp;
+        case 'S':
+            return kShop;
+        default:
+            return 0;
     }
 }
 
@@ -48,7 +53,9 @@ int16_t ToInt16(double v) {
 
 }  // namespace
 
-const std::array<Square, kSquareCount>& SquareTable() { return kTable; }
+const std::array<Square, kSquareCount>& SquareTable() {
+    return kTable;
+}
 
 std::optional<Square> FindSquare(int16_t mapx, int16_t mapy) {
     for (const Square& s : kTable) {

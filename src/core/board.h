@@ -17,22 +17,32 @@ inline constexpr int kCell = 64;
 
 // Directions in the order of OpenDir and of the move buttons.
 enum Direction : int { kUp = 0, kRight = 1, kDown = 2, kLeft = 3 };
-inline constexpr Direction Opposite(int d) { return static_cast<Direction>((d + 2) % 4); }
+inline constexpr Direction Opposite(int d) {
+    return static_cast<Direction>((d + 2) % 4);
+}
 
 struct Square {
     int row = 0;
     int column = 0;
-    int16_t kind = 0;               // SquareKindCode
-    std::array<bool, 4> open{};     // up, right, down, left
+    int16_t kind = 0;            // SquareKindCode
+    std::array<bool, 4> open{};  // up, right, down, left
 };
 
 // Map offset of a grid cell.
-inline constexpr int16_t MapxOf(int column) { return static_cast<int16_t>(128 - kCell * column); }
-inline constexpr int16_t MapyOf(int row) { return static_cast<int16_t>(128 - kCell * row); }
+inline constexpr int16_t MapxOf(int column) {
+    return static_cast<int16_t>(128 - kCell * column);
+}
+inline constexpr int16_t MapyOf(int row) {
+    return static_cast<int16_t>(128 - kCell * row);
+}
 
 // Offset change of one step in a direction.
-inline constexpr int StepDx(int dir) { return dir == kRight ? -kCell : dir == kLeft ? kCell : 0; }
-inline constexpr int StepDy(int dir) { return dir == kUp ? kCell : dir == kDown ? -kCell : 0; }
+inline constexpr int StepDx(int dir) {
+    return dir == kRight ? -kCell : dir == kLeft ? kCell : 0;
+}
+inline constexpr int StepDy(int dir) {
+    return dir == kUp ? kCell : dir == kDown ? -kCell : 0;
+}
 
 // The board, row by row as a designer draws it: kind letter (J job, E event, P pick-up, S shop)
 // and the open directions (U R D L); an empty cell is no square.

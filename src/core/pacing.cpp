@@ -29,6 +29,8 @@ double TimeScale() {
     return scale;
 }
 
-int Paced(int ms) { return static_cast<int>(std::lround(ms * TimeScale())); }
+int Paced(int ms) {
+    return static_cast<int>(std::lround(ms * TimeScale()));
+}
 
 }  // namespace glimrow

@@ -25,7 +25,9 @@ std::optional<uint64_t> SeedFromEnvironment() {
     return std::nullopt;
 }
 
-ClockRandom::ClockRandom() { Seed(); }
+ClockRandom::ClockRandom() {
+    Seed();
+}
 
 void ClockRandom::Seed() {
     if (auto seed = SeedFromEnvironment()) {

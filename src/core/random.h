@@ -19,9 +19,13 @@ public:
 };
 
 // Int(u * n) + 1: a draw from 1 to n.
-inline int Draw(Random& rnd, int n) { return static_cast<int>(rnd.Next() * n) + 1; }
+inline int Draw(Random& rnd, int n) {
+    return static_cast<int>(rnd.Next() * n) + 1;
+}
 // Int(u * n) + from: a draw from `from` to from + n - 1.
-inline int DrawFrom(Random& rnd, int from, int n) { return static_cast<int>(rnd.Next() * n) + from; }
+inline int DrawFrom(Random& rnd, int from, int n) {
+    return static_cast<int>(rnd.Next() * n) + from;
+}
 
 // The game's generator. Seeds from the clock, or from GLIMROW_SEED when that is set, so a run can be replayed.
 class ClockRandom final : public Random {
@@ -51,6 +55,8 @@ private:
 };
 
 // The u that makes Draw(rnd, n) yield k (1 <= k <= n): the middle of k's slice of [0, 1).
-inline double PickU(int k, int n) { return (k - 0.5) / n; }
+inline double PickU(int k, int n) {
+    return (k - 0.5) / n;
+}
 
 }  // namespace glimrow

@@ -8,21 +8,31 @@ namespace glimrow {
 namespace {
 const char* NoticeName(Notice n) {
     switch (n) {
-        case Notice::State: return "lbl_State";
-        case Notice::Syunyu: return "lbl_Syunyu";
-        case Notice::Sisyutu: return "lbl_Sisyutu";
+        case Notice::State:
+            return "lbl_State";
+        case Notice::Syunyu:
+            return "lbl_Syunyu";
+        case Notice::Sisyutu:
+            return "lbl_Sisyutu";
     }
     return "?";
 }
 const char* SetName(ButtonSet b) {
     switch (b) {
-        case ButtonSet::Work: return "btn_Work";
-        case ButtonSet::Ibent: return "btn_Ibent";
-        case ButtonSet::Love: return "btn_Love";
-        case ButtonSet::Love2: return "btn_Love2";
-        case ButtonSet::Shop: return "btn_Shop";
-        case ButtonSet::Shop2: return "btn_Shop2";
-        case ButtonSet::Shop3: return "btn_Shop3";
+        case ButtonSet::Work:
+            return "btn_Work";
+        case ButtonSet::Ibent:
+            return "btn_Ibent";
+        case ButtonSet::Love:
+            return "btn_Love";
+        case ButtonSet::Love2:
+            return "btn_Love2";
+        case ButtonSet::Shop:
+            return "btn_Shop";
+        case ButtonSet::Shop2:
+            return "btn_Shop2";
+        case ButtonSet::Shop3:
+            return "btn_Shop3";
     }
     return "?";
 }
@@ -34,28 +44,29 @@ struct Overloaded : Ts... {
 
 std::string Describe(const Step& s) {
     std::ostringstream o;
-    std::visit(Overloaded{
-                   [&](const step::ShowChara& x) { o << "SetChara(" << x.slot << ", " << x.cno << ", " << x.face << ")"; },
-                   [&](const step::ShowCharaPicture& x) { o << "pic_Chara(" << x.slot << ") = chara" << x.picture << ".gif"; },
-                   [&](const step::ShowNpc& x) { o << "SetNPC(" << x.slot << ", " << x.picture << ")"; },
-                   [&](const step::PlaySound& x) { o << "PlayWave \"" << x.name << "\""; },
-                   [&](const step::SetMessage& x) { o << "lbl_Msg = \"" << x.text << "\""; },
-                   [&](const step::AppendMessage& x) { o << "lbl_Msg += \"" << x.line << "\""; },
-                   [&](const step::SetNotice& x) { o << NoticeName(x.which) << " = \"" << x.text << "\""; },
-                   [&](const step::Pause& x) { o << "pause " << x.ms << " ms"; },
-                   [&](const step::ApplyState& x) {
-                       const StateDelta& d = x.delta;
-                       o << "SetState(" << x.cno << ", " << d.Str << ", " << d.Int << ", " << d.Cool << ", " << d.Clear
-                         << ", " << d.Like << ", " << d.Money << ", " << d.Love << ")";
-                   },
-                   [&](const step::ShowChoices& x) {
-                       o << "show " << SetName(x.set);
-                       for (const auto& c : x.choices) o << " [" << c.tag << ":" << c.caption << "]";
-                   },
-                   [&](const step::HideChoices& x) { o << "hide " << SetName(x.set); },
-                   [&](const step::EndTurn&) { o << "NextChara"; },
-               },
-               s);
+    std::visit(
+        Overloaded{
+            [&](const step::ShowChara& x) { o << "SetChara(" << x.slot << ", " << x.cno << ", " << x.face << ")"; },
+            [&](const step::ShowCharaPicture& x) { o << "pic_Chara(" << x.slot << ") = chara" << x.picture << ".gif"; },
+            [&](const step::ShowNpc& x) { o << "SetNPC(" << x.slot << ", " << x.picture << ")"; },
+            [&](const step::PlaySound& x) { o << "PlayWave \"" << x.name << "\""; },
+            [&](const step::SetMessage& x) { o << "lbl_Msg = \"" << x.text << "\""; },
+            [&](const step::AppendMessage& x) { o << "lbl_Msg += \"" << x.line << "\""; },
+            [&](const step::SetNotice& x) { o << NoticeName(x.which) << " = \"" << x.text << "\""; },
+            [&](const step::Pause& x) { o << "pause " << x.ms << " ms"; },
+            [&](const step::ApplyState& x) {
+                const StateDelta& d = x.delta;
+                o << "SetState(" << x.cno << ", " << d.Str << ", " << d.Int << ", " << d.Cool << ", " << d.Clear << ", "
+                  << d.Like << ", " << d.Money << ", " << d.Love << ")";
+            },
+            [&](const step::ShowChoices& x) {
+                o << "show " << SetName(x.set);
+                for (const auto& c : x.choices) o << " [" << c.tag << ":" << c.caption << "]";
+            },
+            [&](const step::HideChoices& x) { o << "hide " << SetName(x.set); },
+            [&](const step::EndTurn&) { o << "NextChara"; },
+        },
+        s);
     return o.str();
 }
 

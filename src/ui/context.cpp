@@ -71,8 +71,12 @@ QPixmap LoadGif(const Context& ctx, const QString& file) {
     return p;
 }
 
-void Place(QWidget* w, int x, int y, int width, int height) { w->setGeometry(x, y, width, height); }
+void Place(QWidget* w, int x, int y, int width, int height) {
+    w->setGeometry(x, y, width, height);
+}
 
-int Interval(int ms) { return Paced(ms); }
+int Interval(int ms) {
+    return Paced(ms);
+}
 
 }  // namespace glimrow::ui

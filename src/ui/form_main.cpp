@@ -63,7 +63,9 @@ QPushButton* Button(QWidget* parent, const QString& caption, int x, int y, int w
     return b;
 }
 
-QString Number(int v) { return QString::number(v); }
+QString Number(int v) {
+    return QString::number(v);
+}
 
 }  // namespace
 
@@ -85,7 +87,8 @@ form_Main::form_Main(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
     connect(&timer_BGM, &QTimer::timeout, this, [this] { BgmTick(ctx_); });
     connect(&timer_Sai, &QTimer::timeout, this, &form_Main::timer_Sai_Timer);
     connect(&timer_Move, &QTimer::timeout, this, &form_Main::timer_Move_Timer);
-    player_ = new ScenePlayer(timer_Wait, [this](const Step& s) { PlayStep(s); }, this);
+    player_ = new ScenePlayer(
+        timer_Wait, [this](const Step& s) { PlayStep(s); }, this);
 
     qApp->installEventFilter(this);
     Form_Load();
@@ -125,10 +128,10 @@ void form_Main::BuildBoardView() {
     for (int k = 0; k < 5; ++k) pic_Item[k] = Picture(this, itemAt[k].x(), itemAt[k].y(), 150, 150);
 
     // Stacking, back to front.
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             pic_Map, pic_Koma[0], pic_Chara[0], pic_NPC[0], pic_NPC[3], pic_Sai[0], pic_Chara[3], pic_Shop,
-             pic_Chara[4], pic_Chara[2], pic_NPC[1], pic_Chara[1], pic_NPC[2], pic_Item[0], pic_Item[1], pic_Item[2],
-             pic_Item[3], pic_Item[4]}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{pic_Map, pic_Koma[0], pic_Chara[0], pic_NPC[0], pic_NPC[3], pic_Sai[0],
+                                         pic_Chara[3], pic_Shop, pic_Chara[4], pic_Chara[2], pic_NPC[1], pic_Chara[1],
+                                         pic_NPC[2], pic_Item[0], pic_Item[1], pic_Item[2], pic_Item[3], pic_Item[4]}) {
         w->raise();
     }
 }
@@ -412,10 +415,14 @@ void form_Main::timer_Move_Timer() {
         CheckMap(1);
         for (auto* b : btn_Move) b->setEnabled(false);
         switch (m.SquareKind) {
-            case kJob: IbentWork(); break;
+            case kJob:
+                IbentWork();
+                break;
             // Event, pick-up and shop squares open here as they are built; until then the turn
             // passes after the closing pause.
-            default: player_->Play({step::Pause{3000}, step::EndTurn{}}); break;
+            default:
+                player_->Play({step::Pause{3000}, step::EndTurn{}});
+                break;
         }
         return;
     }
@@ -432,7 +439,9 @@ void form_Main::CheckMap(int16_t flag) {
 
 // ---- squares ----
 
-void form_Main::IbentWork() { player_->Play(glimrow::IbentWork(ctx_.m, ctx_.rnd)); }
+void form_Main::IbentWork() {
+    player_->Play(glimrow::IbentWork(ctx_.m, ctx_.rnd));
+}
 
 void form_Main::btn_Work_Click(int index) {
     const QString tag = Tag(btn_Work.at(index));
@@ -441,13 +450,20 @@ void form_Main::btn_Work_Click(int index) {
 
 std::span<QPushButton* const> form_Main::Buttons(ButtonSet set) const {
     switch (set) {
-        case ButtonSet::Work: return btn_Work;
-        case ButtonSet::Ibent: return btn_Ibent;
-        case ButtonSet::Love: return btn_Love;
-        case ButtonSet::Love2: return btn_Love2;
-        case ButtonSet::Shop: return btn_Shop;
-        case ButtonSet::Shop2: return btn_Shop2;
-        case ButtonSet::Shop3: return btn_Shop3;
+        case ButtonSet::Work:
+            return btn_Work;
+        case ButtonSet::Ibent:
+            return btn_Ibent;
+        case ButtonSet::Love:
+            return btn_Love;
+        case ButtonSet::Love2:
+            return btn_Love2;
+        case ButtonSet::Shop:
+            return btn_Shop;
+        case ButtonSet::Shop2:
+            return btn_Shop2;
+        case ButtonSet::Shop3:
+            return btn_Shop3;
     }
     return {};
 }
@@ -461,45 +477,44 @@ struct Overloaded : Ts... {
 
 void form_Main::PlayStep(const Step& s) {
     auto caption = [](QLabel* l) { return l->property("Caption").toString(); };
-    std::visit(Overloaded{
-                   [&](const step::ShowChara& x) { SetChara(x.slot, x.cno, x.face); },
-                   [&](const step::ShowCharaPicture& x) {
-                       QLabel* slot = pic_Chara.at(x.slot);
-                       const QPixmap p = LoadGif(ctx_, QString("chara%1.gif").arg(x.picture));
-                       if (!p.isNull()) slot->setPixmap(p);
-                       slot->show();
-                   },
-                   [&](const step::ShowNpc& x) { SetNPC(x.slot, x.picture); },
-                   [&](const step::PlaySound& x) { ctx_.sound.PlayWave(x.name); },
-                   [&](const step::SetMessage& x) { SetCaption(lbl_Msg, QString::fromStdString(x.text)); },
-                   [&](const step::AppendMessage& x) {
-                       SetCaption(lbl_Msg, caption(lbl_Msg) + "\r\n" + QString::fromStdString(x.line));
-                   },
-                   [&](const step::SetNotice& x) {
-                       QLabel* l = x.which == Notice::State    ? lbl_State
-                                   : x.which == Notice::Syunyu ? lbl_Syunyu
-                                                               : lbl_Sisyutu;
-                       SetCaption(l, QString::fromStdString(x.text));
-                   },
-                   [&](const step::Pause&) {},  // the player waits on timer_Wait itself
-                   [&](const step::ApplyState& x) { SetState(x.cno, x.delta); },
-                   [&](const step::ShowChoices& x) {
-                       const auto buttons = Buttons(x.set);
-                       for (size_t k = 0; k < x.choices.size() && k < buttons.size(); ++k) {
-                           if (!x.choices[k].caption.empty()) {
-                               buttons[k]->setText(QString::fromStdString(x.choices[k].caption));
-                           }
-                           SetTag(buttons[k], QString::fromStdString(x.choices[k].tag));
-                           buttons[k]->show();
-                       }
-                       if (!x.choices.empty() && !buttons.empty()) buttons[0]->setFocus();
-                   },
-                   [&](const step::HideChoices& x) {
-                       for (auto* b : Buttons(x.set)) b->hide();
-                   },
-                   [&](const step::EndTurn&) { NextChara(); },
-               },
-               s);
+    std::visit(
+        Overloaded{
+            [&](const step::ShowChara& x) { SetChara(x.slot, x.cno, x.face); },
+            [&](const step::ShowCharaPicture& x) {
+                QLabel* slot = pic_Chara.at(x.slot);
+                const QPixmap p = LoadGif(ctx_, QString("chara%1.gif").arg(x.picture));
+                if (!p.isNull()) slot->setPixmap(p);
+                slot->show();
+            },
+            [&](const step::ShowNpc& x) { SetNPC(x.slot, x.picture); },
+            [&](const step::PlaySound& x) { ctx_.sound.PlayWave(x.name); },
+            [&](const step::SetMessage& x) { SetCaption(lbl_Msg, QString::fromStdString(x.text)); },
+            [&](const step::AppendMessage& x) {
+                SetCaption(lbl_Msg, caption(lbl_Msg) + "\r\n" + QString::fromStdString(x.line));
+            },
+            [&](const step::SetNotice& x) {
+                QLabel* l = x.which == Notice::State ? lbl_State : x.which == Notice::Syunyu ? lbl_Syunyu : lbl_Sisyutu;
+                SetCaption(l, QString::fromStdString(x.text));
+            },
+            [&](const step::Pause&) {},  // the player waits on timer_Wait itself
+            [&](const step::ApplyState& x) { SetState(x.cno, x.delta); },
+            [&](const step::ShowChoices& x) {
+                const auto buttons = Buttons(x.set);
+                for (size_t k = 0; k < x.choices.size() && k < buttons.size(); ++k) {
+                    if (!x.choices[k].caption.empty()) {
+                        buttons[k]->setText(QString::fromStdString(x.choices[k].caption));
+                    }
+                    SetTag(buttons[k], QString::fromStdString(x.choices[k].tag));
+                    buttons[k]->show();
+                }
+                if (!x.choices.empty() && !buttons.empty()) buttons[0]->setFocus();
+            },
+            [&](const step::HideChoices& x) {
+                for (auto* b : Buttons(x.set)) b->hide();
+            },
+            [&](const step::EndTurn&) { NextChara(); },
+        },
+        s);
 }
 
 // ---- keyboard ----
@@ -523,10 +538,14 @@ bool form_Main::Form_KeyDown(int key) {
         return false;
     };
     switch (key) {
-        case Qt::Key_Up: return moveKey(kUp) || MoveChoiceFocus(0, -1);
-        case Qt::Key_Right: return moveKey(kRight) || MoveChoiceFocus(1, 0);
-        case Qt::Key_Down: return moveKey(kDown) || MoveChoiceFocus(0, 1);
-        case Qt::Key_Left: return moveKey(kLeft) || MoveChoiceFocus(-1, 0);
+        case Qt::Key_Up:
+            return moveKey(kUp) || MoveChoiceFocus(0, -1);
+        case Qt::Key_Right:
+            return moveKey(kRight) || MoveChoiceFocus(1, 0);
+        case Qt::Key_Down:
+            return moveKey(kDown) || MoveChoiceFocus(0, 1);
+        case Qt::Key_Left:
+            return moveKey(kLeft) || MoveChoiceFocus(-1, 0);
         case Qt::Key_Return:
         case Qt::Key_Enter:
             if (timer_Sai.isActive()) {

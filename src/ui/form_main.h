@@ -88,11 +88,11 @@ public:
     QLabel* lbl_Money = nullptr;
     QPushButton* Command1 = nullptr;  // 所有物リスト
     QPushButton* btn_LoadSave = nullptr;
-    QPushButton* Command6 = nullptr;  // プレイ期間の変更
-    QPushButton* Command2 = nullptr;  // 音量の調節
-    QPushButton* Command3 = nullptr;  // HELP
-    QPushButton* Command4 = nullptr;  // バージョン情報
-    QPushButton* Command5 = nullptr;  // 終了
+    QPushButton* Command6 = nullptr;         // プレイ期間の変更
+    QPushButton* Command2 = nullptr;         // 音量の調節
+    QPushButton* Command3 = nullptr;         // HELP
+    QPushButton* Command4 = nullptr;         // バージョン情報
+    QPushButton* Command5 = nullptr;         // 終了
     std::array<QPushButton*, 4> btn_Move{};  // up, right, down, left
 
     QTimer timer_BGM;

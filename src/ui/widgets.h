@@ -25,7 +25,11 @@ protected:
 };
 
 // The Tag text of a control, where a square keeps the choice number of a button.
-inline QString Tag(const QWidget* w) { return w->property("Tag").toString(); }
-inline void SetTag(QWidget* w, const QString& tag) { w->setProperty("Tag", tag); }
+inline QString Tag(const QWidget* w) {
+    return w->property("Tag").toString();
+}
+inline void SetTag(QWidget* w, const QString& tag) {
+    w->setProperty("Tag", tag);
+}
 
 }  // namespace glimrow::ui
