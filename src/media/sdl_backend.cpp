@@ -23,6 +23,9 @@ constexpr int kEffectChannel = 0;
 // A synchronous effect never holds the window longer than its own length and this.
 constexpr Uint32 kWaitMarginMs = 250;
 constexpr Uint32 kWaitStepMs = 5;
+// SDL_mixer turns the music volume into FluidSynth's gain with 1.2 at full volume, six times FluidSynth's
+// own default, and the pieces clip there. About 0.4 keeps them clean and a few decibels under the effects.
+constexpr int kMusicVolume = MIX_MAX_VOLUME / 3;
 
 // Used when the user has not named a soundfont in SDL_SOUNDFONTS.
 constexpr std::array<const char*, 2> kGeneralMidiFonts = {
@@ -71,6 +74,7 @@ public:
         }
         Mix_Init(MIX_INIT_MID);
         Mix_AllocateChannels(1);
+        Mix_VolumeMusic(kMusicVolume);
         return std::unique_ptr<Device>(new Device);
     }
     ~Device() {
