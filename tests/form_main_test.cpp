@@ -10,10 +10,11 @@
 #include <deque>
 
 #include "core/board.h"
-#include "ui/form_title.h"
+#include "window_test.h"
 
 using namespace glimrow;
 using namespace glimrow::ui;
+using namespace glimrow::ui::testing;
 
 namespace {
 
@@ -52,21 +53,15 @@ bool SameImage(const QPixmap& shown, const QString& file) {
 
 }  // namespace
 
-class FormMainTest : public QObject {
+class FormMainTest : public QObject, protected ContextFixture {
     Q_OBJECT
 
-    GameState m;
-    media::SilentBackend* backend = nullptr;
-    std::unique_ptr<media::Sound> sound;
     QueueRandom rnd;
-    std::unique_ptr<Context> ctx;
     QPointer<form_Main> w;
-    QString dir;
 
     // A new two-player game (or more), the main window open at player 1's turn.
     void StartGame(int players = 2, int months = 3) {
-        m = GameState{};
-        m.GifPath = (dir + "/gif/").toStdString();
+        NewContext(rnd, true);
         m.Allno = static_cast<int16_t>(players);
         m.Monthno = static_cast<int16_t>(months);
         const char* names[] = {"", "たろう", "じろう", "さぶろう", "しろう"};
@@ -74,11 +69,6 @@ class FormMainTest : public QObject {
             m.Player[k].Name = names[k];
             m.Player[k].Imgno = static_cast<int16_t>(k);
         }
-        auto b = std::make_unique<media::SilentBackend>();
-        backend = b.get();
-        sound = std::make_unique<media::Sound>(std::move(b));
-        sound->SetFolder((dir + "/sound/").toStdString());
-        ctx = std::make_unique<Context>(Context{m, *sound, rnd, dir});
         w = new form_Main(*ctx);
         w->Initform();
         m.Chara = 1;
@@ -115,16 +105,13 @@ private slots:
     void initTestCase() {
         // Pauses of 150 and 300 ms: long enough to read an outcome before the turn passes.
         qputenv("GLIMROW_TIME_SCALE", "0.1");
-        dir = qEnvironmentVariable("GLIMROW_ASSET_DIR");
-        QVERIFY2(!dir.isEmpty(), "GLIMROW_ASSET_DIR must name the program folder");
+        QVERIFY2(!qEnvironmentVariableIsEmpty("GLIMROW_ASSET_DIR"), "GLIMROW_ASSET_DIR must name the program folder");
         InstallGameFont();
     }
 
     void cleanup() {
-        if (w) w->close();
-        for (QWidget* t : QApplication::topLevelWidgets()) t->close();
-        QTest::qWait(5);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DeleteGameWindows();
+        ResetContext();
     }
 
     void layoutFollowsTheDesign() {

@@ -10,21 +10,13 @@
 #include <algorithm>
 #include <memory>
 
-#include "ui/form_main.h"
-#include "ui/form_title.h"
+#include "window_test.h"
 
 using namespace glimrow;
 using namespace glimrow::ui;
+using namespace glimrow::ui::testing;
 
 namespace {
-
-template <typename T>
-T* OpenWindow() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* t = qobject_cast<T*>(w); t != nullptr && t->isVisible()) return t;
-    }
-    return nullptr;
-}
 
 // Answers every modal box that opens while it lives, writing down its text.
 class ModalAnswerer {
@@ -54,15 +46,10 @@ private:
 
 }  // namespace
 
-class FormSetteiTest : public QObject {
+class FormSetteiTest : public QObject, protected ContextFixture {
     Q_OBJECT
 
-    GameState m;
-    media::SilentBackend* backend = nullptr;
-    std::unique_ptr<media::Sound> sound;
     ClockRandom rnd;
-    std::unique_ptr<Context> ctx;
-    QString dir;
     QPointer<form_Settei> w;
 
     form_Settei* Open() {
@@ -93,27 +80,11 @@ class FormSetteiTest : public QObject {
     }
 
 private slots:
-    void init() {
-        dir = qEnvironmentVariable("GLIMROW_ASSET_DIR");
-        m = GameState{};
-        m.GifPath = (dir + "/gif/").toStdString();
-        auto b = std::make_unique<media::SilentBackend>();
-        backend = b.get();
-        sound = std::make_unique<media::Sound>(std::move(b));
-        sound->SetFolder((dir + "/sound/").toStdString());
-        ctx = std::make_unique<Context>(Context{m, *sound, rnd, dir});
-    }
+    void init() { NewContext(rnd, true); }
 
     void cleanup() {
-        QList<QPointer<QWidget>> windows;
-        for (QWidget* t : QApplication::topLevelWidgets()) {
-            if (qobject_cast<form_Settei*>(t) || qobject_cast<form_Title*>(t) || qobject_cast<form_Main*>(t)) {
-                windows.append(t);
-            }
-        }
-        for (const QPointer<QWidget>& t : windows) delete t.data();
-        ctx.reset();
-        sound.reset();
+        DeleteGameWindows();
+        ResetContext();
     }
 
     void twoPlayersSetUpByKeyboardAndMouseReachTheFirstTurn() {

@@ -6,21 +6,16 @@
 #include <QTest>
 #include <memory>
 
-#include "ui/form_main.h"
-#include "ui/form_settei.h"
+#include "window_test.h"
 
 using namespace glimrow;
 using namespace glimrow::ui;
+using namespace glimrow::ui::testing;
 
-class FormTitleTest : public QObject {
+class FormTitleTest : public QObject, protected ContextFixture {
     Q_OBJECT
 
-    GameState m;
-    media::SilentBackend* backend = nullptr;
-    std::unique_ptr<media::Sound> sound;
     ClockRandom rnd;
-    std::unique_ptr<Context> ctx;
-    QString dir;
 
     std::string Sound(const char* file) const { return (dir + "/sound/" + file).toStdString(); }
 
@@ -31,25 +26,11 @@ class FormTitleTest : public QObject {
     }
 
 private slots:
-    void init() {
-        dir = qEnvironmentVariable("GLIMROW_ASSET_DIR");
-        m = GameState{};
-        auto b = std::make_unique<media::SilentBackend>();
-        backend = b.get();
-        sound = std::make_unique<media::Sound>(std::move(b));
-        ctx = std::make_unique<Context>(Context{m, *sound, rnd, dir});
-    }
+    void init() { NewContext(rnd, false); }
 
     void cleanup() {
-        QList<QPointer<QWidget>> windows;
-        for (QWidget* t : QApplication::topLevelWidgets()) {
-            if (qobject_cast<form_Settei*>(t) || qobject_cast<form_Title*>(t) || qobject_cast<form_Main*>(t)) {
-                windows.append(t);
-            }
-        }
-        for (const QPointer<QWidget>& t : windows) delete t.data();
-        ctx.reset();
-        sound.reset();
+        DeleteGameWindows();
+        ResetContext();
     }
 
     void loadSetsTheFoldersAndStartsTheTitleMusic() {

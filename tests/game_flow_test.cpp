@@ -5,25 +5,16 @@
 #include <QTest>
 #include <algorithm>
 
-#include "ui/form_main.h"
-#include "ui/form_settei.h"
-#include "ui/form_title.h"
+#include "window_test.h"
 
 using namespace glimrow;
 using namespace glimrow::ui;
+using namespace glimrow::ui::testing;
 
-namespace {
-template <typename T>
-T* OpenWindow() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* t = qobject_cast<T*>(w); t != nullptr && t->isVisible()) return t;
-    }
-    return nullptr;
-}
-}  // namespace
-
-class GameFlowTest : public QObject {
+class GameFlowTest : public QObject, protected ContextFixture {
     Q_OBJECT
+
+    ClockRandom rnd;
 
 private slots:
     void initTestCase() {
@@ -33,14 +24,8 @@ private slots:
     }
 
     void twoPlayersPlayThreeMonthsFromTitleToTitle() {
-        GameState m;
-        auto backend = std::make_unique<media::SilentBackend>();
-        media::SilentBackend* log = backend.get();
-        media::Sound sound(std::move(backend));
-        ClockRandom rnd;
-        Context ctx{m, sound, rnd, qEnvironmentVariable("GLIMROW_ASSET_DIR")};
-
-        auto* title = new form_Title(ctx);
+        NewContext(rnd, false);
+        auto* title = new form_Title(*ctx);
         title->show();
         title->Command1_Click();
         form_Settei* settei = OpenWindow<form_Settei>();
@@ -96,10 +81,10 @@ private slots:
         QCOMPARE(m.NowMonth, int16_t(4));
         QTRY_VERIFY(OpenWindow<form_Title>() != nullptr);
         // The game music stopped with the main window, and the title music started again after it.
-        const auto bgm1 = std::find(log->log.rbegin(), log->log.rend(), "open " + sound.Folder() + "BGM1.mid");
-        const auto bgm0 = std::find(log->log.rbegin(), log->log.rend(), "open " + sound.Folder() + "BGM0.mid");
+        const auto bgm1 = std::find(backend->log.rbegin(), backend->log.rend(), "open " + sound->Folder() + "BGM1.mid");
+        const auto bgm0 = std::find(backend->log.rbegin(), backend->log.rend(), "open " + sound->Folder() + "BGM0.mid");
         QVERIFY(bgm0 < bgm1);  // searched from the end: the title music is the later one
-        OpenWindow<form_Title>()->close();
+        DeleteGameWindows();
     }
 };
 
