@@ -36,10 +36,6 @@ const char* SetName(ButtonSet b) {
     }
     return "?";
 }
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
 }  // namespace
 
 std::string Describe(const Step& s) {

@@ -93,6 +93,12 @@ struct EndTurn {
 
 }  // namespace step
 
+// Builds a visitor for std::visit over Steps from one lambda per step kind.
+template <class... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+
 using Step = std::variant<step::ShowChara, step::ShowCharaPicture, step::ShowNpc, step::PlaySound, step::SetMessage,
                           step::AppendMessage, step::SetNotice, step::Pause, step::ApplyState, step::ShowChoices,
                           step::HideChoices, step::EndTurn>;

@@ -306,17 +306,21 @@ void form_Main::SetChara(int pno, int16_t cno, int imgno) {
     const int face = ctx_.m.Player.at(cno).Imgno;
     QLabel* slot = pic_Chara.at(pno);
     if (face >= 1 && face <= 4) {
-        const QPixmap p = LoadGif(ctx_, QString("chara%1%2.gif").arg(face).arg(letter));
-        if (!p.isNull()) slot->setPixmap(p);
+        LoadPicture(slot, QString("chara%1%2.gif").arg(face).arg(letter));
     }
     slot->show();
 }
 
 void form_Main::SetNPC(int pno, int imgno) {
     QLabel* slot = pic_NPC.at(pno);
-    const QPixmap p = LoadGif(ctx_, QString("chara%1.gif").arg(imgno));
-    if (!p.isNull()) slot->setPixmap(p);
+    LoadPicture(slot, QString("chara%1.gif").arg(imgno));
     slot->show();
+}
+
+void form_Main::LoadPicture(QLabel* slot, const QString& file) {
+    // A picture that cannot be read leaves the slot as it was.
+    const QPixmap p = LoadGif(ctx_, file);
+    if (!p.isNull()) slot->setPixmap(p);
 }
 
 void form_Main::Initform() {
@@ -468,13 +472,6 @@ std::span<QPushButton* const> form_Main::Buttons(ButtonSet set) const {
     return {};
 }
 
-namespace {
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-}  // namespace
-
 void form_Main::PlayStep(const Step& s) {
     auto caption = [](QLabel* l) { return l->property("Caption").toString(); };
     std::visit(
@@ -482,8 +479,7 @@ void form_Main::PlayStep(const Step& s) {
             [&](const step::ShowChara& x) { SetChara(x.slot, x.cno, x.face); },
             [&](const step::ShowCharaPicture& x) {
                 QLabel* slot = pic_Chara.at(x.slot);
-                const QPixmap p = LoadGif(ctx_, QString("chara%1.gif").arg(x.picture));
-                if (!p.isNull()) slot->setPixmap(p);
+                LoadPicture(slot, QString("chara%1.gif").arg(x.picture));
                 slot->show();
             },
             [&](const step::ShowNpc& x) { SetNPC(x.slot, x.picture); },

@@ -122,6 +122,8 @@ private:
     void PlayStep(const Step& s);
     std::span<QPushButton* const> Buttons(ButtonSet set) const;
     void HideOutcome();
+    // A picture file from the picture folder into a slot.
+    void LoadPicture(QLabel* slot, const QString& file);
     // Arrow keys between the visible choice buttons of the message panel.
     bool MoveChoiceFocus(int dx, int dy);
 
