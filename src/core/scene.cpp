@@ -1,6 +1,7 @@
 // Text form of scene steps and the windowless scene runner.
 #include "core/scene.h"
 
+#include <cstdint>
 #include <sstream>
 
 namespace glimrow {
@@ -33,6 +34,8 @@ const char* SetName(ButtonSet b) {
             return "btn_Shop2";
         case ButtonSet::Shop3:
             return "btn_Shop3";
+        case ButtonSet::Item:
+            return "pic_Item";
     }
     return "?";
 }
@@ -45,21 +48,34 @@ std::string Describe(const Step& s) {
             [&](const step::ShowChara& x) { o << "SetChara(" << x.slot << ", " << x.cno << ", " << x.face << ")"; },
             [&](const step::ShowCharaPicture& x) { o << "pic_Chara(" << x.slot << ") = chara" << x.picture << ".gif"; },
             [&](const step::ShowNpc& x) { o << "SetNPC(" << x.slot << ", " << x.picture << ")"; },
+            [&](const step::HideChara& x) { o << "hide pic_Chara(" << x.slot << ")"; },
+            [&](const step::HideNpc& x) { o << "hide pic_NPC(" << x.slot << ")"; },
+            [&](const step::ShowShop& x) { o << "pic_Shop = shop" << x.picture << ".gif"; },
+            [&](const step::ShowItem& x) { o << "pic_Item(" << x.slot << ") = item" << x.item << ".gif"; },
+            [&](const step::HideItem& x) { o << "hide pic_Item(" << x.slot << ")"; },
+            [&](const step::SetItemFlag& x) { o << "Player(" << x.cno << ").Item(" << x.item << ") = " << x.value; },
+            [&](const step::CountApproach& x) { o << "Player(" << x.cno << ").Love2 += 1"; },
             [&](const step::PlaySound& x) { o << "PlayWave \"" << x.name << "\""; },
             [&](const step::SetMessage& x) { o << "lbl_Msg = \"" << x.text << "\""; },
             [&](const step::AppendMessage& x) { o << "lbl_Msg += \"" << x.line << "\""; },
             [&](const step::SetNotice& x) { o << NoticeName(x.which) << " = \"" << x.text << "\""; },
             [&](const step::Pause& x) { o << "pause " << x.ms << " ms"; },
             [&](const step::ApplyState& x) {
-                const StateDelta& d = x.delta;
-                o << "SetState(" << x.cno << ", " << d.Str << ", " << d.Int << ", " << d.Cool << ", " << d.Clear << ", "
-                  << d.Like << ", " << d.Money << ", " << d.Love << ")";
+                o << "SetState(" << x.cno;
+                ForEachStateField([&](const auto& f) { o << ", " << x.delta.*f.delta; });
+                o << ")";
             },
             [&](const step::ShowChoices& x) {
                 o << "show " << SetName(x.set);
-                for (const auto& c : x.choices) o << " [" << c.tag << ":" << c.caption << "]";
+                for (const auto& c : x.choices)
+                    o << " [" << c.tag << ":" << c.caption << (c.enabled ? "" : " disabled") << "]";
+                o << " focus " << x.focus;
+            },
+            [&](const step::EnableChoice& x) {
+                o << SetName(x.set) << "(" << x.index << ").Enabled = " << (x.enabled ? "True" : "False");
             },
             [&](const step::HideChoices& x) { o << "hide " << SetName(x.set); },
+            [&](const step::Continue&) { o << "continue"; },
             [&](const step::EndTurn&) { o << "NextChara"; },
         },
         s);
@@ -72,18 +88,54 @@ std::string Describe(const Scene& s) {
     return out;
 }
 
-SceneText RunHeadless(GameState& m, const Scene& scene) {
-    SceneText t;
+namespace {
+void RunSteps(GameState& m, const Scene& scene, const ResumeFn& resume, SceneText& t) {
+    // Every step kind is named here, so a new kind cannot be passed over without a decision.
+    auto nothing = [](const auto&) {};
     for (const Step& s : scene) {
-        if (const auto* x = std::get_if<step::SetMessage>(&s)) t.msg = x->text;
-        if (const auto* x = std::get_if<step::AppendMessage>(&s)) t.msg += kCrLf + x->line;
-        if (const auto* x = std::get_if<step::PlaySound>(&s)) t.sounds.push_back(x->name);
-        if (const auto* x = std::get_if<step::ApplyState>(&s)) SetState(m, x->cno, x->delta);
-        if (std::holds_alternative<step::EndTurn>(s)) t.endTurn = true;
-        if (const auto* x = std::get_if<step::SetNotice>(&s)) {
-            (x->which == Notice::State ? t.state : x->which == Notice::Syunyu ? t.syunyu : t.sisyutu) = x->text;
-        }
+        std::visit(
+            Overloaded{
+                [&](const step::SetMessage& x) { t.msg = x.text; },
+                [&](const step::AppendMessage& x) { t.msg += kCrLf + x.line; },
+                [&](const step::PlaySound& x) { t.sounds.push_back(x.name); },
+                [&](const step::ApplyState& x) { SetState(m, x.cno, x.delta); },
+                [&](const step::SetItemFlag& x) { m.Player.at(x.cno).Item.at(x.item) = x.value; },
+                [&](const step::CountApproach& x) {
+                    int16_t& n = m.Player.at(x.cno).Love2;
+                    if (n < INT16_MAX) ++n;
+                },
+                [&](const step::SetNotice& x) {
+                    (x.which == Notice::State ? t.state : x.which == Notice::Syunyu ? t.syunyu : t.sisyutu) = x.text;
+                },
+                [&](const step::Continue&) {
+                    if (resume) RunSteps(m, resume(), resume, t);
+                },
+                [&](const step::EndTurn&) {
+                    t.endTurn = true;
+                    ++t.endTurns;
+                },
+                // Pictures, buttons and pauses change nothing a headless run reads.
+                [&](const step::ShowChara& x) { nothing(x); },
+                [&](const step::ShowCharaPicture& x) { nothing(x); },
+                [&](const step::ShowNpc& x) { nothing(x); },
+                [&](const step::HideChara& x) { nothing(x); },
+                [&](const step::HideNpc& x) { nothing(x); },
+                [&](const step::ShowShop& x) { nothing(x); },
+                [&](const step::ShowItem& x) { nothing(x); },
+                [&](const step::HideItem& x) { nothing(x); },
+                [&](const step::Pause& x) { nothing(x); },
+                [&](const step::ShowChoices& x) { nothing(x); },
+                [&](const step::EnableChoice& x) { nothing(x); },
+                [&](const step::HideChoices& x) { nothing(x); },
+            },
+            s);
     }
+}
+}  // namespace
+
+SceneText RunHeadless(GameState& m, const Scene& scene, const ResumeFn& resume) {
+    SceneText t;
+    RunSteps(m, scene, resume, t);
     return t;
 }
 

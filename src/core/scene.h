@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -14,8 +15,8 @@ namespace glimrow {
 // The three notice labels under the message text.
 enum class Notice { State, Syunyu, Sisyutu };
 
-// The choice-button arrays of the message panel.
-enum class ButtonSet { Work, Ibent, Love, Love2, Shop, Shop2, Shop3 };
+// The choice arrays of the message panel, and the shelf pictures of a goods shop (clicked like choices).
+enum class ButtonSet { Work, Ibent, Love, Love2, Shop, Shop2, Shop3, Item };
 
 namespace step {
 
@@ -37,6 +38,44 @@ struct ShowNpc {
     int slot = 0;
     int picture = 0;
     bool operator==(const ShowNpc&) const = default;
+};
+// A portrait slot pic_Chara(slot) hidden.
+struct HideChara {
+    int slot = 0;
+    bool operator==(const HideChara&) const = default;
+};
+// A person slot pic_NPC(slot) hidden.
+struct HideNpc {
+    int slot = 0;
+    bool operator==(const HideNpc&) const = default;
+};
+// pic_Shop shows "shop" + picture + ".gif".
+struct ShowShop {
+    int picture = 0;
+    bool operator==(const ShowShop&) const = default;
+};
+// Shelf slot pic_Item(slot) shows "item" + item + ".gif", its Tag the item number; the slot becomes visible.
+struct ShowItem {
+    int slot = 0;
+    int item = 0;
+    bool operator==(const ShowItem&) const = default;
+};
+// Shelf slot pic_Item(slot) hidden (a bought consumable leaves the shelf).
+struct HideItem {
+    int slot = 0;
+    bool operator==(const HideItem&) const = default;
+};
+// Player cno's possession flag Item(item) set to value.
+struct SetItemFlag {
+    int16_t cno = 0;
+    int item = 0;
+    int16_t value = 1;
+    bool operator==(const SetItemFlag&) const = default;
+};
+// Player cno's pick-up attempts Love2 raised by one.
+struct CountApproach {
+    int16_t cno = 0;
+    bool operator==(const CountApproach&) const = default;
 };
 // PlayWave(name): an effect, asynchronously.
 struct PlaySound {
@@ -72,14 +111,28 @@ struct ApplyState {
 };
 struct Choice {
     std::string caption;  // empty: the button keeps its design caption
-    std::string tag;      // the choice number as decimal text
+    std::string tag;      // the choice number as decimal text; empty: the Tag stays as it is
+    bool enabled = true;
     bool operator==(const Choice&) const = default;
 };
-// Buttons 0.. of a set get caption and Tag and become visible; button 0 takes the focus.
+// Buttons 0.. of a set get caption, Tag and enabled state and become visible; button `focus` takes the focus.
 struct ShowChoices {
     ButtonSet set = ButtonSet::Work;
     std::vector<Choice> choices;
+    int focus = 0;
     bool operator==(const ShowChoices&) const = default;
+};
+// One button of a set enabled or disabled, visible or not.
+struct EnableChoice {
+    ButtonSet set = ButtonSet::Work;
+    int index = 0;
+    bool enabled = true;
+    bool operator==(const EnableChoice&) const = default;
+};
+// The square's rules are asked for what follows, from the state as it is when this step is reached
+// (a shop sets "購入する" from the good shown after a purchase's pause).
+struct Continue {
+    bool operator==(const Continue&) const = default;
 };
 // Every button of a set hidden.
 struct HideChoices {
@@ -99,9 +152,11 @@ struct Overloaded : Ts... {
     using Ts::operator()...;
 };
 
-using Step = std::variant<step::ShowChara, step::ShowCharaPicture, step::ShowNpc, step::PlaySound, step::SetMessage,
-                          step::AppendMessage, step::SetNotice, step::Pause, step::ApplyState, step::ShowChoices,
-                          step::HideChoices, step::EndTurn>;
+using Step =
+    std::variant<step::ShowChara, step::ShowCharaPicture, step::ShowNpc, step::HideChara, step::HideNpc, step::ShowShop,
+                 step::ShowItem, step::HideItem, step::SetItemFlag, step::CountApproach, step::PlaySound,
+                 step::SetMessage, step::AppendMessage, step::SetNotice, step::Pause, step::ApplyState,
+                 step::ShowChoices, step::EnableChoice, step::HideChoices, step::Continue, step::EndTurn>;
 using Scene = std::vector<Step>;
 
 // One line per step, for test failures and the debug log.
@@ -110,15 +165,18 @@ std::string Describe(const Scene& s);
 
 // Plays a scene with no window and no waiting: the message and notices as text, state changes applied.
 // The headless simulator and the rule tests use it to see what a player would have seen.
+// `resume` answers step::Continue (the square's rules); without one, Continue adds nothing.
 struct SceneText {
     std::string msg;
     std::string state;
     std::string syunyu;
     std::string sisyutu;
     std::vector<std::string> sounds;
+    int endTurns = 0;  // how many EndTurn steps ran; a scene ends its turn once
     bool endTurn = false;
 };
-SceneText RunHeadless(GameState& m, const Scene& scene);
+using ResumeFn = std::function<Scene()>;
+SceneText RunHeadless(GameState& m, const Scene& scene, const ResumeFn& resume = {});
 
 inline constexpr const char* kCrLf = "\r\n";
 

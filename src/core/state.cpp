@@ -16,13 +16,7 @@ T SaturatingAdd(T value, T delta) {
 
 void SetState(GameState& m, int16_t cno, const StateDelta& d) {
     PlayerRecord& p = m.Player.at(cno);
-    p.Str = SaturatingAdd(p.Str, d.Str);
-    p.Int = SaturatingAdd(p.Int, d.Int);
-    p.Cool = SaturatingAdd(p.Cool, d.Cool);
-    p.Clear = SaturatingAdd(p.Clear, d.Clear);
-    p.Like = SaturatingAdd(p.Like, d.Like);
-    p.Money = SaturatingAdd(p.Money, d.Money);
-    p.Love = SaturatingAdd(p.Love, d.Love);
+    ForEachStateField([&](const auto& f) { p.*f.player = SaturatingAdd(p.*f.player, d.*f.delta); });
 }
 
 TurnPass AdvanceTurn(GameState& m) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+#include <tuple>
 
 #include "core/module1.h"
 
@@ -17,6 +19,31 @@ struct StateDelta {
     int16_t Love = 0;
     bool operator==(const StateDelta&) const = default;
 };
+
+// A value SetState changes: its name in the code, its caption in the windows, where a player keeps it
+// and where a delta carries it. kStateFields lists them once, in SetState's order; code that walks
+// the values (SetState, the status display, scene text, saves) goes through ForEachStateField.
+template <typename T>
+struct StateField {
+    std::string_view name;     // "Str"
+    std::string_view caption;  // "体力"
+    T PlayerRecord::*player;
+    T StateDelta::*delta;
+};
+inline constexpr auto kStateFields =
+    std::make_tuple(StateField<int16_t>{"Str", "体力", &PlayerRecord::Str, &StateDelta::Str},
+                    StateField<int16_t>{"Int", "知力", &PlayerRecord::Int, &StateDelta::Int},
+                    StateField<int16_t>{"Cool", "カッコよさ", &PlayerRecord::Cool, &StateDelta::Cool},
+                    StateField<int16_t>{"Clear", "清潔感", &PlayerRecord::Clear, &StateDelta::Clear},
+                    StateField<int16_t>{"Like", "好感度", &PlayerRecord::Like, &StateDelta::Like},
+                    StateField<int32_t>{"Money", "マネー", &PlayerRecord::Money, &StateDelta::Money},
+                    StateField<int16_t>{"Love", "ナンパ成功", &PlayerRecord::Love, &StateDelta::Love});
+
+// Calls fn(field) for every entry of kStateFields, in order.
+template <typename Fn>
+constexpr void ForEachStateField(Fn&& fn) {
+    std::apply([&](const auto&... field) { (fn(field), ...); }, kStateFields);
+}
 
 // Adds the deltas to player cno's values. Each value saturates at the limits of its field
 // (16-bit values, 32-bit money) rather than wrapping round.

@@ -16,8 +16,7 @@ using jobs::Test;
 
 namespace {
 
-constexpr int kFirstPauseMs = 1500;
-constexpr int kClosingPauseMs = 3000;
+constexpr int kFirstPauseMs = kPauseMs;
 constexpr int kOutcomeSlot = 4;  // pic_Chara(4), the large portrait in the middle
 
 constexpr bool Holds(Test test, int16_t str, int16_t intel, int16_t cool) {
@@ -155,6 +154,23 @@ Scene btn_Work_Click(const GameState& m, std::string_view tag, Random& rnd) {
     s.push_back(step::Pause{kClosingPauseMs});
     s.push_back(step::EndTurn{});
     return s;
+}
+
+Scene OpenJob(const GameState& m, Session& s, Random& rnd) {
+    Scene scene = IbentWork(m, rnd);
+    for (const Step& st : scene) {
+        if (const auto* offer = std::get_if<step::ShowChoices>(&st)) {
+            for (size_t k = 0; k < offer->choices.size() && k < s.workTag.size(); ++k) {
+                s.workTag[k] = offer->choices[k].tag;
+            }
+        }
+    }
+    return scene;
+}
+
+Scene AnswerJob(const GameState& m, Session& s, ButtonSet set, int index, Random& rnd) {
+    if (set != ButtonSet::Work || index < 0 || index >= static_cast<int>(s.workTag.size())) return {};
+    return btn_Work_Click(m, s.workTag[static_cast<size_t>(index)], rnd);
 }
 
 }  // namespace glimrow

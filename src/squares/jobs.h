@@ -6,6 +6,7 @@
 #include "core/module1.h"
 #include "core/random.h"
 #include "core/scene.h"
+#include "squares/square.h"
 
 namespace glimrow {
 
@@ -16,5 +17,10 @@ Scene IbentWork(const GameState& m, Random& rnd);
 // The job button with this Tag was pressed: hide the offer, play the shift with its pauses,
 // apply the outcome with one SetState, end the turn. A Tag naming no job plays only the closing pause.
 Scene btn_Work_Click(const GameState& m, std::string_view tag, Random& rnd);
+
+// The job square's row of the square table: the offer, with the Tags kept in the session, and the
+// answer read from the Tag of the button pressed.
+Scene OpenJob(const GameState& m, Session& s, Random& rnd);
+Scene AnswerJob(const GameState& m, Session& s, ButtonSet set, int index, Random& rnd);
 
 }  // namespace glimrow

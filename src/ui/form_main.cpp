@@ -125,7 +125,14 @@ void form_Main::BuildBoardView() {
     for (int k = 0; k < 4; ++k) pic_NPC[k] = Picture(this, npcAt[k].x(), npcAt[k].y(), 110, 180);
     pic_Shop = Picture(this, 96, 8, 300, 200);
     constexpr std::array<QPoint, 5> itemAt{{{0, 40}, {168, 40}, {328, 40}, {0, 200}, {328, 200}}};
-    for (int k = 0; k < 5; ++k) pic_Item[k] = Picture(this, itemAt[k].x(), itemAt[k].y(), 150, 150);
+    for (int k = 0; k < 5; ++k) {
+        pic_Item[k] = new ClickLabel(this);
+        Place(pic_Item[k], itemAt[k].x(), itemAt[k].y(), 150, 150);
+        pic_Item[k]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        pic_Item[k]->setCursor(Qt::PointingHandCursor);
+        pic_Item[k]->hide();
+        connect(pic_Item[k], &ClickLabel::clicked, this, [this, k] { Choose(ButtonSet::Item, k); });
+    }
 
     // Stacking, back to front.
     for (QWidget* w :
@@ -184,8 +191,12 @@ void form_Main::BuildMessagePanel() {
         "QPushButton:pressed { background: #c9ddf7; }"
         "QPushButton:disabled { color: #9aa0a6; background: #eeeeee; border-color: #c4c4c4; }");
 
-    for (int k = 0; k < 2; ++k) {
-        connect(btn_Work[k], &QPushButton::clicked, this, [this, k] { btn_Work_Click(k); });
+    for (const ButtonSet set : {ButtonSet::Work, ButtonSet::Ibent, ButtonSet::Love, ButtonSet::Love2, ButtonSet::Shop,
+                                ButtonSet::Shop2, ButtonSet::Shop3}) {
+        const auto buttons = Buttons(set);
+        for (int k = 0; k < static_cast<int>(buttons.size()); ++k) {
+            connect(buttons[k], &QPushButton::clicked, this, [this, set, k] { Choose(set, k); });
+        }
     }
 }
 
@@ -263,9 +274,7 @@ void form_Main::Form_Load() {
 void form_Main::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
-    player_->Cancel();
-    timer_Sai.stop();
-    timer_Move.stop();
+    AbandonTurn();
     SetBgm(ctx_, timer_BGM, "", false, 1);
 }
 
@@ -355,9 +364,24 @@ void form_Main::HideOutcome() {
     pic_Shop->hide();
 }
 
-void form_Main::NextChara() {
+void form_Main::AbandonTurn() {
+    player_->Cancel();
+    timer_Sai.stop();
+    timer_Move.stop();
+    MoveTick = 0;
+    pic_Sai[0]->hide();
+    for (auto* b : btn_Move) b->setEnabled(false);
+    for (const ButtonSet set : {ButtonSet::Work, ButtonSet::Ibent, ButtonSet::Love, ButtonSet::Love2, ButtonSet::Shop,
+                                ButtonSet::Shop2, ButtonSet::Shop3, ButtonSet::Item}) {
+        for (QWidget* w : ChoiceWidgets(set)) w->hide();
+    }
     HideOutcome();
     for (QLabel* l : {lbl_Msg, lbl_State, lbl_Syunyu, lbl_Sisyutu}) SetCaption(l, "");
+    session_ = Session{};
+}
+
+void form_Main::NextChara() {
+    AbandonTurn();
     if (AdvanceTurn(ctx_.m) != TurnPass::GameOver) {
         Setform(ctx_.m.Chara);
         return;
@@ -418,16 +442,7 @@ void form_Main::timer_Move_Timer() {
         }
         CheckMap(1);
         for (auto* b : btn_Move) b->setEnabled(false);
-        switch (m.SquareKind) {
-            case kJob:
-                IbentWork();
-                break;
-            // Event, pick-up and shop squares open here as they are built; until then the turn
-            // passes after the closing pause.
-            default:
-                player_->Play({step::Pause{3000}, step::EndTurn{}});
-                break;
-        }
+        OpenSquare();
         return;
     }
     // Half a cell per tick: two ticks carry the map one square, the third completes the step.
@@ -443,17 +458,38 @@ void form_Main::CheckMap(int16_t flag) {
 
 // ---- squares ----
 
-void form_Main::IbentWork() {
-    player_->Play(glimrow::IbentWork(ctx_.m, ctx_.rnd));
+void form_Main::OpenSquare() {
+    session_ = Session{};
+    session_.kind = ctx_.m.SquareKind;
+    if (const SquareRules* rules = FindSquareRules(session_.kind)) {
+        player_->Play(rules->open(ctx_.m, session_, ctx_.rnd));
+        return;
+    }
+    // A square without rules lets the turn pass after the closing pause.
+    player_->Play({step::Pause{kClosingPauseMs}, step::EndTurn{}});
 }
 
-void form_Main::btn_Work_Click(int index) {
-    const QString tag = Tag(btn_Work.at(index));
-    player_->Play(glimrow::btn_Work_Click(ctx_.m, tag.toStdString(), ctx_.rnd));
+void form_Main::Choose(ButtonSet set, int index) {
+    const SquareRules* rules = FindSquareRules(session_.kind);
+    const std::vector<QWidget*> widgets = ChoiceWidgets(set);
+    if (rules == nullptr || index < 0 || index >= static_cast<int>(widgets.size())) return;
+    // Only a choice the player can see and use counts: a second click on a button the first click
+    // hid, or a key that reached a hidden button, does nothing.
+    const QWidget* w = widgets[static_cast<size_t>(index)];
+    if (!w->isVisible() || !w->isEnabled()) return;
+    player_->PlayBeside(rules->answer(ctx_.m, session_, set, index, ctx_.rnd));
+}
+
+std::vector<QWidget*> form_Main::ChoiceWidgets(ButtonSet set) const {
+    if (set == ButtonSet::Item) return {pic_Item.begin(), pic_Item.end()};
+    const auto buttons = Buttons(set);
+    return {buttons.begin(), buttons.end()};
 }
 
 std::span<QPushButton* const> form_Main::Buttons(ButtonSet set) const {
     switch (set) {
+        case ButtonSet::Item:
+            return {};
         case ButtonSet::Work:
             return btn_Work;
         case ButtonSet::Ibent:
@@ -483,6 +519,24 @@ void form_Main::PlayStep(const Step& s) {
                 slot->show();
             },
             [&](const step::ShowNpc& x) { SetNPC(x.slot, x.picture); },
+            [&](const step::HideChara& x) { pic_Chara.at(x.slot)->hide(); },
+            [&](const step::HideNpc& x) { pic_NPC.at(x.slot)->hide(); },
+            [&](const step::ShowShop& x) {
+                LoadPicture(pic_Shop, QString("shop%1.gif").arg(x.picture));
+                pic_Shop->show();
+            },
+            [&](const step::ShowItem& x) {
+                ClickLabel* slot = pic_Item.at(x.slot);
+                LoadPicture(slot, QString("item%1.gif").arg(x.item));
+                SetTag(slot, QString::number(x.item));
+                slot->show();
+            },
+            [&](const step::HideItem& x) { pic_Item.at(x.slot)->hide(); },
+            [&](const step::SetItemFlag& x) { ctx_.m.Player.at(x.cno).Item.at(x.item) = x.value; },
+            [&](const step::CountApproach& x) {
+                int16_t& n = ctx_.m.Player.at(x.cno).Love2;
+                if (n < INT16_MAX) ++n;
+            },
             [&](const step::PlaySound& x) { ctx_.sound.PlayWave(x.name); },
             [&](const step::SetMessage& x) { SetCaption(lbl_Msg, QString::fromStdString(x.text)); },
             [&](const step::AppendMessage& x) {
@@ -497,16 +551,27 @@ void form_Main::PlayStep(const Step& s) {
             [&](const step::ShowChoices& x) {
                 const auto buttons = Buttons(x.set);
                 for (size_t k = 0; k < x.choices.size() && k < buttons.size(); ++k) {
-                    if (!x.choices[k].caption.empty()) {
-                        buttons[k]->setText(QString::fromStdString(x.choices[k].caption));
-                    }
-                    SetTag(buttons[k], QString::fromStdString(x.choices[k].tag));
+                    const step::Choice& c = x.choices[k];
+                    if (!c.caption.empty()) buttons[k]->setText(QString::fromStdString(c.caption));
+                    if (!c.tag.empty()) SetTag(buttons[k], QString::fromStdString(c.tag));
+                    buttons[k]->setEnabled(c.enabled);
                     buttons[k]->show();
                 }
-                if (!x.choices.empty() && !buttons.empty()) buttons[0]->setFocus();
+                if (x.focus >= 0 && static_cast<size_t>(x.focus) < buttons.size()) buttons[x.focus]->setFocus();
+            },
+            [&](const step::EnableChoice& x) {
+                const std::vector<QWidget*> widgets = ChoiceWidgets(x.set);
+                if (x.index >= 0 && static_cast<size_t>(x.index) < widgets.size()) {
+                    widgets[static_cast<size_t>(x.index)]->setEnabled(x.enabled);
+                }
             },
             [&](const step::HideChoices& x) {
-                for (auto* b : Buttons(x.set)) b->hide();
+                for (auto* w : ChoiceWidgets(x.set)) w->hide();
+            },
+            [&](const step::Continue&) {
+                if (const SquareRules* rules = FindSquareRules(session_.kind); rules && rules->resume) {
+                    player_->Splice(rules->resume(ctx_.m, session_));
+                }
             },
             [&](const step::EndTurn&) { NextChara(); },
         },

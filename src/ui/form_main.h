@@ -10,9 +10,11 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "core/scene.h"
 #include "core/state.h"
+#include "squares/square.h"
 #include "ui/context.h"
 #include "ui/scene_player.h"
 #include "ui/widgets.h"
@@ -42,9 +44,16 @@ public:
     void btn_Move_Click(int index);
     void timer_Move_Timer();
 
-    // Squares.
-    void IbentWork();
-    void btn_Work_Click(int index);
+    // Squares: the kind under the piece opens through its rules; every choice of every button set
+    // (and a shelf picture) goes back to the same rules with the square's session.
+    void OpenSquare();
+    void Choose(ButtonSet set, int index);
+    void btn_Work_Click(int index) { Choose(ButtonSet::Work, index); }
+    const Session& SquareSession() const { return session_; }
+
+    // Ends whatever the turn is doing: the scene, the die, the walk, the square's buttons and pictures,
+    // the texts. Closing the window, loading a game and the game's end go through here.
+    void AbandonTurn();
 
     // The scene in progress, if any.
     ScenePlayer& Player() { return *player_; }
@@ -56,7 +65,7 @@ public:
     std::array<QLabel*, 5> pic_Chara{};
     std::array<QLabel*, 4> pic_NPC{};
     QLabel* pic_Shop = nullptr;
-    std::array<QLabel*, 5> pic_Item{};
+    std::array<ClickLabel*, 5> pic_Item{};
 
     // Message panel.
     QWidget* Picture2 = nullptr;
@@ -121,6 +130,8 @@ private:
     void ShowStatus(int16_t cno);
     void PlayStep(const Step& s);
     std::span<QPushButton* const> Buttons(ButtonSet set) const;
+    // The widgets of a choice set: its buttons, or the shelf pictures.
+    std::vector<QWidget*> ChoiceWidgets(ButtonSet set) const;
     void HideOutcome();
     // A picture file from the picture folder into a slot.
     void LoadPicture(QLabel* slot, const QString& file);
@@ -129,6 +140,7 @@ private:
 
     Context& ctx_;
     ScenePlayer* player_ = nullptr;
+    Session session_;
     bool unloaded_ = false;
 };
 

@@ -6,14 +6,10 @@
 // on the face question the faces take the focus (arrows or Tab move it, Return or Space chooses).
 #include "ui/form_settei.h"
 
-#include <qdrawutil.h>
-
 #include <QGuiApplication>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRegularExpressionValidator>
-#include <QScreen>
 #include <QSignalBlocker>
 
 #include "ui/form_main.h"
@@ -22,8 +18,6 @@
 namespace glimrow::ui {
 
 namespace {
-// The window has no title bar; a fixed border of this width surrounds the client area.
-constexpr int kBorder = 3;
 constexpr int kOuterWidth = 247;
 constexpr int kShortHeight = 67;  // one question
 constexpr int kTallHeight = 233;  // the face question
@@ -57,12 +51,8 @@ struct BusyCursor {
 };
 }  // namespace
 
-form_Settei::form_Settei(Context& ctx, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), ctx_(ctx) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(QIcon(":/ui/icon.png"));
-    setFont(GameFont(9));
-    client_ = new QWidget(this);
+form_Settei::form_Settei(Context& ctx, QWidget* parent) : RaisedFrameWindow(parent), ctx_(ctx) {
+    client_ = Client();
     SetOuterHeight(kShortHeight);
 
     Frame1 = new QWidget(client_);
@@ -136,7 +126,7 @@ form_Settei::form_Settei(Context& ctx, QWidget* parent)
     });
 
     Option1[0]->setFocus();
-    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
+    CentreOnScreen();
     Form_Load();
 }
 
@@ -154,7 +144,7 @@ void form_Settei::OpenPlayPeriod() {
         VScroll1->setValue(ctx_.m.Monthno);
     }
     ShowQuestion(kMonthsTop);
-    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
+    CentreOnScreen();
     show();
     Text2->setFocus();
     Text2->selectAll();
@@ -327,8 +317,7 @@ void form_Settei::ShowQuestion(int top) {
 }
 
 void form_Settei::SetOuterHeight(int height) {
-    setFixedSize(kOuterWidth, height);
-    Place(client_, kBorder, kBorder, kOuterWidth - 2 * kBorder, height - 2 * kBorder);
+    SetClientSize(kOuterWidth - 2 * kBorder, height - 2 * kBorder);
 }
 
 bool form_Settei::InView(const QWidget* w) const {
@@ -345,11 +334,6 @@ bool form_Settei::focusNextPrevChild(bool next) {
         if (now == nullptr || now == start || InView(now)) return true;
     }
     return true;
-}
-
-void form_Settei::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    qDrawWinPanel(&p, rect(), palette(), false, &palette().brush(QPalette::Window));
 }
 
 }  // namespace glimrow::ui

@@ -13,13 +13,14 @@
 #include <cstdint>
 
 #include "ui/context.h"
+#include "ui/frame_window.h"
 #include "ui/widgets.h"
 
 class QKeyEvent;
 
 namespace glimrow::ui {
 
-class form_Settei : public QWidget {
+class form_Settei : public RaisedFrameWindow {
     Q_OBJECT
 public:
     explicit form_Settei(Context& ctx, QWidget* parent = nullptr);
@@ -77,7 +78,6 @@ private:
     // Tab and Backtab skip the controls of the questions out of view.
     bool focusNextPrevChild(bool next) override;
     // The raised border around the client area (the window has no title bar).
-    void paintEvent(QPaintEvent* e) override;
 
     Context& ctx_;
     QWidget* client_ = nullptr;             // the client area; the strip moves inside it

@@ -2,35 +2,21 @@
 // a saved game, the hall of fame or out of the program.
 #include "ui/form_title.h"
 
-#include <qdrawutil.h>
-
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QIcon>
-#include <QPainter>
 #include <QPixmap>
-#include <QScreen>
 
 #include "ui/form_settei.h"
 
 namespace glimrow::ui {
 
 namespace {
-// The window has no title bar; a fixed border of this width surrounds the client area.
-constexpr int kBorder = 3;
 constexpr int kClientWidth = 418;
 constexpr int kClientHeight = 140;
 }  // namespace
 
-form_Title::form_Title(Context& ctx, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), ctx_(ctx) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(QIcon(":/ui/icon.png"));
-    setFont(GameFont(9));
-    setFixedSize(kClientWidth + 2 * kBorder, kClientHeight + 2 * kBorder);
-
-    client_ = new QWidget(this);
-    Place(client_, kBorder, kBorder, kClientWidth, kClientHeight);
+form_Title::form_Title(Context& ctx, QWidget* parent) : RaisedFrameWindow(parent), ctx_(ctx) {
+    SetClientSize(kClientWidth, kClientHeight);
+    QWidget* client_ = Client();
 
     // The picture is drawn for this rectangle, which reaches a little past the client area.
     Image1 = new QLabel(client_);
@@ -64,7 +50,7 @@ form_Title::form_Title(Context& ctx, QWidget* parent)
     timer_BGM.setInterval(Interval(100));
     connect(&timer_BGM, &QTimer::timeout, this, [this] { BgmTick(ctx_); });
 
-    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
+    CentreOnScreen();
     Form_Load();
 }
 
@@ -83,11 +69,6 @@ void form_Title::Form_Load() {
     // catalogues exist; until then there is nothing to fill.
 
     SetTopmost(this, true);
-}
-
-void form_Title::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    qDrawWinPanel(&p, rect(), palette(), false, &palette().brush(QPalette::Window));
 }
 
 // 最初から

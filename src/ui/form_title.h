@@ -7,10 +7,11 @@
 #include <QWidget>
 
 #include "ui/context.h"
+#include "ui/frame_window.h"
 
 namespace glimrow::ui {
 
-class form_Title : public QWidget {
+class form_Title : public RaisedFrameWindow {
     Q_OBJECT
 public:
     // Builds the window and runs its load handler (folders, title music, catalogues, topmost).
@@ -31,11 +32,7 @@ public:
 
 private:
     void Form_Load();
-    // The raised border around the client area (the window has no title bar).
-    void paintEvent(QPaintEvent* e) override;
-
     Context& ctx_;
-    QWidget* client_ = nullptr;  // the client area; controls are placed in its coordinates
 };
 
 }  // namespace glimrow::ui

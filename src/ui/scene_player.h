@@ -1,5 +1,9 @@
 // Plays a scene on the main window: steps run in order until a pause, which continues from the
 // single-shot timer timer_Wait. A cancelled scene does nothing more.
+//
+// The pause belongs to the click that started the scene: while a modal window (possessions, load/save,
+// version, a message box) is open the scene holds, and a pause whose time ran out meanwhile ends as
+// soon as the modal window closes.
 #pragma once
 
 #include <QObject>
@@ -20,13 +24,20 @@ public:
 
     // Starts a scene, cancelling any scene still running.
     void Play(Scene scene);
+    // Runs a scene that has no pause and does not end the turn at once, beside a scene that is
+    // waiting in a pause (a shelf picture picked during a purchase); otherwise the same as Play.
+    void PlayBeside(Scene scene);
+    // Inserts steps to run next (the answer to step::Continue).
+    void Splice(Scene more);
     void Cancel();
     bool Running() const { return running_; }
 
 private:
     void Run();
+    void Resume();
 
     QTimer& timer_Wait_;
+    QTimer modalCheck_;  // polls for the modal window to close once a pause has run out behind it
     StepHandler handler_;
     Scene scene_;
     size_t next_ = 0;

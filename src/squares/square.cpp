@@ -1,0 +1,30 @@
+// The table of square kinds.
+#include "squares/square.h"
+
+#include <array>
+
+#include "squares/jobs.h"
+
+namespace glimrow {
+
+namespace {
+// clang-format off
+constexpr std::array kSquareKinds = {
+    //          kind    open          answer          resume
+    SquareRules{kJob,   OpenJob,      AnswerJob,      nullptr},
+};
+// clang-format on
+}  // namespace
+
+std::span<const SquareRules> SquareKinds() {
+    return kSquareKinds;
+}
+
+const SquareRules* FindSquareRules(int16_t kind) {
+    for (const SquareRules& r : kSquareKinds) {
+        if (r.kind == kind) return &r;
+    }
+    return nullptr;
+}
+
+}  // namespace glimrow
