@@ -160,7 +160,6 @@ private slots:
         QString sixth;
         for (int i = 0; i < 40 && !e.isNull() && !e->Finished(); ++i) {
             if (Caption(e).contains("ナンパ回数")) sixth = Caption(e);
-            // Lines pile up; the newest always stay in sight.
             QVERIFY(Advance(e));
         }
         QCOMPARE(sixth,
@@ -214,6 +213,27 @@ private slots:
         QCOMPARE(answerer.titles[0], QString("Glimrow Street"));
         QCOMPARE(answerer.icons[0], QMessageBox::Information);
         QVERIFY(stayedOpen);
+    }
+
+    void manyWinnersKeepTheNewestLinesInSight() {
+        m.Allno = 4;
+        for (int k = 1; k <= 4; ++k) {
+            m.Player[k].Name = "プレイヤー" + std::to_string(k);
+            m.Player[k].Imgno = static_cast<int16_t>(k);
+            m.Player[k].Love = 2;
+            m.Player[k].Love2 = 3;
+        }
+        QPointer<form_Ending> e = EndTheGame();
+        QVERIFY(e != nullptr);
+        for (int i = 0; i < 40 && !Caption(e).contains("プレイヤー4さん！\r\nナンパ回数"); ++i) QVERIFY(Advance(e));
+        // Thirteen lines do not fit the panel: the heading gives way, the last winner's rate stays.
+        const QString shown = e->lbl_Msg->text();
+        QVERIFY(Caption(e).startsWith("「モテるで賞」"));
+        QVERIFY(!shown.startsWith("「モテるで賞」"));
+        QVERIFY(shown.endsWith("プレイヤー4さん！\nナンパ回数3回中2回成功！\n66％の成功率です"));
+        QVERIFY(e->lbl_Msg->heightForWidth(e->lbl_Msg->width()) <= e->lbl_Msg->height());
+        QVERIFY(Advance(e));
+        QCOMPARE(e->lbl_Msg->text(), QString("「お金持ちで賞」見事栄冠に輝いたのは・・・"));
     }
 
     void placeholderStagesAreTheSizeOfTheStage() {

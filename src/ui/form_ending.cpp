@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QScreen>
+#include <QStringList>
 #include <variant>
 
 #include "core/scene.h"
@@ -194,12 +195,13 @@ void form_Ending::SetChara(int p, int16_t k, int face) {
 void form_Ending::SetMessage(const QString& text) {
     // The caption keeps the exact text (lines joined by CR LF); the label shows plain line breaks.
     lbl_Msg->setProperty("Caption", text);
-    QString shown = text;
-    shown.replace("\r\n", "\n");
-    lbl_Msg->setText(shown);
-    // Lines pile up as winners are announced; when they no longer fit, the newest stay in sight.
-    const bool overflows = lbl_Msg->heightForWidth(lbl_Msg->width()) > lbl_Msg->height();
-    lbl_Msg->setAlignment(Qt::AlignLeft | (overflows ? Qt::AlignBottom : Qt::AlignTop));
+    QStringList lines = text.split("\r\n");
+    lbl_Msg->setText(lines.join('\n'));
+    // Lines pile up as winners are announced; when they no longer fit, the oldest make way for the newest.
+    while (lines.size() > 1 && lbl_Msg->heightForWidth(lbl_Msg->width()) > lbl_Msg->height()) {
+        lines.removeFirst();
+        lbl_Msg->setText(lines.join('\n'));
+    }
 }
 
 void form_Ending::Record(int16_t cno) {
