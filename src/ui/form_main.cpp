@@ -138,9 +138,13 @@ void form_Main::SetNPC(int pno, int imgno) {
 }
 
 void form_Main::LoadPicture(QLabel* slot, const QString& file) {
-    // A picture that cannot be read leaves the slot as it was.
+    // A picture that cannot be read leaves the slot empty rather than showing whoever was there before.
     const QPixmap p = LoadGif(ctx_, file);
-    if (!p.isNull()) slot->setPixmap(p);
+    if (p.isNull()) {
+        slot->clear();
+    } else {
+        slot->setPixmap(p);
+    }
 }
 
 void form_Main::Initform() {
@@ -154,7 +158,8 @@ void form_Main::Setform(int16_t cno) {
     GameState& m = ctx_.m;
     lbl_Month->setText(Number(m.NowMonth));
     lbl_Week->setText(Number(m.NowWeek));
-    frame_Chara->setTitle(QString::fromStdString(m.Player.at(cno).Name));
+    // A group box reads '&' as a shortcut mark; doubled, it shows as typed.
+    frame_Chara->setTitle(QString::fromStdString(m.Player.at(cno).Name).replace("&", "&&"));
     ShowStatus(cno);
     SetChara(0, cno, 0);
     pic_Map->move(m.Player[cno].Mapx, m.Player[cno].Mapy);
@@ -272,7 +277,10 @@ void form_Main::OpenSquare() {
     session_ = Session{};
     session_.kind = ctx_.m.SquareKind;
     if (const SquareRules* rules = FindSquareRules(session_.kind)) {
-        player_->Play(rules->open(ctx_.m, session_, ctx_.rnd));
+        Scene opening = rules->open(ctx_.m, session_, ctx_.rnd);
+        // The job buttons' Tags show what the square keeps there (the jobs on offer, or the event).
+        for (size_t k = 0; k < btn_Work.size(); ++k) SetTag(btn_Work[k], QString::fromStdString(session_.workTag[k]));
+        player_->Play(std::move(opening));
         return;
     }
     // A square without rules lets the turn pass after the closing pause.
@@ -401,35 +409,35 @@ bool form_Main::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool form_Main::Form_KeyDown(int key) {
-    auto moveKey = [&](int index) {
+    auto arrow = [&](int index, int dx, int dy) {
         if (btn_Move[index]->isEnabled()) {
             btn_Move_Click(index);
-            return true;
+        } else {
+            MoveChoiceFocus(dx, dy);
         }
-        return false;
+        // Arrows never take the focus out of the choices (to the side panel's commands).
+        return true;
     };
     switch (key) {
         case Qt::Key_Up:
-            return moveKey(kUp) || MoveChoiceFocus(0, -1);
+            return arrow(kUp, 0, -1);
         case Qt::Key_Right:
-            return moveKey(kRight) || MoveChoiceFocus(1, 0);
+            return arrow(kRight, 1, 0);
         case Qt::Key_Down:
-            return moveKey(kDown) || MoveChoiceFocus(0, 1);
+            return arrow(kDown, 0, 1);
         case Qt::Key_Left:
-            return moveKey(kLeft) || MoveChoiceFocus(-1, 0);
+            return arrow(kLeft, -1, 0);
         case Qt::Key_Return:
         case Qt::Key_Enter:
+        case Qt::Key_Space:
             if (timer_Sai.isActive()) {
                 pic_Sai_Click(0);
                 return true;
             }
-            // Return presses the focused choice, so a whole turn can be played from the keyboard.
-            if (auto* b = qobject_cast<QPushButton*>(focusWidget());
-                b != nullptr && b->window() == this && b->isVisible() && b->isEnabled()) {
-                b->click();
-                return true;
-            }
-            return false;
+            // Return and Space press only a choice of the message panel, so a player choosing a job by
+            // keyboard can never press 終了 or another command by accident.
+            if (QPushButton* b = FocusedChoice()) b->click();
+            return true;
         case Qt::Key_F1:
             return true;  // help comes with the commands of the side panel
         default:
@@ -437,16 +445,31 @@ bool form_Main::Form_KeyDown(int key) {
     }
 }
 
+QPushButton* form_Main::FocusedChoice() const {
+    auto* b = qobject_cast<QPushButton*>(focusWidget());
+    if (b == nullptr || b->parentWidget() != Picture2 || !b->isVisible() || !b->isEnabled()) return nullptr;
+    return b;
+}
+
 bool form_Main::MoveChoiceFocus(int dx, int dy) {
-    auto* focused = qobject_cast<QPushButton*>(focusWidget());
-    if (focused == nullptr || focused->parentWidget() != Picture2) return false;
+    std::vector<QPushButton*> choices;
+    for (auto* b : Picture2->findChildren<QPushButton*>()) {
+        if (b->isVisible() && b->isEnabled()) choices.push_back(b);
+    }
+    if (choices.empty()) return false;
+    QPushButton* focused = FocusedChoice();
+    if (focused == nullptr) {
+        // The focus is elsewhere (the side panel after a click there): an arrow brings it back.
+        choices.front()->setFocus();
+        return true;
+    }
     const QPoint from = focused->geometry().center();
     QPushButton* best = nullptr;
     int bestDistance = 0;
-    for (auto* b : Picture2->findChildren<QPushButton*>()) {
-        if (b == focused || !b->isVisible() || !b->isEnabled()) continue;
+    for (auto* b : choices) {
+        if (b == focused) continue;
         const QPoint d = b->geometry().center() - from;
-        // Only buttons that lie in the arrow's direction.
+        // Only buttons that lie in the arrow's direction; at the last one the focus stays.
         if ((dx != 0 && d.x() * dx <= 0) || (dy != 0 && d.y() * dy <= 0)) continue;
         const int distance = d.manhattanLength();
         if (best == nullptr || distance < bestDistance) {

@@ -144,6 +144,8 @@ private:
     void LoadPicture(QLabel* slot, const QString& file);
     // Arrow keys between the visible choice buttons of the message panel.
     bool MoveChoiceFocus(int dx, int dy);
+    // The choice button of the message panel that has the focus, if it is visible and enabled.
+    QPushButton* FocusedChoice() const;
 
     Context& ctx_;
     ScenePlayer* player_ = nullptr;
