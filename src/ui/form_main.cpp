@@ -111,13 +111,12 @@ void form_Main::SetState(int16_t cno, const StateDelta& d) {
 
 void form_Main::ShowStatus(int16_t cno) {
     const PlayerRecord& p = ctx_.m.Player.at(cno);
-    lbl_Str->setText(Number(p.Str));
-    lbl_Int->setText(Number(p.Int));
-    lbl_Cool->setText(Number(p.Cool));
-    lbl_Clear->setText(Number(p.Clear));
-    lbl_Like->setText(Number(p.Like));
-    lbl_Love->setText(Number(p.Love));
-    lbl_Money->setText(Number(p.Money));
+    // Each value's label is named after it: lbl_Str, lbl_Int, ... lbl_Money, lbl_Love.
+    ForEachStateField([&](const auto& f) {
+        if (auto* l = frame_Chara->findChild<QLabel*>("lbl_" + QString::fromUtf8(f.name.data(), f.name.size()))) {
+            l->setText(Number(p.*f.player));
+        }
+    });
 }
 
 void form_Main::SetChara(int pno, int16_t cno, int imgno) {
