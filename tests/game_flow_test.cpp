@@ -73,6 +73,11 @@ private slots:
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // the focused job
                 QVERIFY(!main->btn_Work[0]->isVisible());
             }
+            if (m.SquareKind == kEvent) {
+                QTRY_VERIFY(main->btn_Ibent[1]->isVisible());
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // the first answer
+                QVERIFY(!main->btn_Ibent[0]->isVisible());
+            }
             // The turn passes on after the closing pause (or the game ends).
             QTRY_VERIFY(main == nullptr || m.Chara != player || main->timer_Sai.isActive());
         }
