@@ -21,6 +21,10 @@
 
 namespace glimrow::ui {
 
+// Every choice set of the message panel, and the shelf.
+inline constexpr std::array kChoiceSets{ButtonSet::Work, ButtonSet::Ibent, ButtonSet::Love,  ButtonSet::Love2,
+                                        ButtonSet::Shop, ButtonSet::Shop2, ButtonSet::Shop3, ButtonSet::Item};
+
 class form_Main : public QWidget {
     Q_OBJECT
 public:
@@ -118,9 +122,12 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // The design (form_main_layout.cpp).
+    void BuildLayout();
     void BuildBoardView();
     void BuildMessagePanel();
     void BuildSidePanel();
+    void ConnectControls();
     void Form_Load();
     void Form_Unload();
     // The window sees keys before its controls; returns whether the key was used up.
