@@ -65,8 +65,11 @@ private slots:
                                                [](QPushButton* b) { return b->isEnabled(); });
                 QVERIFY2(open != main->btn_Move.end(), "no way on");
                 (*open)->click();
-                QTRY_VERIFY(!main->timer_Move.isActive());
+                // A square that passes the turn at once may end the game, and the window, within one wait.
+                QTRY_VERIFY(main == nullptr || !main->timer_Move.isActive());
+                if (main == nullptr) break;
             }
+            if (main == nullptr) break;
             if (m.SquareKind == kJob) {
                 QTRY_VERIFY(main->btn_Work[1]->isVisible());
                 ++jobs;
