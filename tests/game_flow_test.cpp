@@ -74,13 +74,21 @@ private slots:
                                                [](QPushButton* b) { return b->isEnabled(); });
                 QVERIFY2(open != main->btn_Move.end(), "no way on");
                 (*open)->click();
-                QTRY_VERIFY(!main->timer_Move.isActive());
+                // A square that passes the turn at once may end the game, and the window, within one wait.
+                QTRY_VERIFY(main == nullptr || !main->timer_Move.isActive());
+                if (main == nullptr) break;
             }
             ++squares[m.SquareKind];
+            if (main == nullptr) break;
             if (m.SquareKind == kJob) {
                 QTRY_VERIFY(main->btn_Work[1]->isVisible());
                 QTest::keyClick(main.data(), Qt::Key_Return);  // the focused job
                 QVERIFY(!main->btn_Work[0]->isVisible());
+            }
+            if (m.SquareKind == kEvent) {
+                QTRY_VERIFY(main->btn_Ibent[1]->isVisible());
+                QTest::keyClick(main.data(), Qt::Key_Return);  // the first answer
+                QVERIFY(!main->btn_Ibent[0]->isVisible());
             }
             // The turn passes on after the closing pause (or the game ends).
             QTRY_VERIFY(main.isNull() || m.Chara != player || main->timer_Sai.isActive());

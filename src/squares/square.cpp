@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "squares/events.h"
 #include "squares/jobs.h"
 
 namespace glimrow {
@@ -12,6 +13,7 @@ namespace {
 constexpr std::array kSquareKinds = {
     //          kind    open          answer          resume
     SquareRules{kJob,   OpenJob,      AnswerJob,      nullptr},
+    SquareRules{kEvent, IbentIbent,   AnswerEvent,    nullptr},
 };
 // clang-format on
 }  // namespace
