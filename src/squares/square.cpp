@@ -4,6 +4,7 @@
 #include <array>
 
 #include "squares/jobs.h"
+#include "squares/shops.h"
 
 namespace glimrow {
 
@@ -12,6 +13,7 @@ namespace {
 constexpr std::array kSquareKinds = {
     //          kind    open          answer          resume
     SquareRules{kJob,   OpenJob,      AnswerJob,      nullptr},
+    SquareRules{kShop,  OpenShop,     AnswerShop,     ResumeShop},
 };
 // clang-format on
 }  // namespace
