@@ -72,6 +72,13 @@ private slots:
                 ++jobs;
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // the focused job
                 QVERIFY(!main->btn_Work[0]->isVisible());
+            } else if (m.SquareKind == kShop) {
+                // A shop stays open until its "店を出る".
+                QPushButton* leave = main->btn_Shop[1]->isVisible()    ? main->btn_Shop[1]
+                                     : main->btn_Shop2[3]->isVisible() ? main->btn_Shop2[3]
+                                                                       : main->btn_Shop3[3];
+                QVERIFY(leave->isVisible());
+                leave->click();
             }
             // The turn passes on after the closing pause (or the game ends).
             QTRY_VERIFY(main == nullptr || m.Chara != player || main->timer_Sai.isActive());

@@ -11,6 +11,7 @@
 
 #include "core/board.h"
 #include "squares/jobs.h"
+#include "ui/form_item.h"
 #include "ui/form_title.h"
 
 namespace glimrow::ui {
@@ -250,6 +251,7 @@ void form_Main::BuildSidePanel() {
     Command3 = Button(Picture1, "HELP", 8, 312, 129, 17);
     Command4 = Button(Picture1, "バージョン情報", 8, 336, 129, 17);
     Command5 = Button(Picture1, "終了", 8, 360, 129, 17);
+    connect(Command1, &QPushButton::clicked, this, [this] { form_Item::Open(ctx_, this); });
 
     constexpr std::array<QPoint, 4> moveAt{{{56, 400}, {89, 416}, {56, 432}, {24, 416}}};
     constexpr std::array<const char*, 4> arrows{"arrow_up", "arrow_right", "arrow_down", "arrow_left"};
