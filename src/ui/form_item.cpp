@@ -5,7 +5,6 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPointer>
-#include <string_view>
 
 #include "squares/items.h"
 
