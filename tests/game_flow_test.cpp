@@ -78,8 +78,14 @@ private slots:
                 QTRY_VERIFY(main->btn_Work[1]->isVisible());
                 QTest::keyClick(main.data(), Qt::Key_Return);  // the focused job
                 QVERIFY(!main->btn_Work[0]->isVisible());
-            }
-            if (m.SquareKind == kEvent) {
+            } else if (m.SquareKind == kShop) {
+                // A shop stays open until its "店を出る".
+                QPushButton* leave = main->btn_Shop[1]->isVisible()    ? main->btn_Shop[1]
+                                     : main->btn_Shop2[3]->isVisible() ? main->btn_Shop2[3]
+                                                                       : main->btn_Shop3[3];
+                QVERIFY(leave->isVisible());
+                leave->click();
+            } else if (m.SquareKind == kEvent) {
                 QTRY_VERIFY(main->btn_Ibent[1]->isVisible());
                 QTest::keyClick(main.data(), Qt::Key_Return);  // the first answer
                 QVERIFY(!main->btn_Ibent[0]->isVisible());

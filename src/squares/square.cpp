@@ -5,6 +5,7 @@
 
 #include "squares/events.h"
 #include "squares/jobs.h"
+#include "squares/shops.h"
 
 namespace glimrow {
 
@@ -14,6 +15,7 @@ constexpr std::array kSquareKinds = {
     //          kind    open          answer          resume
     SquareRules{kJob,   OpenJob,      AnswerJob,      nullptr},
     SquareRules{kEvent, IbentIbent,   AnswerEvent,    nullptr},
+    SquareRules{kShop,  OpenShop,     AnswerShop,     ResumeShop},
 };
 // clang-format on
 }  // namespace
