@@ -49,6 +49,7 @@ private slots:
 
         int turns = 0;
         int jobs = 0;
+        int pickups = 0;
         while (main != nullptr && turns < 100) {
             QTRY_VERIFY(main == nullptr || main->timer_Sai.isActive());
             if (main == nullptr) break;
@@ -73,11 +74,20 @@ private slots:
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // the focused job
                 QVERIFY(!main->btn_Work[0]->isVisible());
             }
+            if (m.SquareKind == kPickUp) {
+                QTRY_VERIFY(main->btn_Love[0]->isVisible());
+                ++pickups;
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // 声をかける
+                // She lets him propose (the first proposal has the focus) or turns him down.
+                if (main->btn_Love2[0]->isVisible()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QVERIFY(!main->btn_Love2[0]->isVisible());
+            }
             // The turn passes on after the closing pause (or the game ends).
             QTRY_VERIFY(main == nullptr || m.Chara != player || main->timer_Sai.isActive());
         }
         QCOMPARE(turns, 3 * 4 * 2);
         QVERIFY(jobs > 0);
+        QCOMPARE(m.Player[1].Love2 + m.Player[2].Love2, pickups);
         QCOMPARE(m.NowMonth, int16_t(4));
         QTRY_VERIFY(OpenWindow<form_Title>() != nullptr);
         // The game music stopped with the main window, and the title music started again after it.

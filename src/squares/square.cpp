@@ -4,6 +4,7 @@
 #include <array>
 
 #include "squares/jobs.h"
+#include "squares/pickups.h"
 
 namespace glimrow {
 
@@ -12,6 +13,7 @@ namespace {
 constexpr std::array kSquareKinds = {
     //          kind    open          answer          resume
     SquareRules{kJob,   OpenJob,      AnswerJob,      nullptr},
+    SquareRules{kPickUp, OpenPickUp,  AnswerPickUp,   nullptr},
 };
 // clang-format on
 }  // namespace

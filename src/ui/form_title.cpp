@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QPixmap>
 
+#include "squares/girls.h"
 #include "ui/form_settei.h"
 
 namespace glimrow::ui {
@@ -67,6 +68,7 @@ void form_Title::Form_Load() {
 
     // The women's and goods' catalogues are filled here, every time the window opens, once those
     // catalogues exist; until then there is nothing to fill.
+    FillGirlCatalogue();
 
     SetTopmost(this, true);
 }
