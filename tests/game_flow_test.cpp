@@ -63,14 +63,18 @@ private slots:
             const int steps = m.Steps;
             QVERIFY(steps >= 1 && steps <= 6);
             for (int k = 0; k < steps; ++k) {
+                QVERIFY2(!main.isNull(), "the game ended in the middle of a walk");
                 // Walk the first open way.
                 const auto open = std::find_if(main->btn_Move.begin(), main->btn_Move.end(),
                                                [](QPushButton* b) { return b->isEnabled(); });
                 QVERIFY2(open != main->btn_Move.end(), "no way on");
                 (*open)->click();
-                QTRY_VERIFY(!main->timer_Move.isActive());
+                // The last step of the last turn may open a square that passes the turn, and ends the
+                // game, before this wait looks again.
+                QTRY_VERIFY(main.isNull() || !main->timer_Move.isActive());
             }
             ++squares[m.SquareKind];
+            if (main.isNull()) break;
             if (m.SquareKind == kJob) {
                 QTRY_VERIFY(main->btn_Work[1]->isVisible());
                 QTest::keyClick(main.data(), Qt::Key_Return);  // the focused job
