@@ -11,6 +11,7 @@
 
 #include "core/board.h"
 #include "ui/form_ending.h"
+#include "ui/form_item.h"
 
 namespace glimrow::ui {
 
@@ -54,6 +55,7 @@ form_Main::form_Main(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
 
 void form_Main::ConnectControls() {
     connect(pic_Sai[0], &ClickLabel::clicked, this, [this] { pic_Sai_Click(0); });
+    connect(Command1, &QPushButton::clicked, this, [this] { form_Item::Open(ctx_, this); });
     for (int k = 0; k < static_cast<int>(btn_Move.size()); ++k) {
         connect(btn_Move[k], &QPushButton::clicked, this, [this, k] { btn_Move_Click(k); });
     }
