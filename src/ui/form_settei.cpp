@@ -128,8 +128,9 @@ form_Settei::form_Settei(Context& ctx, QWidget* parent) : RaisedFrameWindow(pare
     connect(Text1, &QLineEdit::returnPressed, this, [this] {
         if (!finished_ && Command1->isEnabled()) Command1->click();
     });
-    // The client area holds the focus while no control of the question in view should have it.
-    client_->setFocusPolicy(Qt::ClickFocus);
+    // The client area holds the focus while no control of the question in view should have it; it is
+    // given only by the program, so a click on the window's background leaves the focus where it is.
+    client_->setFocusPolicy(Qt::NoFocus);
 
     Option1[0]->setFocus();
     CentreOnScreen();
