@@ -65,7 +65,9 @@ private slots:
                                                [](QPushButton* b) { return b->isEnabled(); });
                 QVERIFY2(open != main->btn_Move.end(), "no way on");
                 (*open)->click();
-                QTRY_VERIFY(!main->timer_Move.isActive());
+                // A last step onto a square without choices may end the game while this waits.
+                QTRY_VERIFY(main == nullptr || !main->timer_Move.isActive());
+                if (main == nullptr) break;
             }
             if (m.SquareKind == kJob) {
                 QTRY_VERIFY(main->btn_Work[1]->isVisible());
