@@ -16,36 +16,6 @@ using namespace glimrow;
 using namespace glimrow::ui;
 using namespace glimrow::ui::testing;
 
-namespace {
-
-// Answers every modal box that opens while it lives, writing down its text.
-class ModalAnswerer {
-public:
-    explicit ModalAnswerer(QWidget* watched) {
-        QObject::connect(&timer_, &QTimer::timeout, [this, watched] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr) return;
-            texts.push_back(box->text());
-            titles.push_back(box->windowTitle());
-            icons.push_back(box->icon());
-            if (watched != nullptr) {
-                watchedTopmostWhileShown.push_back(watched->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-            }
-            box->accept();
-        });
-        timer_.start(5);
-    }
-    QStringList texts;
-    QStringList titles;
-    QList<QMessageBox::Icon> icons;
-    QList<bool> watchedTopmostWhileShown;
-
-private:
-    QTimer timer_;
-};
-
-}  // namespace
-
 class FormSetteiTest : public QObject, protected ContextFixture {
     Q_OBJECT
 

@@ -89,7 +89,6 @@ private slots:
 
     void buttonsWithoutTheirWindowsYetOnlyClick_data() {
         QTest::addColumn<int>("button");
-        QTest::newRow("続きから") << 2;
         QTest::newRow("歴代Glimrows") << 4;
     }
 

@@ -1,15 +1,19 @@
-// What the window tests share: a fresh game context over a silent sound backend, and finding and removing
-// the windows a test opened.
+// What the window tests share: a fresh game context over a silent sound backend and an in-memory settings
+// store, finding and removing the windows a test opened, and answering message boxes.
 #pragma once
 
 #include <QApplication>
 #include <QList>
+#include <QMessageBox>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <memory>
 
 #include "media/sound.h"
+#include "persist/settings_store.h"
 #include "ui/context.h"
+#include "ui/form_loadsave.h"
 #include "ui/form_main.h"
 #include "ui/form_settei.h"
 #include "ui/form_title.h"
@@ -29,14 +33,42 @@ T* OpenWindow() {
 inline void DeleteGameWindows() {
     QList<QPointer<QWidget>> windows;
     for (QWidget* t : QApplication::topLevelWidgets()) {
-        if (qobject_cast<form_Settei*>(t) || qobject_cast<form_Title*>(t) || qobject_cast<form_Main*>(t)) {
+        if (qobject_cast<form_Settei*>(t) || qobject_cast<form_Title*>(t) || qobject_cast<form_Main*>(t) ||
+            qobject_cast<form_LoadSave*>(t)) {
             windows.append(t);
         }
     }
     for (const QPointer<QWidget>& t : windows) delete t.data();
 }
 
-// A game context like the one main() builds, with sound going to a SilentBackend whose log tests read.
+// Answers every message box that opens while it lives, writing down what it showed.
+class ModalAnswerer {
+public:
+    explicit ModalAnswerer(QWidget* watched = nullptr) {
+        QObject::connect(&timer_, &QTimer::timeout, [this, watched] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) return;
+            texts.push_back(box->text());
+            titles.push_back(box->windowTitle());
+            icons.push_back(box->icon());
+            if (watched != nullptr) {
+                watchedTopmostWhileShown.push_back(watched->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            }
+            box->accept();
+        });
+        timer_.start(5);
+    }
+    QStringList texts;
+    QStringList titles;
+    QList<QMessageBox::Icon> icons;
+    QList<bool> watchedTopmostWhileShown;
+
+private:
+    QTimer timer_;
+};
+
+// A game context like the one main() builds, with sound going to a SilentBackend whose log tests read
+// and the save slots in memory.
 class ContextFixture {
 protected:
     // withFolders: the picture and sound folders set as the title window would set them.
@@ -50,11 +82,13 @@ protected:
             m.GifPath = (dir + "/gif/").toStdString();
             sound->SetFolder((dir + "/sound/").toStdString());
         }
-        ctx = std::make_unique<Context>(Context{m, *sound, rnd, dir});
+        store = std::make_unique<persist::MemoryStore>();
+        ctx = std::make_unique<Context>(Context{m, *sound, rnd, dir, store.get()});
     }
 
     void ResetContext() {
         ctx.reset();
+        store.reset();
         sound.reset();
         backend = nullptr;
     }
@@ -63,6 +97,7 @@ protected:
     GameState m;
     media::SilentBackend* backend = nullptr;
     std::unique_ptr<media::Sound> sound;
+    std::unique_ptr<persist::MemoryStore> store;
     std::unique_ptr<Context> ctx;
 };
 

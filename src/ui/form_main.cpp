@@ -11,6 +11,7 @@
 
 #include "core/board.h"
 #include "squares/jobs.h"
+#include "ui/form_loadsave.h"
 #include "ui/form_title.h"
 
 namespace glimrow::ui {
@@ -250,6 +251,7 @@ void form_Main::BuildSidePanel() {
     Command3 = Button(Picture1, "HELP", 8, 312, 129, 17);
     Command4 = Button(Picture1, "バージョン情報", 8, 336, 129, 17);
     Command5 = Button(Picture1, "終了", 8, 360, 129, 17);
+    connect(btn_LoadSave, &QPushButton::clicked, this, &form_Main::btn_LoadSave_Click);
 
     constexpr std::array<QPoint, 4> moveAt{{{56, 400}, {89, 416}, {56, 432}, {24, 416}}};
     constexpr std::array<const char*, 4> arrows{"arrow_up", "arrow_right", "arrow_down", "arrow_left"};
@@ -390,6 +392,18 @@ void form_Main::NextChara() {
     SetBgm(ctx_, timer_BGM, "", false, 1);
     close();
     (new form_Title(ctx_))->show();
+}
+
+// ---- commands ----
+
+void form_Main::btn_LoadSave_Click() {
+    // Once a modal window is open this window takes no commands.
+    if (QApplication::activeModalWidget() != nullptr) return;
+    ctx_.sound.PlayWaveWait("click");
+    auto* f = new form_LoadSave(ctx_, this);
+    SetTag(f->Command1, "1");
+    f->Setform();
+    f->show();
 }
 
 // ---- dice and movement ----
