@@ -221,6 +221,14 @@ private slots:
         QVERIFY(f->btn_Save->isVisible());
         QVERIFY(!f->btn_Load->isEnabled());
         QVERIFY(!f->btn_Save->isEnabled());
+        // With the keys alone: the first Down chooses the first line.
+        QApplication::setActiveWindow(f);
+        f->List1->setFocus();
+        QVERIFY(!f->btn_Save->isEnabled());
+        QTest::keyClick(f->List1, Qt::Key_Down);
+        QCOMPARE(f->Slotno, int16_t(0));
+        QVERIFY(f->btn_Save->isEnabled());
+        QVERIFY(!f->btn_Load->isEnabled());
         // The main window stays behind it and takes no commands meanwhile.
         QVERIFY(w->isVisible());
         w->btn_LoadSave_Click();

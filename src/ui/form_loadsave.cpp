@@ -85,6 +85,9 @@ void form_LoadSave::Setform() {
         line->setData(kHoldsGame, persist::SlotHoldsGame(Store(), s) ? 1 : 0);
         line->setSizeHint(QSize(0, kLineHeight));
     }
+    // No line is current until one is chosen, so the first Down key chooses the first line
+    // (otherwise the list makes the first line current unchosen when it takes the focus).
+    List1->setCurrentIndex(QModelIndex());
 }
 
 void form_LoadSave::List1_Click(int index) {
