@@ -87,22 +87,6 @@ private slots:
         QVERIFY(sound->BgmPlaying());
     }
 
-    void buttonsWithoutTheirWindowsYetOnlyClick_data() {
-        QTest::addColumn<int>("button");
-        QTest::newRow("続きから") << 2;
-    }
-
-    void buttonsWithoutTheirWindowsYetOnlyClick() {
-        QFETCH(int, button);
-        auto* t = new form_Title(*ctx);
-        const int before = VisibleWindows();
-        backend->log.clear();
-        QTest::mouseClick(button == 2 ? t->Command2 : t->Command4, Qt::LeftButton);
-        QCOMPARE(backend->log, (std::vector<std::string>{"effect-wait " + Sound("click.wav")}));
-        QVERIFY(t->isVisible());
-        QCOMPARE(VisibleWindows(), before);
-    }
-
     void rekidaiOpensTheHallOfFameAboveTheTitle() {
         const ProgramFolder folder;
         ctx->programDir = folder.Path();

@@ -1,5 +1,5 @@
-// What the window tests share: a fresh game context over a silent sound backend, and finding and removing
-// the windows a test opened.
+// What the window tests share: a fresh game context over a silent sound backend and an in-memory settings
+// store, finding and removing the windows a test opened, and answering message boxes.
 #pragma once
 
 #include <QApplication>
@@ -15,9 +15,11 @@
 #include <memory>
 
 #include "media/sound.h"
+#include "persist/settings_store.h"
 #include "ui/context.h"
 #include "ui/form_ending.h"
 #include "ui/form_list.h"
+#include "ui/form_loadsave.h"
 #include "ui/form_main.h"
 #include "ui/form_settei.h"
 #include "ui/form_title.h"
@@ -38,7 +40,7 @@ inline void DeleteGameWindows() {
     QList<QPointer<QWidget>> windows;
     for (QWidget* t : QApplication::topLevelWidgets()) {
         if (qobject_cast<form_Settei*>(t) || qobject_cast<form_Title*>(t) || qobject_cast<form_Main*>(t) ||
-            qobject_cast<form_Ending*>(t) || qobject_cast<form_List*>(t)) {
+            qobject_cast<form_Ending*>(t) || qobject_cast<form_List*>(t) || qobject_cast<form_LoadSave*>(t)) {
             windows.append(t);
         }
     }
@@ -61,16 +63,19 @@ private:
 };
 
 // Answers every message box that opens while it lives, writing down what it showed. `onBox` runs
-// while the box is open.
+// while the box is open; a watched window's topmost flag is written down as the box shows.
 class BoxAnswerer {
 public:
-    explicit BoxAnswerer(std::function<void()> onBox = {}) {
-        QObject::connect(&timer_, &QTimer::timeout, [this, onBox] {
+    explicit BoxAnswerer(std::function<void()> onBox = {}, QWidget* watched = nullptr) {
+        QObject::connect(&timer_, &QTimer::timeout, [this, onBox, watched] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box == nullptr) return;
             texts.push_back(box->text());
             titles.push_back(box->windowTitle());
             icons.push_back(box->icon());
+            if (watched != nullptr) {
+                watchedTopmostWhileShown.push_back(watched->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            }
             if (onBox) onBox();
             box->accept();
         });
@@ -79,12 +84,14 @@ public:
     QStringList texts;
     QStringList titles;
     QList<QMessageBox::Icon> icons;
+    QList<bool> watchedTopmostWhileShown;
 
 private:
     QTimer timer_;
 };
 
-// A game context like the one main() builds, with sound going to a SilentBackend whose log tests read.
+// A game context like the one main() builds, with sound going to a SilentBackend whose log tests read
+// and the save slots in memory.
 class ContextFixture {
 protected:
     // withFolders: the picture and sound folders set as the title window would set them.
@@ -98,11 +105,13 @@ protected:
             m.GifPath = (dir + "/gif/").toStdString();
             sound->SetFolder((dir + "/sound/").toStdString());
         }
-        ctx = std::make_unique<Context>(Context{m, *sound, rnd, dir});
+        store = std::make_unique<persist::MemoryStore>();
+        ctx = std::make_unique<Context>(Context{m, *sound, rnd, dir, store.get()});
     }
 
     void ResetContext() {
         ctx.reset();
+        store.reset();
         sound.reset();
         backend = nullptr;
     }
@@ -111,6 +120,7 @@ protected:
     GameState m;
     media::SilentBackend* backend = nullptr;
     std::unique_ptr<media::Sound> sound;
+    std::unique_ptr<persist::MemoryStore> store;
     std::unique_ptr<Context> ctx;
 };
 

@@ -7,6 +7,7 @@
 #include "media/sound.h"
 #include "ui/context.h"
 #include "ui/form_title.h"
+#include "ui/qsettings_store.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -18,7 +19,8 @@ int main(int argc, char** argv) {
     glimrow::GameState state;
     glimrow::ClockRandom rnd;
     glimrow::media::Sound sound(glimrow::media::MakeSdlBackend());
-    glimrow::ui::Context ctx{state, sound, rnd, QApplication::applicationDirPath()};
+    glimrow::ui::QSettingsStore store;
+    glimrow::ui::Context ctx{state, sound, rnd, QApplication::applicationDirPath(), &store};
 
     (new glimrow::ui::form_Title(ctx))->show();
     const int rc = QApplication::exec();

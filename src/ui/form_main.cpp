@@ -12,6 +12,8 @@
 #include "core/board.h"
 #include "ui/form_ending.h"
 #include "ui/form_item.h"
+#include "ui/form_loadsave.h"
+#include "ui/form_title.h"
 
 namespace glimrow::ui {
 
@@ -56,6 +58,7 @@ form_Main::form_Main(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
 void form_Main::ConnectControls() {
     connect(pic_Sai[0], &ClickLabel::clicked, this, [this] { pic_Sai_Click(0); });
     connect(Command1, &QPushButton::clicked, this, [this] { form_Item::Open(ctx_, this); });
+    connect(btn_LoadSave, &QPushButton::clicked, this, &form_Main::btn_LoadSave_Click);
     for (int k = 0; k < static_cast<int>(btn_Move.size()); ++k) {
         connect(btn_Move[k], &QPushButton::clicked, this, [this, k] { btn_Move_Click(k); });
     }
@@ -210,6 +213,18 @@ void form_Main::NextChara() {
     close();
     SetBgm(ctx_, ending->timer_BGM, "BGM5", true, 0);
     ending->Ending();
+}
+
+// ---- commands ----
+
+void form_Main::btn_LoadSave_Click() {
+    // Once a modal window is open this window takes no commands.
+    if (QApplication::activeModalWidget() != nullptr) return;
+    ctx_.sound.PlayWaveWait("click");
+    auto* f = new form_LoadSave(ctx_, this);
+    SetTag(f->Command1, "1");
+    f->Setform();
+    f->show();
 }
 
 // ---- dice and movement ----

@@ -55,6 +55,9 @@ public:
     void btn_Work_Click(int index) { Choose(ButtonSet::Work, index); }
     const Session& SquareSession() const { return session_; }
 
+    // Opens the load/save window over this one.
+    void btn_LoadSave_Click();
+
     // Ends whatever the turn is doing: the scene, the die, the walk, the square's buttons and pictures,
     // the texts. Closing the window, loading a game and the game's end go through here.
     void AbandonTurn();

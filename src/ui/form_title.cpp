@@ -8,7 +8,9 @@
 #include "squares/girls.h"
 #include "squares/items.h"
 #include "ui/form_list.h"
+#include "ui/form_loadsave.h"
 #include "ui/form_settei.h"
+#include "ui/widgets.h"
 
 namespace glimrow::ui {
 
@@ -84,8 +86,15 @@ void form_Title::Command1_Click() {
 
 // 続きから
 void form_Title::Command2_Click() {
+    if (!isVisible()) return;  // already gone to the load window
     ctx_.sound.PlayWaveWait("click");
-    // Opens the load/save window (form_LoadSave) for loading, once it exists; until then the title stays.
+    // The load window opens before the title closes, so the program always has a window.
+    auto* f = new form_LoadSave(ctx_, nullptr);
+    SetTag(f->Command1, "0");
+    f->Setform();
+    f->btn_Save->hide();
+    f->show();
+    close();
 }
 
 // おわり
