@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTest>
 #include <algorithm>
+#include <map>
 
 #include "window_test.h"
 
@@ -47,16 +48,18 @@ private slots:
         QCOMPARE(m.Allno, int16_t(2));
         QCOMPARE(m.Monthno, int16_t(3));
 
+        // The die and the walk run on timers, so which squares come up depends on the clock; the test
+        // checks what every turn must do, whatever it lands on. The window may close (game over) at
+        // any wait, so every wait is followed by a check that it is still there.
         int turns = 0;
-        int jobs = 0;
-        while (main != nullptr && turns < 100) {
-            QTRY_VERIFY(main == nullptr || main->timer_Sai.isActive());
-            if (main == nullptr) break;
+        std::map<int, int> squares;
+        while (!main.isNull() && turns < 100) {
+            QTRY_VERIFY(main.isNull() || main->timer_Sai.isActive());
+            if (main.isNull()) break;
             ++turns;
             const int16_t player = m.Chara;
-            QTest::keyClick(main, Qt::Key_Return);
-            // Once the walk is over the turn may pass at any moment and the next die changes Steps,
-            // so the walk counts the steps it was given.
+            QTest::keyClick(main.data(), Qt::Key_Return);
+            QVERIFY(!main->timer_Sai.isActive());
             const int steps = m.Steps;
             QVERIFY(steps >= 1 && steps <= 6);
             for (int k = 0; k < steps; ++k) {
@@ -67,17 +70,22 @@ private slots:
                 (*open)->click();
                 QTRY_VERIFY(!main->timer_Move.isActive());
             }
+            ++squares[m.SquareKind];
             if (m.SquareKind == kJob) {
                 QTRY_VERIFY(main->btn_Work[1]->isVisible());
-                ++jobs;
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // the focused job
+                QTest::keyClick(main.data(), Qt::Key_Return);  // the focused job
                 QVERIFY(!main->btn_Work[0]->isVisible());
             }
             // The turn passes on after the closing pause (or the game ends).
-            QTRY_VERIFY(main == nullptr || m.Chara != player || main->timer_Sai.isActive());
+            QTRY_VERIFY(main.isNull() || m.Chara != player || main->timer_Sai.isActive());
         }
         QCOMPARE(turns, 3 * 4 * 2);
-        QVERIFY(jobs > 0);
+        int landed = 0;
+        for (const auto& [kind, count] : squares) {
+            QVERIFY(kind >= kJob && kind <= kShop);
+            landed += count;
+        }
+        QCOMPARE(landed, turns);
         QCOMPARE(m.NowMonth, int16_t(4));
         QTRY_VERIFY(OpenWindow<form_Title>() != nullptr);
         // The game music stopped with the main window, and the title music started again after it.

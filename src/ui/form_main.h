@@ -21,6 +21,10 @@
 
 namespace glimrow::ui {
 
+// Every choice set of the message panel, and the shelf.
+inline constexpr std::array kChoiceSets{ButtonSet::Work, ButtonSet::Ibent, ButtonSet::Love,  ButtonSet::Love2,
+                                        ButtonSet::Shop, ButtonSet::Shop2, ButtonSet::Shop3, ButtonSet::Item};
+
 class form_Main : public QWidget {
     Q_OBJECT
 public:
@@ -118,9 +122,12 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // The design (form_main_layout.cpp).
+    void BuildLayout();
     void BuildBoardView();
     void BuildMessagePanel();
     void BuildSidePanel();
+    void ConnectControls();
     void Form_Load();
     void Form_Unload();
     // The window sees keys before its controls; returns whether the key was used up.
@@ -137,6 +144,8 @@ private:
     void LoadPicture(QLabel* slot, const QString& file);
     // Arrow keys between the visible choice buttons of the message panel.
     bool MoveChoiceFocus(int dx, int dy);
+    // The choice button of the message panel that has the focus, if it is visible and enabled.
+    QPushButton* FocusedChoice() const;
 
     Context& ctx_;
     ScenePlayer* player_ = nullptr;
