@@ -1,5 +1,8 @@
-// Paints the six shop fronts (sign, awning and a window dressed with the shop's own goods) and the
-// two stage pictures of the ending ceremony.
+// Paints the six shop fronts (a fascia sign, an awning and windows dressed with the shop's own
+// goods) and the two stage pictures of the ending ceremony.
+//
+// In a goods shop the main window lays the five shelf cards over the front, leaving only its top
+// 32 rows in view, so the sign with the shop's name sits right there.
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <cmath>
@@ -14,6 +17,8 @@ namespace assetgen {
 namespace {
 
 const QSize kFront(300, 200);
+constexpr qreal kGroundTop = 66;  // top of the windows and doors
+constexpr qreal kGroundBottom = 180;
 
 struct ShopLook {
     QColor wall, trim, sign, signInk, awning, awningStripe;
@@ -25,77 +30,54 @@ void Glyph(QPainter& p, const char* glyph, const QRectF& box) {
     DrawEmoji(p, QString::fromUtf8(glyph), box);
 }
 
-void PaintSkyAndWall(QPainter& p, const ShopLook& look) {
-    QLinearGradient sky(QPointF(0, 0), QPointF(0, 20));
-    sky.setColorAt(0, QColor(120, 190, 250));
-    sky.setColorAt(1, QColor(200, 232, 255));
-    p.fillRect(QRectF(0, 0, 300, 20), sky);
-    QLinearGradient wall(QPointF(0, 8), QPointF(0, 184));
+void PaintWall(QPainter& p, const ShopLook& look) {
+    QLinearGradient wall(QPointF(0, 30), QPointF(0, 184));
     wall.setColorAt(0, look.wall.lighter(108));
     wall.setColorAt(1, look.wall.darker(110));
+    p.fillRect(QRectF(0, 0, 300, 184), wall);
+    // A band of the trim colour under the awning and a plinth along the foot.
     p.setPen(Qt::NoPen);
-    p.setBrush(wall);
-    p.drawRect(QRectF(0, 8, 300, 176));
-    // Cornice along the roof.
-    p.setBrush(look.trim);
-    p.drawRect(QRectF(0, 6, 300, 6));
-    p.setBrush(look.trim.darker(120));
-    p.drawRect(QRectF(0, 12, 300, 2));
+    p.setBrush(look.trim.lighter(150));
+    p.drawRect(QRectF(0, 58, 300, 3));
+    p.setBrush(look.trim.darker(110));
+    p.drawRect(QRectF(0, 178, 300, 6));
 }
 
-// The upper floor's windows, with curtains.
-void PaintUpperWindows(QPainter& p, const ShopLook& look) {
-    for (int i = 0; i < 3; ++i) {
-        const QRectF frame(28 + i * 96, 20, 52, 32);
-        QPainterPath window;
-        window.addRect(frame);
-        Solid(p, window, Fall(frame.top(), frame.bottom(), QColor(200, 230, 255), QColor(120, 170, 220)), look.trim,
-              1.6);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 250, 236, 220));
-        p.drawRect(QRectF(frame.left() + 2, frame.top() + 2, 12, frame.height() - 4));
-        p.drawRect(QRectF(frame.right() - 14, frame.top() + 2, 12, frame.height() - 4));
-        p.setPen(QPen(look.trim, 2));
-        p.drawLine(QPointF(frame.center().x(), frame.top()), QPointF(frame.center().x(), frame.bottom()));
-        p.setPen(Qt::NoPen);
-        p.setBrush(look.trim.darker(110));
-        p.drawRect(QRectF(frame.left() - 3, frame.bottom(), frame.width() + 6, 3));
-    }
-}
-
+// The fascia sign across the top: the shop's name, a line in Latin letters and an icon at each end.
 void PaintSign(QPainter& p, const ShopLook& look) {
-    const QRectF board(12, 56, 276, 36);
+    p.fillRect(QRectF(0, 0, 300, 34), look.trim);
+    const QRectF board(4, 2, 292, 30);
     QPainterPath sign;
-    sign.addRoundedRect(board, 6, 6);
-    Solid(p, sign, Fall(board.top(), board.bottom(), look.sign.lighter(118), look.sign.darker(110)), look.sign, 1.6);
-    p.setPen(QPen(QColor(255, 255, 255, 150), 1.4));
+    sign.addRoundedRect(board, 5, 5);
+    Solid(p, sign, Fall(board.top(), board.bottom(), look.sign.lighter(118), look.sign.darker(110)), look.sign, 1.4);
+    p.setPen(QPen(QColor(255, 255, 255, 150), 1.2));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(board.adjusted(3, 3, -3, -3), 4, 4);
-    p.setFont(Lettering(look.subtitle.isEmpty() ? 24 : 21));
-    const QRectF nameBox = look.subtitle.isEmpty() ? board : QRectF(board.left(), board.top() + 1, board.width(), 26);
+    p.drawRoundedRect(board.adjusted(2.5, 2.5, -2.5, -2.5), 3.5, 3.5);
+    p.setFont(Lettering(19));
     // Light letters get a dark rim, dark letters a white one.
     const QColor rim = look.signInk.lightness() > 170 ? look.sign.darker(190) : Qt::white;
-    OutlinedText(p, nameBox, Qt::AlignCenter, look.name, look.signInk, rim, 4);
-    if (!look.subtitle.isEmpty()) {
-        QFont small = Lettering(8.5);
-        small.setLetterSpacing(QFont::AbsoluteSpacing, 1.2);
-        p.setFont(small);
-        p.setPen(look.signInk.darker(110));
-        p.drawText(QRectF(board.left(), board.top() + 25, board.width(), 10), Qt::AlignCenter, look.subtitle);
-    }
-    DrawEmoji(p, look.icon, QRectF(18, 60, 28, 28));
-    DrawEmoji(p, look.icon, QRectF(254, 60, 28, 28));
+    OutlinedText(p, QRectF(board.left(), board.top() + 0.5, board.width(), 21), Qt::AlignCenter, look.name,
+                 look.signInk, rim, 3.5);
+    QFont small = Lettering(7);
+    small.setLetterSpacing(QFont::AbsoluteSpacing, 1.2);
+    p.setFont(small);
+    p.setPen(look.signInk.lightness() > 170 ? look.signInk : look.signInk.darker(110));
+    p.drawText(QRectF(board.left(), board.top() + 20.5, board.width(), 8), Qt::AlignCenter, look.subtitle);
+    DrawEmoji(p, look.icon, QRectF(10, 4, 26, 26));
+    DrawEmoji(p, look.icon, QRectF(264, 4, 26, 26));
 }
 
 void PaintAwning(QPainter& p, const ShopLook& look) {
-    const qreal top = 94, bottom = 110;
+    const qreal top = 36, bottom = 50;
+    const int scallops = 15;
+    const qreal w = 296.0 / scallops;
     QPainterPath shape;
-    shape.moveTo(14, top);
-    shape.lineTo(286, top);
-    shape.lineTo(294, bottom);
-    for (int i = 0; i < 15; ++i) {
-        const qreal x = 294 - i * (288.0 / 15);
-        shape.quadTo(x - 288.0 / 30, bottom + 8, x - 288.0 / 15, bottom);
+    shape.moveTo(10, top);
+    shape.lineTo(290, top);
+    shape.lineTo(298, bottom);
+    for (int i = 0; i < scallops; ++i) {
+        const qreal x = 298 - i * w;
+        shape.quadTo(x - w / 2, bottom + 7, x - w, bottom);
     }
     shape.closeSubpath();
     p.setPen(Qt::NoPen);
@@ -104,32 +86,27 @@ void PaintAwning(QPainter& p, const ShopLook& look) {
     p.save();
     p.setClipPath(shape);
     p.setBrush(look.awningStripe);
-    for (int i = 0; i < 15; i += 2) {
+    for (int i = 0; i < scallops; i += 2) {
         QPainterPath stripe;
-        const qreal w = 288.0 / 15;
-        stripe.moveTo(14 + i * (272.0 / 15), top);
-        stripe.lineTo(14 + (i + 1) * (272.0 / 15), top);
-        stripe.lineTo(6 + (i + 1) * w, bottom + 10);
-        stripe.lineTo(6 + i * w, bottom + 10);
+        stripe.moveTo(10 + i * (280.0 / scallops), top);
+        stripe.lineTo(10 + (i + 1) * (280.0 / scallops), top);
+        stripe.lineTo(2 + (i + 1) * w, bottom + 10);
+        stripe.lineTo(2 + i * w, bottom + 10);
         stripe.closeSubpath();
         p.drawPath(stripe);
     }
     p.setBrush(QColor(255, 255, 255, 60));
-    p.drawRect(QRectF(0, top, 300, 4));
+    p.drawRect(QRectF(0, top, 300, 3));
     p.restore();
-    p.setPen(QPen(Ink(look.awning), 1.3));
+    p.setPen(QPen(Ink(look.awning), 1.2));
     p.setBrush(Qt::NoBrush);
     p.drawPath(shape);
-    // Shadow thrown on the wall below.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 40));
-    p.drawRect(QRectF(8, bottom + 6, 284, 6));
 }
 
 void PaintPavement(QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(120, 120, 130));
-    p.drawRect(QRectF(0, 182, 300, 3));
+    p.drawRect(QRectF(0, 183, 300, 2));
     p.setBrush(QColor(226, 218, 200));
     p.drawRect(QRectF(0, 185, 300, 15));
     p.setPen(QPen(QColor(196, 186, 168), 1));
@@ -146,21 +123,18 @@ void PaintWindow(QPainter& p, const QRectF& frame, const QColor& trim, const std
     p.setClipPath(glass);
     display();
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 70));
+    p.setBrush(QColor(255, 255, 255, 60));
     QPainterPath shine;
-    shine.moveTo(frame.left() + frame.width() * 0.55, frame.top());
-    shine.lineTo(frame.left() + frame.width() * 0.7, frame.top());
-    shine.lineTo(frame.left() + frame.width() * 0.4, frame.bottom());
-    shine.lineTo(frame.left() + frame.width() * 0.25, frame.bottom());
+    shine.moveTo(frame.left() + frame.width() * 0.6, frame.top());
+    shine.lineTo(frame.left() + frame.width() * 0.72, frame.top());
+    shine.lineTo(frame.left() + frame.width() * 0.42, frame.bottom());
+    shine.lineTo(frame.left() + frame.width() * 0.3, frame.bottom());
     shine.closeSubpath();
     p.drawPath(shine);
     p.restore();
     p.setPen(QPen(trim, 4));
     p.setBrush(Qt::NoBrush);
     p.drawRect(frame);
-    p.setPen(Qt::NoPen);
-    p.setBrush(trim.darker(115));
-    p.drawRect(QRectF(frame.left() - 4, frame.bottom(), frame.width() + 8, 5));
 }
 
 // A glass door with a handle and a hanging "OPEN" plate.
@@ -172,31 +146,34 @@ void PaintDoor(QPainter& p, const QRectF& frame, const QColor& trim) {
     p.setBrush(Qt::NoBrush);
     p.drawRect(frame);
     p.setPen(QPen(QColor(255, 255, 255, 110), 5));
-    p.drawLine(QPointF(frame.left() + 10, frame.bottom() - 8), QPointF(frame.left() + 20, frame.top() + 8));
+    p.drawLine(QPointF(frame.left() + 10, frame.bottom() - 10), QPointF(frame.left() + 22, frame.top() + 10));
     p.setPen(QPen(QColor(220, 200, 120), 3, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(frame.right() - 7, frame.center().y() - 6), QPointF(frame.right() - 7, frame.center().y() + 8));
-    const QRectF plate(frame.center().x() - 14, frame.top() + 12, 28, 12);
+    p.drawLine(QPointF(frame.right() - 7, frame.center().y() - 8), QPointF(frame.right() - 7, frame.center().y() + 10));
+    const QRectF plate(frame.center().x() - 15, frame.top() + 16, 30, 13);
     p.setPen(QPen(QColor(120, 90, 60), 0.8));
-    p.drawLine(QPointF(plate.left() + 4, plate.top()), QPointF(frame.center().x(), frame.top() + 5));
-    p.drawLine(QPointF(plate.right() - 4, plate.top()), QPointF(frame.center().x(), frame.top() + 5));
+    p.drawLine(QPointF(plate.left() + 4, plate.top()), QPointF(frame.center().x(), frame.top() + 7));
+    p.drawLine(QPointF(plate.right() - 4, plate.top()), QPointF(frame.center().x(), frame.top() + 7));
     p.setBrush(QColor(255, 252, 236));
     p.drawRoundedRect(plate, 2, 2);
-    p.setFont(Lettering(8));
+    p.setFont(Lettering(8.5));
     p.setPen(QColor(210, 40, 40));
     p.drawText(plate, Qt::AlignCenter, "OPEN");
 }
 
-// A little pedestal with a good of the shop standing on it.
-void Pedestal(QPainter& p, int item, const QPointF& base, qreal size, const QColor& colour) {
-    QPainterPath stand;
-    stand.addRect(QRectF(base.x() - size * 0.38, base.y() - 8, size * 0.76, 8));
-    Solid(p, stand, Fall(base.y() - 8, base.y(), colour.lighter(120), colour), colour, 1);
-    DrawGood(p, item, QRectF(base.x() - size / 2, base.y() - 8 - size * 0.86, size, size));
+// A shelf board across a window at height y.
+void Shelf(QPainter& p, qreal left, qreal right, qreal y, const QColor& colour) {
+    QPainterPath board;
+    board.addRect(QRectF(left, y, right - left, 4));
+    Solid(p, board, Fall(y, y + 4, colour.lighter(120), colour.darker(110)), colour, 0.8);
+}
+
+// A good of the shop standing on a shelf at y, its drawing size pixels across.
+void OnShelf(QPainter& p, int item, qreal x, qreal y, qreal size) {
+    DrawGood(p, item, QRectF(x - size / 2, y - size * 0.84, size, size));
 }
 
 void PaintFacade(QPainter& p, const ShopLook& look) {
-    PaintSkyAndWall(p, look);
-    PaintUpperWindows(p, look);
+    PaintWall(p, look);
     PaintSign(p, look);
     PaintAwning(p, look);
 }
@@ -213,27 +190,31 @@ void PaintAccessoryShop(QPainter& p) {
                         "ACCESSORIES & COSMETICS",
                         QString::fromUtf8("💍")};
     PaintFacade(p, look);
-    PaintWindow(p, QRectF(14, 122, 112, 58), look.trim, [&] {
-        p.fillRect(QRectF(14, 122, 112, 58), QColor(90, 40, 80));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(150, 90, 140));
-        p.drawRect(QRectF(14, 160, 112, 3));
-        Pedestal(p, 16, QPointF(34, 178), 44, QColor(240, 230, 250));
-        Pedestal(p, 20, QPointF(70, 178), 50, QColor(240, 230, 250));
-        Pedestal(p, 27, QPointF(106, 178), 44, QColor(240, 230, 250));
-        DrawGood(p, 12, QRectF(16, 116, 44, 44));
-        DrawGood(p, 19, QRectF(80, 118, 40, 40));
+    const QRectF jewels(10, kGroundTop, 122, kGroundBottom - kGroundTop);
+    PaintWindow(p, jewels, look.trim, [&] {
+        p.fillRect(jewels, QColor(86, 40, 80));
+        Shelf(p, jewels.left(), jewels.right(), 120, QColor(236, 220, 240));
+        Shelf(p, jewels.left(), jewels.right(), 174, QColor(236, 220, 240));
+        OnShelf(p, 16, 32, 124, 50);
+        OnShelf(p, 20, 70, 126, 56);
+        OnShelf(p, 27, 110, 124, 50);
+        OnShelf(p, 12, 34, 178, 52);
+        OnShelf(p, 22, 76, 180, 52);
+        OnShelf(p, 19, 114, 178, 44);
     });
-    PaintDoor(p, QRectF(134, 118, 40, 64), look.trim);
-    PaintWindow(p, QRectF(182, 122, 104, 58), look.trim, [&] {
-        p.fillRect(QRectF(182, 122, 104, 58), QColor(255, 226, 236));
-        Glyph(p, "💄", QRectF(188, 146, 22, 30));
-        DrawGood(p, 36, QRectF(204, 134, 44, 44));
-        DrawGood(p, 40, QRectF(238, 138, 42, 42));
-        DrawGood(p, 29, QRectF(180, 120, 30, 30));
-        p.setFont(Lettering(10));
-        OutlinedText(p, QRectF(222, 122, 60, 16), Qt::AlignCenter, QString::fromUtf8("化粧品"), QColor(220, 40, 110),
+    PaintDoor(p, QRectF(140, kGroundTop + 4, 40, kGroundBottom - kGroundTop - 2), look.trim);
+    const QRectF cosmetics(188, kGroundTop, 102, kGroundBottom - kGroundTop);
+    PaintWindow(p, cosmetics, look.trim, [&] {
+        p.fillRect(cosmetics, QColor(255, 226, 236));
+        p.setFont(Lettering(13));
+        OutlinedText(p, QRectF(188, 70, 102, 20), Qt::AlignCenter, QString::fromUtf8("化粧品"), QColor(220, 40, 110),
                      Qt::white, 3);
+        Shelf(p, cosmetics.left(), cosmetics.right(), 130, QColor(250, 250, 255));
+        Glyph(p, "💄", QRectF(196, 96, 22, 34));
+        OnShelf(p, 36, 236, 134, 52);
+        OnShelf(p, 29, 272, 134, 46);
+        OnShelf(p, 40, 212, 180, 52);
+        OnShelf(p, 37, 262, 180, 50);
     });
 }
 
@@ -249,27 +230,31 @@ void PaintShoeShop(QPainter& p) {
                         "SHOES & BAGS",
                         QString::fromUtf8("👟")};
     PaintFacade(p, look);
-    // Brickwork on the wall.
+    // Brickwork between the windows.
     p.setPen(QPen(QColor(170, 96, 76), 0.8));
-    for (qreal y = 114; y < 182; y += 6) {
+    p.setBrush(Qt::NoBrush);
+    for (qreal y = 62; y < 178; y += 6) {
         for (qreal x = (static_cast<int>(y) / 6 % 2) * 8; x < 300; x += 16) p.drawRect(QRectF(x, y, 16, 6));
     }
-    PaintWindow(p, QRectF(14, 122, 124, 58), look.trim, [&] {
-        p.fillRect(QRectF(14, 122, 124, 58), QColor(250, 240, 220));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(200, 170, 130));
-        p.drawRect(QRectF(14, 150, 124, 4));
-        DrawGood(p, 25, QRectF(18, 116, 44, 44));
-        DrawGood(p, 26, QRectF(62, 116, 44, 44));
-        DrawGood(p, 25, QRectF(98, 116, 44, 44));
-        Pedestal(p, 26, QPointF(40, 180), 40, QColor(160, 120, 90));
-        Pedestal(p, 13, QPointF(100, 180), 40, QColor(160, 120, 90));
+    const QRectF shoes(10, kGroundTop, 134, kGroundBottom - kGroundTop);
+    PaintWindow(p, shoes, look.trim, [&] {
+        p.fillRect(shoes, QColor(250, 240, 220));
+        Shelf(p, shoes.left(), shoes.right(), 120, QColor(190, 150, 110));
+        Shelf(p, shoes.left(), shoes.right(), 174, QColor(190, 150, 110));
+        OnShelf(p, 25, 34, 128, 54);
+        OnShelf(p, 26, 78, 128, 54);
+        OnShelf(p, 25, 120, 128, 54);
+        OnShelf(p, 26, 38, 182, 54);
+        OnShelf(p, 13, 96, 180, 56);
     });
-    PaintDoor(p, QRectF(146, 118, 40, 64), look.trim);
-    PaintWindow(p, QRectF(194, 122, 92, 58), look.trim, [&] {
-        p.fillRect(QRectF(194, 122, 92, 58), QColor(250, 240, 220));
-        DrawGood(p, 14, QRectF(192, 126, 50, 50));
-        DrawGood(p, 15, QRectF(238, 126, 50, 50));
+    PaintDoor(p, QRectF(152, kGroundTop + 4, 40, kGroundBottom - kGroundTop - 2), look.trim);
+    const QRectF bags(200, kGroundTop, 90, kGroundBottom - kGroundTop);
+    PaintWindow(p, bags, look.trim, [&] {
+        p.fillRect(bags, QColor(250, 240, 220));
+        Shelf(p, bags.left(), bags.right(), 120, QColor(190, 150, 110));
+        Shelf(p, bags.left(), bags.right(), 174, QColor(190, 150, 110));
+        OnShelf(p, 14, 245, 128, 64);
+        OnShelf(p, 15, 245, 182, 64);
     });
 }
 
@@ -284,20 +269,43 @@ void PaintCarShop(QPainter& p) {
                         QString::fromUtf8("カーショップ"),
                         "CAR SHOP",
                         QString::fromUtf8("🚗")};
-    PaintSkyAndWall(p, look);
-    PaintUpperWindows(p, look);
+    PaintWall(p, look);
     PaintSign(p, look);
-    // Bunting instead of an awning.
+    const QRectF showroom(8, 52, 226, kGroundBottom - 52);
+    PaintWindow(p, showroom, look.trim, [&] {
+        p.fillRect(showroom, QColor(236, 242, 250));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(200, 206, 220));
+        p.drawRect(QRectF(8, 150, 226, 30));
+        p.setBrush(QColor(255, 255, 220, 110));
+        for (qreal x : {66.0, 176.0}) {
+            QPainterPath beam;
+            beam.moveTo(x - 5, 52);
+            beam.lineTo(x + 5, 52);
+            beam.lineTo(x + 44, 180);
+            beam.lineTo(x - 44, 180);
+            beam.closeSubpath();
+            p.drawPath(beam);
+        }
+        DrawGood(p, 31, QRectF(10, 84, 110, 110));
+        DrawGood(p, 33, QRectF(118, 79, 116, 116));
+        QPainterPath tag;
+        tag.addRoundedRect(QRectF(16, 86, 52, 18), 3, 3);
+        Solid(p, tag, QColor(255, 230, 60), QColor(200, 160, 20), 1);
+        p.setFont(Lettering(11));
+        p.setPen(QColor(200, 30, 30));
+        p.drawText(QRectF(16, 86, 52, 18), Qt::AlignCenter, QString::fromUtf8("特価!"));
+    });
+    // Bunting across the showroom's top.
     const QColor flags[] = {QColor(240, 60, 60), QColor(255, 210, 40), QColor(40, 170, 90), QColor(50, 120, 230)};
+    QPainterPath line;
+    line.moveTo(0, 38);
+    line.quadTo(150, 52, 300, 38);
     p.setPen(QPen(QColor(90, 90, 90), 1));
     p.setBrush(Qt::NoBrush);
-    QPainterPath line;
-    line.moveTo(4, 96);
-    line.quadTo(150, 112, 296, 96);
     p.drawPath(line);
     for (int i = 0; i < 18; ++i) {
-        const qreal t = (i + 0.5) / 18;
-        const QPointF at = line.pointAtPercent(t);
+        const QPointF at = line.pointAtPercent((i + 0.5) / 18);
         QPainterPath flag;
         flag.moveTo(at + QPointF(-6, 0));
         flag.lineTo(at + QPointF(6, 0));
@@ -307,32 +315,7 @@ void PaintCarShop(QPainter& p) {
         p.setBrush(flags[i % 4]);
         p.drawPath(flag);
     }
-    PaintWindow(p, QRectF(10, 116, 220, 66), look.trim, [&] {
-        p.fillRect(QRectF(10, 116, 220, 66), QColor(236, 242, 250));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(200, 206, 220));
-        p.drawRect(QRectF(10, 166, 220, 16));
-        // The spotlights of the showroom.
-        p.setBrush(QColor(255, 255, 220, 110));
-        for (qreal x : {60.0, 170.0}) {
-            QPainterPath beam;
-            beam.moveTo(x - 4, 116);
-            beam.lineTo(x + 4, 116);
-            beam.lineTo(x + 30, 182);
-            beam.lineTo(x - 30, 182);
-            beam.closeSubpath();
-            p.drawPath(beam);
-        }
-        DrawGood(p, 31, QRectF(12, 92, 118, 118));
-        DrawGood(p, 33, QRectF(118, 96, 110, 110));
-        QPainterPath tag;
-        tag.addRoundedRect(QRectF(16, 122, 46, 16), 3, 3);
-        Solid(p, tag, QColor(255, 230, 60), QColor(200, 160, 20), 1);
-        p.setFont(Lettering(10));
-        p.setPen(QColor(200, 30, 30));
-        p.drawText(QRectF(16, 122, 46, 16), Qt::AlignCenter, QString::fromUtf8("特価!"));
-    });
-    PaintDoor(p, QRectF(240, 118, 46, 64), look.trim);
+    PaintDoor(p, QRectF(242, kGroundTop + 4, 46, kGroundBottom - kGroundTop - 2), look.trim);
 }
 
 // A barber's pole: a glass cylinder with red, white and blue spirals and a lamp on top.
@@ -343,7 +326,7 @@ void PaintBarberPole(QPainter& p, const QRectF& tube) {
     p.setClipPath(glass);
     p.fillRect(tube, Qt::white);
     const QColor stripes[] = {QColor(220, 40, 40), QColor(40, 80, 200)};
-    for (int i = -6; i < 12; ++i) {
+    for (int i = -6; i < 16; ++i) {
         QPainterPath band;
         const qreal y = tube.top() + i * 9;
         band.moveTo(tube.left(), y);
@@ -380,25 +363,29 @@ void PaintHairSalon(QPainter& p) {
                         QColor(255, 255, 255),           QColor(40, 160, 160), QColor(255, 255, 255),
                         QString::fromUtf8("ヘアサロン"), "HAIR SALON",         QString::fromUtf8("✂️")};
     PaintFacade(p, look);
-    PaintWindow(p, QRectF(14, 122, 150, 58), look.trim, [&] {
-        p.fillRect(QRectF(14, 122, 150, 58), QColor(240, 248, 246));
+    const QRectF window(10, kGroundTop, 150, kGroundBottom - kGroundTop);
+    PaintWindow(p, window, look.trim, [&] {
+        p.fillRect(window, QColor(240, 248, 246));
+        p.fillRect(QRectF(10, 150, 150, 30), QColor(220, 232, 230));
         // A mirror on the back wall and a customer in the chair.
         QPainterPath mirror;
-        mirror.addRoundedRect(QRectF(52, 126, 60, 40), 16, 16);
-        Solid(p, mirror, Fall(126, 166, QColor(220, 240, 255), QColor(160, 200, 230)), QColor(180, 150, 90), 2);
-        Glyph(p, "💇", QRectF(58, 134, 46, 46));
-        Glyph(p, "✂️", QRectF(22, 128, 26, 26));
-        Glyph(p, "🪮", QRectF(126, 132, 26, 26));
+        mirror.addRoundedRect(QRectF(44, 74, 80, 68), 24, 24);
+        Solid(p, mirror, Fall(74, 142, QColor(220, 240, 255), QColor(160, 200, 230)), QColor(180, 150, 90), 2.4);
+        Glyph(p, "💇", QRectF(52, 96, 64, 84));
+        Glyph(p, "✂️", QRectF(16, 80, 28, 28));
+        Glyph(p, "🪮", QRectF(126, 82, 28, 28));
+        Glyph(p, "💈", QRectF(16, 130, 22, 42));
     });
-    PaintBarberPole(p, QRectF(172, 130, 14, 44));
-    PaintDoor(p, QRectF(196, 118, 42, 64), look.trim);
-    PaintWindow(p, QRectF(246, 122, 40, 58), look.trim, [&] {
-        p.fillRect(QRectF(246, 122, 40, 58), QColor(240, 248, 246));
-        Glyph(p, "🪴", QRectF(250, 146, 32, 32));
+    PaintBarberPole(p, QRectF(170, 84, 16, 90));
+    PaintDoor(p, QRectF(196, kGroundTop + 4, 42, kGroundBottom - kGroundTop - 2), look.trim);
+    const QRectF side(246, kGroundTop, 44, kGroundBottom - kGroundTop);
+    PaintWindow(p, side, look.trim, [&] {
+        p.fillRect(side, QColor(240, 248, 246));
+        Glyph(p, "🪴", QRectF(250, 134, 36, 44));
     });
 }
 
-// 5: the beauty salon: arched windows, flowers, a lady relaxing with a treatment.
+// 5: the beauty salon: arched windows, flowers, ladies enjoying a treatment.
 void PaintBeautySalon(QPainter& p) {
     const ShopLook look{QColor(232, 218, 246),
                         QColor(140, 90, 170),
@@ -426,25 +413,24 @@ void PaintBeautySalon(QPainter& p) {
         p.setBrush(Qt::NoBrush);
         p.drawPath(shape);
     };
-    arch(QRectF(16, 118, 100, 62), [&] {
+    arch(QRectF(12, kGroundTop, 104, kGroundBottom - kGroundTop), [&] {
         // Curtains tied back.
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(250, 190, 220));
-        p.drawPath(Blob({{16, 118}, {40, 118}, {26, 150}, {30, 180}, {16, 180}}, 0.2));
-        p.drawPath(Blob({{116, 118}, {92, 118}, {106, 150}, {102, 180}, {116, 180}}, 0.2));
-        Glyph(p, "💆‍♀️", QRectF(42, 132, 48, 48));
-        PaintSparkle(p, QPointF(42, 136), 5, QColor(255, 236, 90));
-        PaintSparkle(p, QPointF(92, 142), 4, QColor(255, 236, 90));
+        p.drawPath(Blob({{12, 66}, {44, 66}, {26, 130}, {32, 180}, {12, 180}}, 0.2));
+        p.drawPath(Blob({{116, 66}, {84, 66}, {102, 130}, {96, 180}, {116, 180}}, 0.2));
+        Glyph(p, "💆‍♀️", QRectF(32, 104, 64, 74));
+        PaintSparkle(p, QPointF(40, 104), 6, QColor(255, 236, 90));
+        PaintSparkle(p, QPointF(90, 114), 5, QColor(255, 236, 90));
     });
-    PaintDoor(p, QRectF(130, 118, 40, 64), look.trim);
-    arch(QRectF(184, 118, 100, 62), [&] {
-        Glyph(p, "💐", QRectF(194, 134, 40, 44));
-        Glyph(p, "🧖‍♀️", QRectF(236, 136, 40, 42));
+    PaintDoor(p, QRectF(130, kGroundTop + 4, 40, kGroundBottom - kGroundTop - 2), look.trim);
+    arch(QRectF(184, kGroundTop, 104, kGroundBottom - kGroundTop), [&] {
+        Glyph(p, "💐", QRectF(190, 112, 46, 64));
+        Glyph(p, "🧖‍♀️", QRectF(232, 112, 52, 64));
+        PaintSparkle(p, QPointF(236, 98), 6, QColor(255, 236, 90));
     });
-    Glyph(p, "🪴", QRectF(112, 152, 22, 30));
-    Glyph(p, "🪴", QRectF(168, 152, 22, 30));
-    Glyph(p, "✨", QRectF(6, 98, 18, 18));
-    Glyph(p, "✨", QRectF(276, 98, 18, 18));
+    Glyph(p, "🪴", QRectF(112, 146, 24, 34));
+    Glyph(p, "🪴", QRectF(166, 146, 24, 34));
 }
 
 // 6: the clothing store, its windows hung with jackets and shirts.
@@ -454,30 +440,38 @@ void PaintClothingShop(QPainter& p) {
                         QString::fromUtf8("洋品店"), "FASHION",           QString::fromUtf8("👔")};
     PaintFacade(p, look);
     auto rail = [&](qreal left, qreal right) {
-        p.setPen(QPen(QColor(150, 150, 160), 2.2));
-        p.drawLine(QPointF(left, 130), QPointF(right, 130));
+        p.setPen(QPen(QColor(150, 150, 160), 2.4));
+        p.drawLine(QPointF(left, 78), QPointF(right, 78));
     };
     auto hanger = [&](int item, qreal x, qreal size) {
-        p.setPen(QPen(QColor(120, 90, 60), 1.6));
+        p.setPen(QPen(QColor(120, 90, 60), 1.8));
         p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(x - 3, 127, 6, 6), 0, 180 * 16);
-        p.drawLine(QPointF(x, 132), QPointF(x - 12, 140));
-        p.drawLine(QPointF(x, 132), QPointF(x + 12, 140));
-        DrawGood(p, item, QRectF(x - size / 2, 132 - size * 0.16, size, size));
+        p.drawArc(QRectF(x - 3.5, 74, 7, 7), 0, 180 * 16);
+        p.drawLine(QPointF(x, 80), QPointF(x - 14, 90));
+        p.drawLine(QPointF(x, 80), QPointF(x + 14, 90));
+        DrawGood(p, item, QRectF(x - size / 2, 82 - size * 0.17, size, size));
     };
-    PaintWindow(p, QRectF(14, 122, 118, 58), look.trim, [&] {
-        p.fillRect(QRectF(14, 122, 118, 58), QColor(250, 246, 236));
-        rail(14, 132);
-        hanger(2, 38, 50);
-        hanger(4, 74, 50);
-        hanger(3, 110, 50);
+    const QRectF left(10, kGroundTop, 124, kGroundBottom - kGroundTop);
+    PaintWindow(p, left, look.trim, [&] {
+        p.fillRect(left, QColor(250, 246, 236));
+        rail(10, 134);
+        hanger(2, 32, 70);
+        hanger(4, 72, 70);
+        hanger(3, 112, 70);
+        Shelf(p, left.left(), left.right(), 160, QColor(180, 160, 130));
+        OnShelf(p, 9, 40, 164, 40);
+        OnShelf(p, 8, 88, 164, 40);
     });
-    PaintDoor(p, QRectF(140, 118, 40, 64), look.trim);
-    PaintWindow(p, QRectF(188, 122, 98, 58), look.trim, [&] {
-        p.fillRect(QRectF(188, 122, 98, 58), QColor(250, 246, 236));
-        rail(188, 286);
-        hanger(6, 214, 50);
-        hanger(1, 260, 56);
+    PaintDoor(p, QRectF(142, kGroundTop + 4, 40, kGroundBottom - kGroundTop - 2), look.trim);
+    const QRectF right(190, kGroundTop, 100, kGroundBottom - kGroundTop);
+    PaintWindow(p, right, look.trim, [&] {
+        p.fillRect(right, QColor(250, 246, 236));
+        rail(190, 290);
+        hanger(6, 214, 62);
+        hanger(1, 264, 70);
+        Shelf(p, right.left(), right.right(), 160, QColor(180, 160, 130));
+        OnShelf(p, 10, 214, 164, 40);
+        OnShelf(p, 5, 262, 164, 40);
     });
 }
 
