@@ -11,7 +11,9 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <deque>
+#include <string>
 
 #include "core/board.h"
 #include "window_test.h"
@@ -344,12 +346,58 @@ private slots:
         QCOMPARE(w->pic_Map->pos(), QPoint(-320, -128));  // player 2 still stands at the start
     }
 
-    void otherSquaresPassTheTurnAfterThePause() {
+    void squareWithoutRulesPassesTheTurnAfterThePause() {
+        StartGame();
+        m.SquareKind = 0;
+        w->OpenSquare();
+        QTRY_COMPARE(m.Chara, int16_t(2));
+    }
+
+    // An event with the other player, walked onto and answered with the mouse: his values change after
+    // the pause while the side panel keeps showing the player on the move.
+    void eventSquarePlaysThroughWithTheOtherPlayer() {
         StartGame();
         Roll(1);
-        Step(kRight);  // an event square, not built yet
+        // Event 15; the first draw of the other player names player 1 himself and is drawn again.
+        rnd.values = {PickU(15, 20), PickU(1, 2), PickU(2, 2)};
+        Step(kRight);  // row 4, column 8 is an event square
         QCOMPARE(m.SquareKind, int16_t(kEvent));
+        QVERIFY(!w->btn_Ibent[0]->isVisible());  // not before the opening's pause is over
+        QTRY_VERIFY(w->btn_Ibent[0]->isVisible() && w->btn_Ibent[1]->isVisible());
+        QCOMPARE(w->btn_Ibent[0]->text(), QString("道を教える"));
+        QCOMPARE(w->btn_Ibent[1]->text(), QString("一緒に行く"));
+        QCOMPARE(QApplication::focusWidget(), w->btn_Ibent[0]);
+        QCOMPARE(Caption(w->lbl_Msg),
+                 QString("街をぶらぶらしていると・・・\r\nじろうと出くわした！どこかのお店を探してるらしい"));
+        QCOMPARE(w->SquareSession().workTag, (std::array<std::string, 2>{"15", "15"}));
+        QCOMPARE(w->SquareSession().Aite, int16_t(2));
+        QVERIFY(w->pic_Chara[1]->isVisible() && w->pic_Chara[2]->isVisible());
+        QVERIFY(SameImage(w->pic_Chara[2]->pixmap(), dir + "/gif/chara2c.gif"));
+
+        rnd.values = {PickU(1, 2)};  // 楽しかった
+        QTest::mouseClick(w->btn_Ibent[1], Qt::LeftButton);
+        QVERIFY(!w->btn_Ibent[0]->isVisible() && !w->btn_Ibent[1]->isVisible());
+        QCOMPARE(Caption(w->lbl_Msg), QString("じろうと一緒にお店に行ってみた・・・"));
+
+        QVERIFY(WaitFor([&] { return Caption(w->lbl_Msg) == "じろうは"; }));
+        QCOMPARE(Caption(w->lbl_State), QString("カッコよさが2UP"));
+        QCOMPARE(Caption(w->lbl_Sisyutu), QString("買い物代-10000円"));
+        QCOMPARE(m.Player[1].Cool, int16_t(12));
+        QCOMPARE(m.Player[1].Money, 0);
+        QCOMPARE(m.Player[2].Cool, int16_t(12));
+        QCOMPARE(m.Player[2].Money, 0);
+        QCOMPARE(m.Chara, int16_t(1));
+        QCOMPARE(w->frame_Chara->title(), QString("たろう"));
+        QCOMPARE(w->lbl_Cool->text(), QString("12"));
+        QCOMPARE(w->lbl_Like->text(), QString("12"));  // player 1's; player 2's Like is still 10
+        QCOMPARE(w->lbl_Money->text(), QString("0"));
+        QVERIFY(Played("effect " + sound->Folder() + "happy.wav"));
+
         QTRY_COMPARE(m.Chara, int16_t(2));
+        QCOMPARE(w->lbl_Like->text(), QString("10"));
+        QCOMPARE(Caption(w->lbl_State), QString());
+        QCOMPARE(Caption(w->lbl_Sisyutu), QString());
+        QVERIFY(!w->pic_Chara[2]->isVisible());
     }
 
     void calendarAdvancesInTheSidePanel() {

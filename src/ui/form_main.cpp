@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "core/board.h"
+#include "ui/form_item.h"
 #include "ui/form_title.h"
 
 namespace glimrow::ui {
@@ -54,6 +55,7 @@ form_Main::form_Main(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
 
 void form_Main::ConnectControls() {
     connect(pic_Sai[0], &ClickLabel::clicked, this, [this] { pic_Sai_Click(0); });
+    connect(Command1, &QPushButton::clicked, this, [this] { form_Item::Open(ctx_, this); });
     for (int k = 0; k < static_cast<int>(btn_Move.size()); ++k) {
         connect(btn_Move[k], &QPushButton::clicked, this, [this, k] { btn_Move_Click(k); });
     }
@@ -435,7 +437,7 @@ bool form_Main::Form_KeyDown(int key) {
             }
             // Return and Space press only a choice of the message panel, so a player choosing a job by
             // keyboard can never press 終了 or another command by accident.
-            if (QPushButton* b = FocusedChoice()) b->click();
+            if (QWidget* choice = FocusedChoice()) PressChoice(choice);
             return true;
         case Qt::Key_F1:
             return true;  // help comes with the commands of the side panel
@@ -444,35 +446,51 @@ bool form_Main::Form_KeyDown(int key) {
     }
 }
 
-QPushButton* form_Main::FocusedChoice() const {
-    auto* b = qobject_cast<QPushButton*>(focusWidget());
-    if (b == nullptr || b->parentWidget() != Picture2 || !b->isVisible() || !b->isEnabled()) return nullptr;
-    return b;
+std::vector<QWidget*> form_Main::VisibleChoices() const {
+    std::vector<QWidget*> choices;
+    for (const ButtonSet set : kChoiceSets) {
+        for (QWidget* w : ChoiceWidgets(set)) {
+            if (w->isVisible() && w->isEnabled()) choices.push_back(w);
+        }
+    }
+    return choices;
+}
+
+QWidget* form_Main::FocusedChoice() const {
+    QWidget* f = focusWidget();
+    const std::vector<QWidget*> choices = VisibleChoices();
+    return std::find(choices.begin(), choices.end(), f) != choices.end() ? f : nullptr;
+}
+
+void form_Main::PressChoice(QWidget* choice) {
+    if (auto* b = qobject_cast<QPushButton*>(choice)) {
+        b->click();
+    } else if (auto* l = qobject_cast<ClickLabel*>(choice)) {
+        emit l->clicked();
+    }
 }
 
 bool form_Main::MoveChoiceFocus(int dx, int dy) {
-    std::vector<QPushButton*> choices;
-    for (auto* b : Picture2->findChildren<QPushButton*>()) {
-        if (b->isVisible() && b->isEnabled()) choices.push_back(b);
-    }
+    const std::vector<QWidget*> choices = VisibleChoices();
     if (choices.empty()) return false;
-    QPushButton* focused = FocusedChoice();
+    QWidget* focused = FocusedChoice();
     if (focused == nullptr) {
         // The focus is elsewhere (the side panel after a click there): an arrow brings it back.
         choices.front()->setFocus();
         return true;
     }
-    const QPoint from = focused->geometry().center();
-    QPushButton* best = nullptr;
+    auto centre = [this](const QWidget* w) { return w->mapTo(this, w->rect().center()); };
+    const QPoint from = centre(focused);
+    QWidget* best = nullptr;
     int bestDistance = 0;
-    for (auto* b : choices) {
-        if (b == focused) continue;
-        const QPoint d = b->geometry().center() - from;
-        // Only buttons that lie in the arrow's direction; at the last one the focus stays.
+    for (QWidget* w : choices) {
+        if (w == focused) continue;
+        const QPoint d = centre(w) - from;
+        // Only choices that lie in the arrow's direction; at the last one the focus stays.
         if ((dx != 0 && d.x() * dx <= 0) || (dy != 0 && d.y() * dy <= 0)) continue;
         const int distance = d.manhattanLength();
         if (best == nullptr || distance < bestDistance) {
-            best = b;
+            best = w;
             bestDistance = distance;
         }
     }

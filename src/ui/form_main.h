@@ -144,8 +144,11 @@ private:
     void LoadPicture(QLabel* slot, const QString& file);
     // Arrow keys between the visible choice buttons of the message panel.
     bool MoveChoiceFocus(int dx, int dy);
-    // The choice button of the message panel that has the focus, if it is visible and enabled.
-    QPushButton* FocusedChoice() const;
+    // The visible, enabled choices: buttons of the message panel and shelf pictures.
+    std::vector<QWidget*> VisibleChoices() const;
+    // The choice that has the focus, if any.
+    QWidget* FocusedChoice() const;
+    void PressChoice(QWidget* choice);
 
     Context& ctx_;
     ScenePlayer* player_ = nullptr;

@@ -124,6 +124,7 @@ void form_Main::BuildBoardView() {
         Place(pic_Item[k], itemAt[k].x(), itemAt[k].y(), 150, 150);
         pic_Item[k]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         pic_Item[k]->setCursor(Qt::PointingHandCursor);
+        pic_Item[k]->SetFocusFrame(true);  // the arrows reach the shelf as well as the buttons
         pic_Item[k]->hide();
     }
 
