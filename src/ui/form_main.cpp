@@ -79,6 +79,7 @@ form_Main::form_Main(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
     BuildBoardView();
     BuildMessagePanel();
     BuildSidePanel();
+    ConnectCommands();
 
     timer_BGM.setInterval(Interval(100));
     timer_Move.setInterval(Interval(100));
@@ -275,6 +276,7 @@ void form_Main::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
     AbandonTurn();
+    CloseCommandWindows();
     SetBgm(ctx_, timer_BGM, "", false, 1);
 }
 
@@ -621,7 +623,8 @@ bool form_Main::Form_KeyDown(int key) {
             }
             return false;
         case Qt::Key_F1:
-            return true;  // help comes with the commands of the side panel
+            ShowHelp();
+            return true;
         default:
             return false;
     }
