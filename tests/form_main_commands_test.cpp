@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -194,6 +195,7 @@ private slots:
             QVERIFY(viewer->isVisible());
             QVERIFY(viewer->isWindow());
             QCOMPARE(viewer->parentWidget(), w.data());
+            QVERIFY(viewer->screen()->availableGeometry().contains(viewer->geometry()));
             QCOMPARE(viewer->browser->source(), QUrl::fromLocalFile(dir.filePath("mirvo.hlp")));
             QCOMPARE(viewer->browser->toPlainText().trimmed(), QString("目次 mirvo.hlp"));
             // F1 again shows the same viewer, not a second one.

@@ -3,9 +3,11 @@
 
 #include <QIcon>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/context.h"
 
@@ -31,6 +33,17 @@ void HelpViewer::ShowContents(const QString& helpFile) {
     // The file's name does not say HTML, so the type is given.
     browser->setSource(QUrl::fromLocalFile(helpFile), QTextDocument::HtmlResource);
     browser->verticalScrollBar()->setValue(0);
+    if (!isVisible()) {
+        // First shown over the game, and wholly on the screen.
+        QRect r(QPoint(0, 0), size());
+        r.moveCenter(parentWidget()->window()->geometry().center());
+        if (const QScreen* s = parentWidget()->screen()) {
+            const QRect avail = s->availableGeometry();
+            r.moveLeft(std::clamp(r.left(), avail.left(), std::max(avail.left(), avail.right() - r.width())));
+            r.moveTop(std::clamp(r.top(), avail.top(), std::max(avail.top(), avail.bottom() - r.height())));
+        }
+        move(r.topLeft());
+    }
     show();
     raise();
     activateWindow();
