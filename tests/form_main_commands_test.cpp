@@ -414,6 +414,31 @@ private slots:
         QTRY_VERIFY(s.isNull());
     }
 
+    void gameEndingUnderTheRefusalLeavesTheSettingsWindowWhole() {
+        StartGame(QString(), 2, 5);
+        m.NowMonth = 4;
+        QTest::mouseClick(w->Command6, Qt::LeftButton);
+        QPointer<form_Settei> s = OpenWindow<form_Settei>();
+        QVERIFY(s != nullptr);
+        // The main window closes (the game's end) while the settings window shows its refusal.
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                if (w != nullptr) w->close();
+                QTest::qWait(10);
+                box->accept();
+            }
+        });
+        answer.start(5);
+        s->VScroll1->setValue(3);
+        answer.stop();
+        QTRY_VERIFY(w.isNull());
+        QVERIFY(s != nullptr);
+        QCOMPARE(s->Text2->text(), QString("5"));
+        QTest::mouseClick(s->Command2, Qt::LeftButton);
+        QTRY_VERIFY(s.isNull());
+    }
+
     // ---- keyboard focus and 終了 ----
 
     void returnNeverPressesACommandAgain() {
