@@ -100,10 +100,16 @@ private slots:
         QCOMPARE(m.Allno, int16_t(2));
         QCOMPARE(w->Frame1->y(), -64);
 
-        // Return in the months box presses 決定 and types nothing.
+        // Return in the months box is discarded: it types nothing and confirms nothing.
         w->Text2->selectAll();
         QTest::keyClicks(w->Text2, "12");
         QTest::keyClick(w->Text2, Qt::Key_Return);
+        QCOMPARE(m.Monthno, int16_t(0));
+        QCOMPARE(w->Frame1->y(), -64);
+        QCOMPARE(w->Text2->text(), QString("12"));
+        // Tab reaches 決定 (past the scroll bar), and Return presses it.
+        while (w->focusWidget() != w->Command2) QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(w->Command2, Qt::Key_Return);
         QCOMPARE(m.Monthno, int16_t(12));
         QCOMPARE(w->EntryNo, int16_t(1));
         QCOMPARE(w->Frame1->y(), -128);
@@ -131,7 +137,12 @@ private slots:
 
         w->Text1->setText("花子");
         QTest::mouseClick(w->Command1, Qt::LeftButton);
-        // The keyboard picks a face: the first face left has the focus, an arrow moves it on.
+        // The face question opens with no face focused; a stray Return picks nothing, an arrow
+        // reaches the first face left and the next one moves on.
+        QVERIFY(std::none_of(w->Image1.begin(), w->Image1.end(), [](ClickLabel* f) { return f->hasFocus(); }));
+        QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+        QCOMPARE(w->EntryNo, int16_t(2));
+        QTest::keyClick(w->focusWidget(), Qt::Key_Right);
         QCOMPARE(w->focusWidget(), w->Image1[0]);
         QTest::keyClick(w->Image1[0], Qt::Key_Right);
         QCOMPARE(w->focusWidget(), w->Image1[1]);
@@ -151,6 +162,38 @@ private slots:
         QVERIFY(QApplication::overrideCursor() == nullptr);
         // Players, months, two names, two faces: each said "click" first.
         QCOMPARE(Clicks(), 6);
+    }
+
+    // Keys pressed faster than the windows change: a burst of Return on the last face starts one game,
+    // and a double Return on a name's 決定 never picks a face the player did not choose.
+    void returnBurstsStartOneGameAndPickNoFace() {
+        Open();
+        AnswerPlayersAndMonths(w->Option1[0], "3");
+        QTest::keyClicks(w->Text1, "A");
+        QTest::keyClick(w->Text1, Qt::Key_Return);
+        QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+        QCOMPARE(w->EntryNo, int16_t(1));
+        QCOMPARE(m.Player[1].Imgno, int16_t(0));
+        QTest::keyClick(w->focusWidget(), Qt::Key_Down);
+        QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+        QCOMPARE(w->EntryNo, int16_t(2));
+
+        QTest::keyClicks(w->Text1, "B");
+        QTest::keyClick(w->Text1, Qt::Key_Return);
+        QTest::keyClick(w->focusWidget(), Qt::Key_Down);
+        QPointer<QWidget> face = w->focusWidget();
+        QVERIFY(qobject_cast<ClickLabel*>(face.data()) != nullptr);
+        QPointer<form_Settei> settei = w.data();
+        for (int k = 0; k < 10 && !face.isNull(); ++k) {
+            QTest::keyClick(face.data(), Qt::Key_Return);
+            QTest::qWait(1);
+        }
+        if (!settei.isNull()) settei->Image1_Click(3);  // a late click on the closing window
+        QTRY_VERIFY(settei.isNull());
+        int mains = 0;
+        for (QWidget* t : QApplication::topLevelWidgets()) mains += qobject_cast<form_Main*>(t) != nullptr ? 1 : 0;
+        QCOMPARE(mains, 1);
+        QCOMPARE(m.Chara, int16_t(1));
     }
 
     void noOptionMeansFourPlayersWhoMayShareAName() {

@@ -22,6 +22,10 @@
 
 namespace glimrow::ui {
 
+// Every choice set of the message panel, and the shelf.
+inline constexpr std::array kChoiceSets{ButtonSet::Work, ButtonSet::Ibent, ButtonSet::Love,  ButtonSet::Love2,
+                                        ButtonSet::Shop, ButtonSet::Shop2, ButtonSet::Shop3, ButtonSet::Item};
+
 class form_Main : public QWidget {
     Q_OBJECT
 public:
@@ -128,9 +132,13 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // The design (form_main_layout.cpp).
+    void BuildLayout();
     void BuildBoardView();
     void BuildMessagePanel();
     void BuildSidePanel();
+    void ConnectControls();
+    // The side-panel commands (form_main_commands.cpp).
     void ConnectCommands();
     // Closes the windows the commands opened that would outlive this one.
     void CloseCommandWindows();
@@ -150,6 +158,11 @@ private:
     void LoadPicture(QLabel* slot, const QString& file);
     // Arrow keys between the visible choice buttons of the message panel.
     bool MoveChoiceFocus(int dx, int dy);
+    // The visible, enabled choices: buttons of the message panel and shelf pictures.
+    std::vector<QWidget*> VisibleChoices() const;
+    // The choice that has the focus, if any.
+    QWidget* FocusedChoice() const;
+    void PressChoice(QWidget* choice);
 
     Context& ctx_;
     ScenePlayer* player_ = nullptr;

@@ -2,8 +2,9 @@
 // months question alone when a running game's length is changed.
 //
 // Keyboard use: Tab and Backtab reach only the controls of the question in view; arrows move between the
-// player-count options; Return in the name or months box presses that question's 決定 when it is enabled;
-// on the face question the faces take the focus (arrows or Tab move it, Return or Space chooses).
+// player-count options; Return in the name box presses its 決定 when it is enabled; Return typed into the
+// months box is discarded (Tab to 決定, then Return or Space). The face question opens with no face
+// focused, so a quick second Return cannot pick one: arrows or Tab reach a face, Return or Space chooses.
 #include "ui/form_settei.h"
 
 #include <QGuiApplication>
@@ -122,8 +123,10 @@ form_Settei::form_Settei(Context& ctx, QWidget* parent) : RaisedFrameWindow(pare
     connect(Text2, &QLineEdit::textChanged, this, &form_Settei::Text2_Change);
     connect(VScroll1, &QScrollBar::valueChanged, this, &form_Settei::VScroll1_Change);
     connect(Text1, &QLineEdit::returnPressed, this, [this] {
-        if (Command1->isEnabled()) Command1->click();
+        if (!finished_ && Command1->isEnabled()) Command1->click();
     });
+    // The client area holds the focus while no control of the question in view should have it.
+    client_->setFocusPolicy(Qt::ClickFocus);
 
     Option1[0]->setFocus();
     CentreOnScreen();
@@ -152,6 +155,7 @@ void form_Settei::OpenPlayPeriod() {
 
 // Number of players, 決定
 void form_Settei::Command3_Click() {
+    if (finished_) return;
     ctx_.sound.PlayWaveWait("click");
     Tag = "0";
     if (Option1[0]->isChecked()) {
@@ -168,16 +172,20 @@ void form_Settei::Command3_Click() {
 
 // 戻る
 void form_Settei::Command4_Click() {
+    if (finished_) return;
     ctx_.sound.PlayWaveWait("click");
+    Finish();
     close();
     (new form_Title(ctx_))->show();
 }
 
 // Months, 決定
 void form_Settei::Command2_Click() {
+    if (finished_) return;
     ctx_.sound.PlayWaveWait("click");
     ctx_.m.Monthno = static_cast<int16_t>(Text2->text().toInt());
     if (Tag == "1") {
+        Finish();
         close();
         return;
     }
@@ -188,20 +196,17 @@ void form_Settei::Command2_Click() {
 
 // Name, 決定
 void form_Settei::Command1_Click() {
+    if (finished_) return;
     ctx_.sound.PlayWaveWait("click");
     ctx_.m.Player.at(EntryNo).Name = Text1->text().toStdString();
     ShowQuestion(kFaceTop);
     Text1->clear();
     SetOuterHeight(kTallHeight);
-    for (ClickLabel* face : Image1) {
-        if (!face->isHidden()) {
-            face->setFocus();
-            break;
-        }
-    }
+    client_->setFocus();
 }
 
 void form_Settei::Image1_Click(int index) {
+    if (finished_) return;
     ctx_.sound.PlayWaveWait("click");
     ctx_.m.Player.at(EntryNo).Imgno = static_cast<int16_t>(index + 1);
     // No later player can take the same face.
@@ -220,7 +225,13 @@ void form_Settei::Image1_Click(int index) {
     Label4->adjustSize();
 }
 
+void form_Settei::Finish() {
+    finished_ = true;
+    client_->setEnabled(false);
+}
+
 void form_Settei::StartGame() {
+    Finish();
     close();
     // Opening the main window runs its load handler; the pointer shows that the program is busy.
     const BusyCursor busy;
@@ -244,12 +255,9 @@ void form_Settei::Text2_Change() {
 
 bool form_Settei::Text2_KeyPress(QKeyEvent* e) {
     const int key = e->key();
-    // Return is a typed character and never becomes text, but it presses 決定 when that is enabled,
-    // so the months question can be answered from the keyboard.
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (Command2->isEnabled()) Command2->click();
-        return true;
-    }
+    // Return is discarded: a quick second Return after the players' 決定 must not confirm the months
+    // the player never looked at.
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
     // Moving the focus and deleting forward are not typed characters.
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Delete) return false;
     if (key == Qt::Key_Backspace) return true;
@@ -271,6 +279,7 @@ void form_Settei::VScroll1_Change() {
 }
 
 bool form_Settei::Image1_KeyPress(int index, QKeyEvent* e) {
+    if (finished_) return true;
     switch (e->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -288,6 +297,25 @@ bool form_Settei::Image1_KeyPress(int index, QKeyEvent* e) {
         default:
             return false;
     }
+}
+
+void form_Settei::keyPressEvent(QKeyEvent* e) {
+    const bool facesInView = Frame1->y() == kFaceTop;
+    if (!finished_ && facesInView && focusWidget() == client_) {
+        switch (e->key()) {
+            case Qt::Key_Left:
+            case Qt::Key_Up:
+                focusNextPrevChild(false);
+                return;
+            case Qt::Key_Right:
+            case Qt::Key_Down:
+                focusNextPrevChild(true);
+                return;
+            default:
+                break;
+        }
+    }
+    RaisedFrameWindow::keyPressEvent(e);
 }
 
 bool form_Settei::eventFilter(QObject* watched, QEvent* event) {

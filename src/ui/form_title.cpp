@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QPixmap>
 
+#include "squares/items.h"
+#include "squares/girls.h"
 #include "ui/form_settei.h"
 
 namespace glimrow::ui {
@@ -65,8 +67,9 @@ void form_Title::Form_Load() {
     SetBgm(ctx_, timer_BGM, "", false, 1);
     SetBgm(ctx_, timer_BGM, "BGM0", true, 0);
 
-    // The women's and goods' catalogues are filled here, every time the window opens, once those
-    // catalogues exist; until then there is nothing to fill.
+    // The goods' and women's catalogues are filled every time the window opens.
+    FillItemCatalogue();
+    FillGirlCatalogue();
 
     SetTopmost(this, true);
 }
