@@ -368,6 +368,30 @@ private slots:
         QCOMPARE(m.Allno, int16_t(3));
         QCOMPARE(QApplication::focusWidget(), w->Text2);
     }
+
+    // A name must come back out of the hall-of-fame file (Shift-JIS, the name in double quotes) as typed.
+    void nameBoxRefusesWhatTheHallOfFameCannotKeep() {
+        Open();
+        AnswerPlayersAndMonths(w->Option1[0], "3");
+        QTest::keyClicks(w->Text1, "Ta\"ro");
+        QCOMPARE(w->Text1->text(), QString("Taro"));
+        w->Text1->insert(QString::fromUtf8("😀"));  // as a paste or an input method would put it
+        w->Text1->insert(QString::fromUtf8("〜、<b>&,"));
+        QCOMPARE(w->Text1->text(), QString::fromUtf8("Taro〜、<b>&,"));
+        QVERIFY(w->Command1->isEnabled());
+
+        // Text that arrives around the filter never becomes a name.
+        for (const char* unfit : {"A\"B", "ab😀", "한국"}) {
+            w->Text1->setText(QString::fromUtf8(unfit));
+            QVERIFY2(!w->Command1->isEnabled(), unfit);
+            w->Command1_Click();
+            QCOMPARE(w->Frame1->y(), -128);
+            QVERIFY(m.Player[1].Name.empty());
+        }
+        w->Text1->setText(QString::fromUtf8("Taro〜、<b>&,"));
+        QTest::keyClick(w->Text1, Qt::Key_Return);
+        QCOMPARE(QString::fromStdString(m.Player[1].Name), QString::fromUtf8("Taro〜、<b>&,"));
+    }
 };
 
 QTEST_MAIN(FormSetteiTest)

@@ -90,7 +90,6 @@ private slots:
     void buttonsWithoutTheirWindowsYetOnlyClick_data() {
         QTest::addColumn<int>("button");
         QTest::newRow("続きから") << 2;
-        QTest::newRow("歴代Glimrows") << 4;
     }
 
     void buttonsWithoutTheirWindowsYetOnlyClick() {
@@ -102,6 +101,20 @@ private slots:
         QCOMPARE(backend->log, (std::vector<std::string>{"effect-wait " + Sound("click.wav")}));
         QVERIFY(t->isVisible());
         QCOMPARE(VisibleWindows(), before);
+    }
+
+    void rekidaiOpensTheHallOfFameAboveTheTitle() {
+        const ProgramFolder folder;
+        ctx->programDir = folder.Path();
+        QPointer<form_Title> t = new form_Title(*ctx);
+        backend->log.clear();
+        QTest::mouseClick(t->Command4, Qt::LeftButton);
+        QCOMPARE(backend->log, (std::vector<std::string>{"effect-wait " + sound->Folder() + "click.wav"}));
+        QVERIFY(t->isVisible());
+        form_List* list = OpenWindow<form_List>();
+        QVERIFY(list != nullptr);
+        QVERIFY(!list->isModal());
+        DeleteGameWindows();
     }
 };
 

@@ -3,13 +3,21 @@
 #pragma once
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QList>
+#include <QMessageBox>
 #include <QPointer>
 #include <QString>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "media/sound.h"
 #include "ui/context.h"
+#include "ui/form_ending.h"
+#include "ui/form_list.h"
 #include "ui/form_main.h"
 #include "ui/form_settei.h"
 #include "ui/form_title.h"
@@ -29,12 +37,52 @@ T* OpenWindow() {
 inline void DeleteGameWindows() {
     QList<QPointer<QWidget>> windows;
     for (QWidget* t : QApplication::topLevelWidgets()) {
-        if (qobject_cast<form_Settei*>(t) || qobject_cast<form_Title*>(t) || qobject_cast<form_Main*>(t)) {
+        if (qobject_cast<form_Settei*>(t) || qobject_cast<form_Title*>(t) || qobject_cast<form_Main*>(t) ||
+            qobject_cast<form_Ending*>(t) || qobject_cast<form_List*>(t)) {
             windows.append(t);
         }
     }
     for (const QPointer<QWidget>& t : windows) delete t.data();
 }
+
+// A program folder of a test's own, with the shipped picture and sound folders linked in, so files the
+// game writes beside the program (the hall of fame) never meet another test's.
+class ProgramFolder {
+public:
+    ProgramFolder() {
+        const QString assets = qEnvironmentVariable("GLIMROW_ASSET_DIR");
+        for (const char* sub : {"gif", "sound"}) QFile::link(assets + "/" + sub, dir_.filePath(sub));
+    }
+    QString Path() const { return dir_.path(); }
+    QString File(const QString& name) const { return dir_.filePath(name); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Answers every message box that opens while it lives, writing down what it showed. `onBox` runs
+// while the box is open.
+class BoxAnswerer {
+public:
+    explicit BoxAnswerer(std::function<void()> onBox = {}) {
+        QObject::connect(&timer_, &QTimer::timeout, [this, onBox] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) return;
+            texts.push_back(box->text());
+            titles.push_back(box->windowTitle());
+            icons.push_back(box->icon());
+            if (onBox) onBox();
+            box->accept();
+        });
+        timer_.start(5);
+    }
+    QStringList texts;
+    QStringList titles;
+    QList<QMessageBox::Icon> icons;
+
+private:
+    QTimer timer_;
+};
 
 // A game context like the one main() builds, with sound going to a SilentBackend whose log tests read.
 class ContextFixture {

@@ -10,8 +10,8 @@
 #include <variant>
 
 #include "core/board.h"
+#include "ui/form_ending.h"
 #include "ui/form_item.h"
-#include "ui/form_title.h"
 
 namespace glimrow::ui {
 
@@ -204,10 +204,14 @@ void form_Main::NextChara() {
         Setform(ctx_.m.Chara);
         return;
     }
-    // The game is over. Until the award ceremony exists, the title window follows at once.
+    // The game is over: the game music stops, this window closes and the ceremony begins.
     SetBgm(ctx_, timer_BGM, "", false, 1);
+    auto* ending = new form_Ending(ctx_);
+    // The ending window is shown before this one closes, so the program never stands without a window.
+    ending->show();
     close();
-    (new form_Title(ctx_))->show();
+    SetBgm(ctx_, ending->timer_BGM, "BGM5", true, 0);
+    ending->Ending();
 }
 
 // ---- dice and movement ----

@@ -5,8 +5,9 @@
 #include <QCoreApplication>
 #include <QPixmap>
 
-#include "squares/items.h"
 #include "squares/girls.h"
+#include "squares/items.h"
+#include "ui/form_list.h"
 #include "ui/form_settei.h"
 
 namespace glimrow::ui {
@@ -99,7 +100,7 @@ void form_Title::Command3_Click() {
 // 歴代Glimrows
 void form_Title::Command4_Click() {
     ctx_.sound.PlayWaveWait("click");
-    // Opens the hall-of-fame window (form_List) above the title, once it exists.
+    form_List::Open(ctx_);
 }
 
 }  // namespace glimrow::ui
