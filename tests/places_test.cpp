@@ -113,6 +113,7 @@ private slots:
         QTemporaryDir dir;
         ctx->programDir = dir.path();
         QVERIFY(FolderWritable(dir.path()));
+        QCOMPARE(HallOfFameDir(*ctx), dir.path());
         QCOMPARE(HallOfFamePath(*ctx), dir.filePath("mirvo.txt"));
     }
 
@@ -124,6 +125,7 @@ private slots:
             const ReadOnly locked(dir.path());
             // Also for the superuser, whom permissions do not stop.
             QVERIFY(!FolderWritable(dir.path()));
+            QCOMPARE(HallOfFameDir(*ctx), home.filePath("data/Mirvo"));
             QCOMPARE(HallOfFamePath(*ctx), PerUser());
         }
         // The per-user folder is there for the file to be created in.

@@ -68,11 +68,15 @@ bool FolderWritable(const QString& dir) {
     return !InSystemDataFolder(dir);
 }
 
-QString HallOfFamePath(const Context& ctx) {
-    if (FolderWritable(ctx.programDir)) return QDir(ctx.programDir).filePath(kHallOfFameFileName);
+QString HallOfFameDir(const Context& ctx) {
+    if (FolderWritable(ctx.programDir)) return ctx.programDir;
     const QString own = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Mirvo";
     QDir().mkpath(own);
-    return own + "/" + kHallOfFameFileName;
+    return own;
+}
+
+QString HallOfFamePath(const Context& ctx) {
+    return QDir(HallOfFameDir(ctx)).filePath(kHallOfFameFileName);
 }
 
 }  // namespace glimrow::ui

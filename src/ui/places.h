@@ -26,9 +26,10 @@ QString FindHelpFile(const QString& dir);
 // as read-only for the superuser too, and so does the game's installed data in the system's data folders.
 bool FolderWritable(const QString& dir);
 
-// The hall-of-fame file: "mirvo.txt" in the program's folder (ctx.programDir) when that folder is
-// writable, otherwise in the per-user data folder ($XDG_DATA_HOME/Mirvo/mirvo.txt), whose folder is
-// created when it is missing.
+// The folder of the hall-of-fame file: the program's folder (ctx.programDir) when that folder is
+// writable, otherwise the per-user data folder $XDG_DATA_HOME/Mirvo, which is created when missing.
+QString HallOfFameDir(const Context& ctx);
+// The hall-of-fame file itself: "mirvo.txt" in HallOfFameDir.
 QString HallOfFamePath(const Context& ctx);
 
 }  // namespace glimrow::ui
