@@ -54,24 +54,6 @@ public slots:
     void open(const QUrl& url) { opened.append(url); }
 };
 
-// Answers every message box that opens while it lives, writing down its text.
-class BoxAnswerer {
-public:
-    BoxAnswerer() {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts.append(box->text());
-                box->accept();
-            }
-        });
-        timer_.start(5);
-    }
-    QStringList texts;
-
-private:
-    QTimer timer_;
-};
-
 void WriteFile(const QString& path, const QByteArray& content) {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
@@ -421,17 +403,13 @@ private slots:
         QPointer<form_Settei> s = OpenWindow<form_Settei>();
         QVERIFY(s != nullptr);
         // The main window closes (the game's end) while the settings window shows its refusal.
-        QTimer answer;
-        QObject::connect(&answer, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        {
+            const BoxAnswerer answerer([this] {
                 if (w != nullptr) w->close();
                 QTest::qWait(10);
-                box->accept();
-            }
-        });
-        answer.start(5);
-        s->VScroll1->setValue(3);
-        answer.stop();
+            });
+            s->VScroll1->setValue(3);
+        }
         QTRY_VERIFY(w.isNull());
         QVERIFY(s != nullptr);
         QCOMPARE(s->Text2->text(), QString("5"));
