@@ -40,6 +40,7 @@ form_Main::form_Main(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
     setWindowIcon(QIcon(":/ui/icon.png"));
     BuildLayout();
     ConnectControls();
+    ConnectCommands();
 
     timer_BGM.setInterval(Interval(100));
     timer_Move.setInterval(Interval(100));
@@ -91,6 +92,7 @@ void form_Main::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
     AbandonTurn();
+    CloseCommandWindows();
     SetBgm(ctx_, timer_BGM, "", false, 1);
 }
 
@@ -459,7 +461,8 @@ bool form_Main::Form_KeyDown(int key) {
             if (QWidget* choice = FocusedChoice()) PressChoice(choice);
             return true;
         case Qt::Key_F1:
-            return true;  // help comes with the commands of the side panel
+            ShowHelp();
+            return true;
         default:
             return false;
     }

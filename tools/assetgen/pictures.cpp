@@ -46,3 +46,15 @@ int MakePictures(const QString& outDir) {
     ok = SavePng(PaintStage(true), outDir, "stage_light.png") && ok;
     return ok ? 0 : 1;
 }
+
+int MakeIcons(const QString& outDir) {
+    if (!QDir().mkpath(outDir)) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(outDir));
+        return 1;
+    }
+    bool ok = true;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        ok = assetgen::SavePng(assetgen::PaintIcon(size), outDir, QString("glimrow-%1.png").arg(size)) && ok;
+    }
+    return ok ? 0 : 1;
+}

@@ -27,8 +27,8 @@ QImage PaintArrow(int direction);
 // The title picture (400 x 200, drawn to be shown stretched to 422 x 143).
 QImage PaintTitle();
 
-// The window icon (64 x 64).
-QImage PaintIcon();
+// The window icon (64 x 64), and the same picture at the desktop's icon sizes.
+QImage PaintIcon(int size = 64);
 
 // A player's portrait (110 x 180): face 1 to 4, expression 'a' plain, 'b' pleased, 'c' dismayed.
 QImage PaintPlayer(int face, char expression);
