@@ -7,6 +7,7 @@
 #include "ui/form_ending.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPointer>
 #include <QTest>
 #include <algorithm>
@@ -196,7 +197,8 @@ private slots:
     }
 
     void aHallOfFameThatCannotBeWrittenIsReportedAndTheCeremonyGoesOn() {
-        ctx->programDir = folder->File("no such folder");
+        // The program's folder is writable, but the file's name is taken by a folder.
+        QVERIFY(QDir(folder->Path()).mkdir("mirvo.txt"));
         QPointer<form_Ending> e = EndTheGame();
         QVERIFY(e != nullptr);
         bool stayedOpen = false;

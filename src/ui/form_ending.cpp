@@ -15,6 +15,7 @@
 #include "core/scene.h"
 #include "persist/hall_of_fame.h"
 #include "ui/form_title.h"
+#include "ui/places.h"
 
 namespace glimrow::ui {
 
@@ -206,7 +207,7 @@ void form_Ending::SetMessage(const QString& text) {
 
 void form_Ending::Record(int16_t cno) {
     const PlayerRecord& p = ctx_.m.Player.at(cno);
-    const persist::HallOfFame fame(QFile::encodeName(ctx_.programDir).toStdString());
+    const persist::HallOfFame fame(QFile::encodeName(HallOfFameDir(ctx_)).toStdString());
     if (fame.Append(persist::FameRecord::Of(p))) return;
     // The ceremony goes on; the player learns that this winner is not in the list.
     ShowInfo(this, QString::fromStdString(p.Name) + "さんを歴代Glimrowsに記録できませんでした。\n" +

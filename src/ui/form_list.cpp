@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <array>
 
+#include "ui/places.h"
+
 namespace glimrow::ui {
 
 namespace {
@@ -97,7 +99,7 @@ form_List* form_List::Open(Context& ctx) {
 }
 
 persist::HallOfFame form_List::File() const {
-    return persist::HallOfFame(QFile::encodeName(ctx_.programDir).toStdString());
+    return persist::HallOfFame(QFile::encodeName(HallOfFameDir(ctx_)).toStdString());
 }
 
 void form_List::Form_Load() {
