@@ -335,6 +335,70 @@ private slots:
         QCOMPARE(v.effects, level);
     }
 
+    // ---- game speed ----
+
+    void speedIsChosenInTheSettingsWindowAndKeptForTheNextRun() {
+        StartGame();
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QPointer<form_Volume> v = w->findChild<form_Volume*>();
+        QVERIFY(v != nullptr);
+        QCOMPARE(v->Label3->text(), QString("ゲーム速度"));
+        QStringList names;
+        for (QRadioButton* o : v->opt_Speed) names << o->text();
+        QCOMPARE(names, QStringList({"普通", "速い", "最速"}));
+        QVERIFY(v->opt_Speed[0]->isChecked());
+        const Volume volume = LoadVolume();
+
+        // A choice holds at once and is kept; choosing it again changes nothing.
+        for (int pass = 0; pass < 2; ++pass) {
+            QTest::mouseClick(v->opt_Speed[2], Qt::LeftButton);
+            QCOMPARE(ctx->speed, GameSpeed::Fastest);
+            QCOMPARE(LoadSpeed(), GameSpeed::Fastest);
+        }
+        QVERIFY(!v->opt_Speed[0]->isChecked());
+        QCOMPARE(Heard(), std::vector<std::string>{"effect-wait " + sound->Folder() + "click.wav"});
+        QTest::mouseClick(v->Command1, Qt::LeftButton);
+        QTRY_VERIFY(v.isNull());
+
+        // The next run starts at the kept speed, and the window shows it.
+        ctx->speed = LoadSpeed();
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        v = w->findChild<form_Volume*>();
+        QVERIFY(v != nullptr);
+        QVERIFY(v->opt_Speed[2]->isChecked());
+        QTest::mouseClick(v->opt_Speed[1], Qt::LeftButton);
+        QCOMPARE(ctx->speed, GameSpeed::Fast);
+        QCOMPARE(LoadSpeed(), GameSpeed::Fast);
+        // The volume kept beside it is untouched.
+        QCOMPARE(LoadVolume().music, volume.music);
+        QCOMPARE(LoadVolume().effects, volume.effects);
+        w->close();
+        QTRY_VERIFY(v.isNull());
+    }
+
+    void damagedSpeedSettingReadsAsNormal_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("speed");
+        QTest::newRow("missing") << QString() << 0;
+        QTest::newRow("普通") << "0" << 0;
+        QTest::newRow("速い") << "1" << 1;
+        QTest::newRow("最速 with spaces") << " 2 " << 2;
+        QTest::newRow("beyond") << "3" << 0;
+        QTest::newRow("negative") << "-1" << 0;
+        QTest::newRow("words") << "fast" << 0;
+    }
+
+    void damagedSpeedSettingReadsAsNormal() {
+        QFETCH(QString, stored);
+        QFETCH(int, speed);
+        {
+            QSettings s(QSettings::IniFormat, QSettings::UserScope, "Mirvo", "Mirvo");
+            s.remove("Settings/Speed");
+            if (!stored.isNull()) s.setValue("Settings/Speed", stored);
+        }
+        QCOMPARE(static_cast<int>(LoadSpeed()), speed);
+    }
+
     // ---- play period ----
 
     void playPeriodShortenedBelowTheMonthEndsTheGameAfterIt() {

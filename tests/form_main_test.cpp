@@ -16,6 +16,7 @@
 #include <string>
 
 #include "core/board.h"
+#include "ui/form_volume.h"
 #include "window_test.h"
 
 using namespace glimrow;
@@ -64,6 +65,7 @@ class FormMainTest : public QObject, protected ContextFixture {
 
     QueueRandom rnd;
     QPointer<form_Main> w;
+    QTemporaryDir configHome;
 
     // A new two-player game (or more), the main window open at player 1's turn.
     void StartGame(int players = 2, int months = 3) {
@@ -111,6 +113,9 @@ private slots:
     void initTestCase() {
         // Pauses of 150 and 300 ms: long enough to read an outcome before the turn passes.
         qputenv("GLIMROW_TIME_SCALE", "0.1");
+        // The speed the settings window keeps goes to a settings file of this test's own.
+        QVERIFY(configHome.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
         QVERIFY2(!qEnvironmentVariableIsEmpty("GLIMROW_ASSET_DIR"), "GLIMROW_ASSET_DIR must name the program folder");
         InstallGameFont();
     }
@@ -531,6 +536,64 @@ private slots:
         QVERIFY(m.Player[1].Money != before.Money || m.Player[1].Str != before.Str || m.Player[1].Int != before.Int ||
                 m.Player[1].Cool != before.Cool || m.Player[1].Clear != before.Clear ||
                 m.Player[1].Like != before.Like);
+    }
+
+    // The speed chosen in the settings window: every pause, the die and the walk wait that share of the
+    // design's time, on top of GLIMROW_TIME_SCALE (0.1 here), from the next tick on.
+    void speedScalesEveryPauseTheDieAndTheWalk_data() {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<int>("tick");     // the die and the walk: 100 ms as designed
+        QTest::addColumn<int>("pause");    // a job's first pause: 1500 ms
+        QTest::addColumn<int>("closing");  // a closing pause and the ceremony's: 3000 ms
+        QTest::newRow("普通") << 0 << 10 << 150 << 300;
+        QTest::newRow("速い") << 1 << 5 << 75 << 150;
+        QTest::newRow("最速") << 2 << 1 << 15 << 30;
+    }
+
+    void speedScalesEveryPauseTheDieAndTheWalk() {
+        QFETCH(int, option);
+        QFETCH(int, tick);
+        QFETCH(int, pause);
+        QFETCH(int, closing);
+        StartGame(2, 3);
+        const ProgramFolder folder;  // the ceremony writes the hall of fame beside the program
+        ctx->programDir = folder.Path();
+        QPointer<form_Volume> settings = new form_Volume(*ctx, w);
+        settings->show();
+        QTest::mouseClick(settings->opt_Speed[option], Qt::LeftButton);
+        QVERIFY(settings->opt_Speed[option]->isChecked());
+        settings->Command1_Click();
+        QTRY_VERIFY(settings.isNull());
+
+        // The die that was already spinning.
+        rnd.values = {PickU(1, 6)};
+        w->timer_Sai_Timer();
+        QCOMPARE(w->timer_Sai.interval(), tick);
+        QVERIFY(w->timer_Sai.isActive());
+        w->pic_Sai_Click(0);
+        rnd.values = {PickU(1, 10), PickU(1, 10)};
+        w->btn_Move_Click(kUp);
+        QCOMPARE(w->timer_Move.interval(), tick);
+        for (int t = 0; t < 3; ++t) w->timer_Move_Timer();
+        QCOMPARE(m.SquareKind, int16_t(kJob));
+
+        // 牛乳配達: the first pause, then the closing pause, then the next player's die.
+        w->btn_Work_Click(0);
+        QCOMPARE(w->timer_Wait.interval(), pause);
+        QTRY_COMPARE(w->timer_Wait.interval(), closing);
+        QTRY_COMPARE(m.Chara, int16_t(2));
+        QCOMPARE(w->timer_Sai.interval(), tick);
+        QVERIFY(w->timer_Sai.isActive());
+
+        // The ceremony's pauses.
+        m.NowMonth = 3;
+        m.NowWeek = 4;
+        w->NextChara();
+        form_Ending* ending = OpenWindow<form_Ending>();
+        QVERIFY(ending != nullptr);
+        QVERIFY(ending->timer_Wait.isActive());
+        QCOMPARE(ending->timer_Wait.interval(), closing);
+        DeleteGameWindows();
     }
 
     void lastTurnOfTheGameOpensTheCeremony() {

@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     glimrow::ui::ApplyStoredVolume(sound);
     glimrow::ui::QSettingsStore store;
     glimrow::ui::Context ctx{state, sound, rnd, glimrow::ui::FindDataDir(QApplication::applicationDirPath()), &store};
+    ctx.speed = glimrow::ui::LoadSpeed();
 
     (new glimrow::ui::form_Title(ctx))->show();
     // For checking an installation: start, show the title window, and leave.

@@ -1,6 +1,7 @@
-// Reads GLIMROW_TIME_SCALE.
+// Reads GLIMROW_TIME_SCALE and puts the game speed on top of it.
 #include "core/pacing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -30,7 +31,35 @@ double TimeScale() {
 }
 
 int Paced(int ms) {
-    return static_cast<int>(std::lround(ms * TimeScale()));
+    return Paced(ms, GameSpeed::Normal);
+}
+
+double SpeedFactor(GameSpeed speed) {
+    switch (speed) {
+        case GameSpeed::Fast:
+            return 0.5;
+        case GameSpeed::Fastest:
+            return 0.1;
+        case GameSpeed::Normal:
+            break;
+    }
+    return 1.0;
+}
+
+const char* SpeedName(GameSpeed speed) {
+    switch (speed) {
+        case GameSpeed::Fast:
+            return "速い";
+        case GameSpeed::Fastest:
+            return "最速";
+        case GameSpeed::Normal:
+            break;
+    }
+    return "普通";
+}
+
+int Paced(int ms, GameSpeed speed) {
+    return std::max(0, static_cast<int>(std::lround(ms * TimeScale() * SpeedFactor(speed))));
 }
 
 }  // namespace glimrow

@@ -79,4 +79,8 @@ int Interval(int ms) {
     return Paced(ms);
 }
 
+int GameInterval(const Context& ctx, int ms) {
+    return Paced(ms, ctx.speed);
+}
+
 }  // namespace glimrow::ui

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/module1.h"
+#include "core/pacing.h"
 #include "core/random.h"
 #include "media/sound.h"
 #include "persist/settings_store.h"
@@ -25,6 +26,8 @@ struct Context {
     QString programDir;  // the folder that holds the program, without a trailing separator
     // The save slots' store; none: the user's INI file.
     persist::SettingsStore* store = nullptr;
+    // How long the game waits at pauses, on the die and on the walk; the settings window changes it.
+    GameSpeed speed = GameSpeed::Normal;
 };
 
 // The font the windows are designed in; it maps to IPAPGothic.
@@ -59,5 +62,7 @@ void Place(QWidget* w, int x, int y, int width, int height);
 
 // Interval of a game timer after pacing.
 int Interval(int ms);
+// Interval of a pause, the die or the walk: paced and at the game speed.
+int GameInterval(const Context& ctx, int ms);
 
 }  // namespace glimrow::ui

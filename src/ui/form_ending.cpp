@@ -128,7 +128,7 @@ form_Ending::form_Ending(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(
     lbl_Msg->setAutoFillBackground(true);
 
     timer_Wait.setSingleShot(true);
-    timer_Wait.setInterval(Interval(1500));
+    timer_Wait.setInterval(GameInterval(ctx_, 1500));
     connect(&timer_Wait, &QTimer::timeout, this, &form_Ending::Run);
     timer_BGM.setInterval(Interval(100));
     connect(&timer_BGM, &QTimer::timeout, this, [this] { BgmTick(ctx_); });
@@ -148,7 +148,7 @@ void form_Ending::Run() {
     while (!finished_ && next_ < scene_.size()) {
         const ceremony::Step step = scene_[next_++];
         if (std::holds_alternative<ceremony::step::Pause>(step)) {
-            timer_Wait.setInterval(Interval(ceremony::kPauseMs));
+            timer_Wait.setInterval(GameInterval(ctx_, ceremony::kPauseMs));
             timer_Wait.start();
             return;
         }

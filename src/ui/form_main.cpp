@@ -28,6 +28,10 @@ void SetCaption(QLabel* label, const QString& text) {
     label->setText(shown);
 }
 
+// The die turns and the walk moves half a square once a tick.
+constexpr int kDieTickMs = 100;
+constexpr int kWalkTickMs = 100;
+
 QString Number(int v) {
     return QString::number(v);
 }
@@ -43,14 +47,14 @@ form_Main::form_Main(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
     ConnectCommands();
 
     timer_BGM.setInterval(Interval(100));
-    timer_Move.setInterval(Interval(100));
-    timer_Sai.setInterval(Interval(100));
-    timer_Wait.setInterval(Interval(1500));
+    timer_Move.setInterval(GameInterval(ctx_, kWalkTickMs));
+    timer_Sai.setInterval(GameInterval(ctx_, kDieTickMs));
+    timer_Wait.setInterval(GameInterval(ctx_, 1500));
     connect(&timer_BGM, &QTimer::timeout, this, [this] { BgmTick(ctx_); });
     connect(&timer_Sai, &QTimer::timeout, this, &form_Main::timer_Sai_Timer);
     connect(&timer_Move, &QTimer::timeout, this, &form_Main::timer_Move_Timer);
     player_ = new ScenePlayer(
-        timer_Wait, [this](const Step& s) { PlayStep(s); }, this);
+        timer_Wait, [this](const Step& s) { PlayStep(s); }, [this](int ms) { return GameInterval(ctx_, ms); }, this);
 
     qApp->installEventFilter(this);
     Form_Load();
@@ -175,6 +179,8 @@ void form_Main::Setform(int16_t cno) {
     SetCaption(lbl_Msg, QString::fromStdString(m.Player[cno].Name) +
                             "さんのターンです\r\nサイコロをクリックまたはリターンキーを押してください");
     pic_Sai[0]->show();
+    // The speed may have changed in the settings window since the last turn.
+    timer_Sai.setInterval(GameInterval(ctx_, kDieTickMs));
     timer_Sai.start();
     Picture1->setFocus();
 }
@@ -232,6 +238,10 @@ void form_Main::btn_LoadSave_Click() {
 // ---- dice and movement ----
 
 void form_Main::timer_Sai_Timer() {
+    // A speed chosen while the die spins takes effect from its next turn.
+    if (const int interval = GameInterval(ctx_, kDieTickMs); timer_Sai.isActive() && timer_Sai.interval() != interval) {
+        timer_Sai.setInterval(interval);
+    }
     ctx_.sound.PlayWave("sai");
     ctx_.m.Steps = static_cast<int16_t>(Draw(ctx_.rnd, 6));
     pic_Sai[0]->setPixmap(pic_Sai[ctx_.m.Steps]->pixmap());
@@ -258,6 +268,7 @@ void form_Main::btn_Move_Click(int index) {
     if (timer_Move.isActive()) return;
     ctx_.sound.PlayWave("walk");
     MoveDir = static_cast<int16_t>(index);
+    timer_Move.setInterval(GameInterval(ctx_, kWalkTickMs));
     timer_Move.start();
 }
 

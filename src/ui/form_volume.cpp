@@ -1,4 +1,4 @@
-// The volume window and the volume kept in the settings file.
+// The settings window, and the volume and game speed kept in the settings file.
 #include "ui/form_volume.h"
 
 #include <QSettings>
@@ -10,6 +10,7 @@ namespace {
 
 constexpr const char* kMusicKey = "Volume/Music";
 constexpr const char* kEffectsKey = "Volume/Effects";
+constexpr const char* kSpeedKey = "Settings/Speed";
 
 // The per-user settings store of the game: application "Mirvo", as the save slots.
 constexpr auto kSettingsFormat = QSettings::IniFormat;
@@ -53,11 +54,25 @@ void ApplyStoredVolume(media::Sound& sound) {
     sound.SetVolume(v.music, v.effects);
 }
 
+GameSpeed LoadSpeed() {
+    const QSettings s(kSettingsFormat, kSettingsScope, kSettingsApplication, kSettingsApplication);
+    bool ok = false;
+    const int v = s.value(kSpeedKey).toString().trimmed().toInt(&ok);
+    return ok && v >= 0 && v < kGameSpeedCount ? static_cast<GameSpeed>(v) : GameSpeed::Normal;
+}
+
+QString SaveSpeed(GameSpeed speed) {
+    QSettings s(kSettingsFormat, kSettingsScope, kSettingsApplication, kSettingsApplication);
+    s.setValue(kSpeedKey, static_cast<int>(speed));
+    s.sync();
+    return s.status() == QSettings::NoError ? QString() : s.fileName();
+}
+
 form_Volume::form_Volume(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle("音量の調節");
+    setWindowTitle("設定");
     setFont(GameFont(9));
-    setFixedSize(280, 112);
+    setFixedSize(280, 144);
 
     Label1 = new QLabel("BGM", this);
     Label1->setGeometry(12, 14, 56, 18);
@@ -76,8 +91,19 @@ form_Volume::form_Volume(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(
     Label1->setBuddy(sld_Music);
     Label2->setBuddy(sld_Effects);
 
+    Label3 = new QLabel("ゲーム速度", this);
+    Label3->setGeometry(12, 78, 64, 18);
+    for (int k = 0; k < kGameSpeedCount; ++k) {
+        const auto speed = static_cast<GameSpeed>(k);
+        opt_Speed[k] = new QRadioButton(SpeedName(speed), this);
+        opt_Speed[k]->setGeometry(80 + 64 * k, 78, 60, 18);
+        opt_Speed[k]->setChecked(speed == ctx_.speed);
+        connect(opt_Speed[k], &QRadioButton::clicked, this, [this, speed] { opt_Speed_Click(speed); });
+    }
+    Label3->setBuddy(opt_Speed[static_cast<int>(ctx_.speed)]);
+
     Command1 = new QPushButton("閉じる", this);
-    Command1->setGeometry(180, 78, 88, 25);
+    Command1->setGeometry(180, 110, 88, 25);
     Command1->setAutoDefault(true);
     Command1->setDefault(true);
 
@@ -106,14 +132,22 @@ void form_Volume::Slider_Change(QSlider* slider) {
 }
 
 void form_Volume::Slider_Release(QSlider* slider) {
-    const QString failed = SaveVolume({ctx_.sound.MusicVolume(), ctx_.sound.EffectsVolume()});
-    if (!failed.isEmpty() && !saveFailureShown_) {
-        // Said once per window: the sound still follows the sliders for this run.
-        saveFailureShown_ = true;
-        ShowInfo(this, "音量の設定を保存できませんでした\n" + failed);
-    }
+    ReportSaveFailure(SaveVolume({ctx_.sound.MusicVolume(), ctx_.sound.EffectsVolume()}));
     // The effects' new level is heard on a sample.
     if (slider == sld_Effects) ctx_.sound.PlayWave("click");
+}
+
+void form_Volume::opt_Speed_Click(GameSpeed speed) {
+    if (speed == ctx_.speed) return;
+    ctx_.speed = speed;
+    ReportSaveFailure(SaveSpeed(speed));
+}
+
+void form_Volume::ReportSaveFailure(const QString& failed) {
+    if (failed.isEmpty() || saveFailureShown_) return;
+    // Said once per window: the game still follows the settings for this run.
+    saveFailureShown_ = true;
+    ShowInfo(this, "設定を保存できませんでした\n" + failed);
 }
 
 // 閉じる

@@ -1,11 +1,13 @@
-// The game's own volume window: one slider for the music and one for the effects, heard at once and
-// kept in the settings file between runs.
+// The game's own settings window: one slider for the music and one for the effects, heard at once, and the
+// game speed, which the next pause already follows; all kept in the settings file between runs.
 #pragma once
 
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
+#include <array>
 
 #include "media/sound.h"
 #include "ui/context.h"
@@ -26,6 +28,12 @@ QString SaveVolume(const Volume& v);
 // Start-up: gives the sound the volume kept from the last run.
 void ApplyStoredVolume(media::Sound& sound);
 
+// The game speed kept in the settings file (section "Settings", key "Speed": 0 普通, 1 速い, 2 最速).
+// A missing or damaged value reads as 普通.
+GameSpeed LoadSpeed();
+// Returns the settings file's name when it could not be written, else an empty text.
+QString SaveSpeed(GameSpeed speed);
+
 class form_Volume : public QDialog {
     Q_OBJECT
 public:
@@ -38,7 +46,9 @@ public:
     QLabel* Label2 = nullptr;     // "効果音"
     QSlider* sld_Effects = nullptr;
     QLabel* lbl_Effects = nullptr;
-    QPushButton* Command1 = nullptr;  // 閉じる
+    QLabel* Label3 = nullptr;                                // "ゲーム速度"
+    std::array<QRadioButton*, kGameSpeedCount> opt_Speed{};  // 普通, 速い, 最速
+    QPushButton* Command1 = nullptr;                         // 閉じる
 
     void Command1_Click();
 
@@ -47,6 +57,9 @@ private:
     void Slider_Change(QSlider* slider);
     void Slider_Release(QSlider* slider);
     void ShowLevels();
+    // A speed chosen: the game waits that long from its next pause, die or step on.
+    void opt_Speed_Click(GameSpeed speed);
+    void ReportSaveFailure(const QString& failed);
 
     Context& ctx_;
     bool closing_ = false;

@@ -15,8 +15,8 @@ bool ModalWindowOpen() {
 }
 }  // namespace
 
-ScenePlayer::ScenePlayer(QTimer& timer_Wait, StepHandler handler, QObject* parent)
-    : QObject(parent), timer_Wait_(timer_Wait), handler_(std::move(handler)) {
+ScenePlayer::ScenePlayer(QTimer& timer_Wait, StepHandler handler, PauseInterval interval, QObject* parent)
+    : QObject(parent), timer_Wait_(timer_Wait), handler_(std::move(handler)), interval_(std::move(interval)) {
     timer_Wait_.setSingleShot(true);
     connect(&timer_Wait_, &QTimer::timeout, this, &ScenePlayer::Resume);
     modalCheck_.setInterval(50);
@@ -75,7 +75,7 @@ void ScenePlayer::Run() {
     while (running_ && generation == generation_ && next_ < scene_.size()) {
         const Step step = scene_[next_++];
         if (const auto* pause = std::get_if<step::Pause>(&step)) {
-            timer_Wait_.setInterval(Interval(pause->ms));
+            timer_Wait_.setInterval(interval_(pause->ms));
             timer_Wait_.start();
             return;
         }

@@ -18,9 +18,11 @@ class ScenePlayer : public QObject {
     Q_OBJECT
 public:
     using StepHandler = std::function<void(const Step&)>;
+    // A pause's length in milliseconds to the interval its timer waits.
+    using PauseInterval = std::function<int(int)>;
 
     // `timer_Wait` belongs to the window; the player makes it single-shot and drives it.
-    ScenePlayer(QTimer& timer_Wait, StepHandler handler, QObject* parent = nullptr);
+    ScenePlayer(QTimer& timer_Wait, StepHandler handler, PauseInterval interval, QObject* parent = nullptr);
 
     // Starts a scene, cancelling any scene still running.
     void Play(Scene scene);
@@ -39,6 +41,7 @@ private:
     QTimer& timer_Wait_;
     QTimer modalCheck_;  // polls for the modal window to close once a pause has run out behind it
     StepHandler handler_;
+    PauseInterval interval_;
     Scene scene_;
     size_t next_ = 0;
     bool running_ = false;
