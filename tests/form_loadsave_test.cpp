@@ -461,13 +461,16 @@ private slots:
         } else {
             store->writable = false;
         }
+        // The game's start already finds that its autosave cannot be written, and says so once.
+        BoxAnswerer answerer;
         StartGame();
+        QCOMPARE(answerer.texts.size(), 1);
+        QVERIFY(answerer.texts[0].startsWith("自動保存できませんでした。"));
         form_LoadSave* f = OpenFromMain();
         QVERIFY(f != nullptr);
         const QStringList lines = Lines(f);
         const QList<int> marks = Marks(f);
 
-        BoxAnswerer answerer;
         for (int row : {0, 2}) {
             ClickLine(f, row);
             const bool loadable = f->btn_Load->isEnabled();
@@ -477,11 +480,12 @@ private slots:
             QCOMPARE(f->btn_Load->isEnabled(), loadable);
             QVERIFY(f->isVisible());
         }
-        QCOMPARE(answerer.texts.size(), 2);
-        QVERIFY(answerer.texts[0].startsWith("セーブできませんでした。"));
-        if (iniFile) QVERIFY(answerer.texts[0].contains(path));
-        QCOMPARE(answerer.titles, (QStringList{"Glimrow Street", "Glimrow Street"}));
-        QCOMPARE(answerer.icons, (QList<QMessageBox::Icon>{QMessageBox::Information, QMessageBox::Information}));
+        QCOMPARE(answerer.texts.size(), 3);
+        QVERIFY(answerer.texts[1].startsWith("セーブできませんでした。"));
+        if (iniFile) QVERIFY(answerer.texts[0].contains(path) && answerer.texts[1].contains(path));
+        QCOMPARE(answerer.titles, (QStringList{"Glimrow Street", "Glimrow Street", "Glimrow Street"}));
+        QCOMPARE(answerer.icons, (QList<QMessageBox::Icon>{QMessageBox::Information, QMessageBox::Information,
+                                                           QMessageBox::Information}));
         QCOMPARE(persist::SlotLine(*ctx->store, 0), std::string("NoData"));
         ctx->store = store.get();
     }

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "core/board.h"
+#include "persist/save_slots.h"
 #include "ui/form_volume.h"
 #include "window_test.h"
 
@@ -349,6 +350,12 @@ private slots:
         QVERIFY(w->pic_Chara[0]->isVisible());
         QCOMPARE(m.Player[1].Mapy, int16_t(-64));
         QCOMPARE(w->pic_Map->pos(), QPoint(-320, -128));  // player 2 still stands at the start
+        // Player 2's turn starts with the game autosaved as it stands now.
+        const auto autosaved = persist::ReadAutosave(*store);
+        QVERIFY(autosaved.has_value());
+        QCOMPARE(autosaved->Chara, int16_t(2));
+        QCOMPARE(autosaved->Player[1].Money, 15000);
+        QCOMPARE(autosaved->Player[1].Mapy, int16_t(-64));
     }
 
     void squareWithoutRulesPassesTheTurnAfterThePause() {
@@ -604,7 +611,11 @@ private slots:
         m.NowWeek = 4;
         m.Chara = 2;
         backend->log.clear();
+        QVERIFY(persist::AutosaveHoldsGame(*store));  // written at the turn's start
         w->NextChara();
+        // The game over takes its autosave with it; the slots never had anything of it.
+        QVERIFY(!persist::AutosaveHoldsGame(*store));
+        for (int slot = 0; slot < persist::kSlotCount; ++slot) QVERIFY(!persist::SlotHoldsGame(*store, slot));
         QTRY_VERIFY(w.isNull());
         QCOMPARE(m.NowMonth, int16_t(4));
         form_Ending* ending = OpenWindow<form_Ending>();

@@ -1,11 +1,16 @@
-// The title window offscreen: what its load handler prepares, the title music, and its four buttons.
+// The title window offscreen: what its load handler prepares, the title music, its four buttons, and the
+// offer to go on with the game the last run left unfinished.
 #include "ui/form_title.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
+#include <functional>
 #include <memory>
+#include <tuple>
 
+#include "persist/save_slots.h"
 #include "window_test.h"
 
 using namespace glimrow;
@@ -23,6 +28,58 @@ class FormTitleTest : public QObject, protected ContextFixture {
         int n = 0;
         for (QWidget* t : QApplication::topLevelWidgets()) n += t->isVisible() ? 1 : 0;
         return n;
+    }
+
+    // Presses a button of the message box that is open.
+    static void Press(QMessageBox::StandardButton which) {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box != nullptr);
+        QVERIFY(box->button(which) != nullptr);
+        box->button(which)->click();
+    }
+
+    // A main window at the start of player 2's turn in the third week of month 2 of 3: the autosave has it.
+    form_Main* GameAtItsTurnStart() {
+        auto* main = new form_Main(*ctx);
+        main->Initform();
+        m.Allno = 2;
+        m.Monthno = 3;
+        m.NowMonth = 2;
+        m.NowWeek = 3;
+        m.Chara = 2;
+        m.Player[1].Name = "たろう";
+        m.Player[1].Imgno = 3;
+        m.Player[1].Money = 23456;
+        m.Player[1].Item[5] = 1;
+        m.Player[2].Name = "はなこ, \"花子\"";
+        m.Player[2].Imgno = 1;
+        m.Player[2].Like = 42;
+        main->show();
+        main->Setform(2);
+        return main;
+    }
+
+    // What the game state holds of a saved game.
+    static persist::SavedGame Held(const GameState& g) {
+        return {g.Allno, g.Monthno, g.Weekno, g.NowMonth, g.NowWeek, g.Chara, g.Player};
+    }
+
+    static void CompareGames(const persist::SavedGame& a, const persist::SavedGame& b) {
+        QCOMPARE(a.Allno, b.Allno);
+        QCOMPARE(a.Monthno, b.Monthno);
+        QCOMPARE(a.Weekno, b.Weekno);
+        QCOMPARE(a.NowMonth, b.NowMonth);
+        QCOMPARE(a.NowWeek, b.NowWeek);
+        QCOMPARE(a.Chara, b.Chara);
+        for (int k = 1; k <= kMaxPlayers; ++k) {
+            const PlayerRecord& p = a.Player[k];
+            const PlayerRecord& q = b.Player[k];
+            QCOMPARE(p.Name, q.Name);
+            QVERIFY(
+                std::tie(p.Imgno, p.Str, p.Int, p.Cool, p.Clear, p.Like, p.Money, p.Love, p.Love2, p.Mapx, p.Mapy) ==
+                std::tie(q.Imgno, q.Str, q.Int, q.Cool, q.Clear, q.Like, q.Money, q.Love, q.Love2, q.Mapx, q.Mapy));
+            QCOMPARE(p.Item, q.Item);
+        }
     }
 
 private slots:
@@ -99,6 +156,120 @@ private slots:
         QVERIFY(list != nullptr);
         QVERIFY(!list->isModal());
         DeleteGameWindows();
+    }
+
+    // ---- going on with the last run's game ----
+
+    // A game given up in the middle of a turn (the program killed) goes on at that turn's start.
+    void resumeGoesOnAtTheStartOfTheAutosavedTurn() {
+        NewContext(rnd, true);
+        GameAtItsTurnStart();
+        const persist::SavedGame atTurnStart = Held(m);
+        // The turn goes on a little, then the program is gone: only what the store kept remains.
+        m.Player[2].Money += 5000;
+        m.Player[2].Mapx = static_cast<int16_t>(m.Player[2].Mapx - 64);
+        m.Player[1].Item[5] = 0;
+        DeleteGameWindows();
+        m = GameState{};
+        for (const auto& [key, value] : store->kept) QCOMPARE(QString::fromStdString(key.first), QString("autosave"));
+
+        QPointer<form_Title> t = new form_Title(*ctx);
+        BoxAnswerer answer([] { Press(QMessageBox::Yes); });
+        t->OfferResume();
+        QCOMPARE(answer.texts, QStringList{"前回の続きから再開しますか？"});
+        QCOMPARE(answer.titles, QStringList{"Glimrow Street"});
+        QTRY_VERIFY(t.isNull());
+        form_Main* main = OpenWindow<form_Main>();
+        QVERIFY(main != nullptr);
+        CompareGames(Held(m), atTurnStart);
+        QCOMPARE(main->frame_Chara->title(), QString("はなこ, \"花子\""));
+        QCOMPARE(main->lbl_Month->text(), QString("2"));
+        QCOMPARE(main->lbl_Week->text(), QString("3"));
+        QVERIFY(main->timer_Sai.isActive());
+        QVERIFY(QString::fromStdString(sound->BgmFile()).endsWith("BGM1.mid"));
+    }
+
+    void resumeIsOfferedOnlyForAnUnfinishedGame() {
+        struct Case {
+            const char* name;
+            std::function<void()> prepare;  // the store as the last run left it
+            bool offered;
+        };
+        const auto saveGame = [this](int16_t nowMonth) {
+            NewContext(rnd, true);
+            GameAtItsTurnStart();
+            DeleteGameWindows();
+            if (nowMonth != 0) {
+                store->Put("autosave", "pt_NowMonth", std::to_string(nowMonth));
+            }
+            m = GameState{};
+        };
+        const Case cases[] = {
+            {"no autosave", [this] { NewContext(rnd, true); }, false},
+            {"unfinished", [&] { saveGame(0); }, true},
+            {"in the last month", [&] { saveGame(3); }, true},
+            {"past the last month", [&] { saveGame(4); }, false},
+            {"ended in its ceremony",
+             [&] {
+                 saveGame(0);
+                 QVERIFY(persist::ClearAutosave(*store));
+             },
+             false},
+        };
+        for (const Case& c : cases) {
+            qInfo() << c.name;
+            c.prepare();
+            QPointer<form_Title> t = new form_Title(*ctx);
+            BoxAnswerer answer([] { Press(QMessageBox::No); });
+            const auto keptBefore = store->kept;
+            t->OfferResume();
+            t->OfferResume();  // asked once however often it is called
+            QCOMPARE(answer.texts.size(), c.offered ? 1 : 0);
+            // Declined or not offered: the title stays, nothing is loaded and the autosave is kept.
+            QVERIFY(t->isVisible());
+            QVERIFY(OpenWindow<form_Main>() == nullptr);
+            QCOMPARE(m.Allno, int16_t(0));
+            QVERIFY(store->kept == keptBefore);
+            DeleteGameWindows();
+            ResetContext();
+        }
+    }
+
+    void damagedAutosaveIsRefusedWithAMessageAndNeverLoaded_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");  // null: the key is gone
+        QTest::newRow("cut off") << "pt_CItem234" << QString();
+        QTest::newRow("not a number") << "pt_NowWeek"
+                                      << "3x";
+        QTest::newRow("no such player") << "pt_Chara"
+                                        << "3";
+        QTest::newRow("off the board") << "pt_CMapy1"
+                                       << "-1";
+    }
+
+    void damagedAutosaveIsRefusedWithAMessageAndNeverLoaded() {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        NewContext(rnd, true);
+        GameAtItsTurnStart();
+        DeleteGameWindows();
+        m = GameState{};
+        if (value.isNull()) {
+            store->Erase("autosave", key.toStdString());
+        } else {
+            store->Put("autosave", key.toStdString(), value.toStdString());
+        }
+        const auto keptBefore = store->kept;
+        QPointer<form_Title> t = new form_Title(*ctx);
+        BoxAnswerer answer;
+        t->OfferResume();
+        QCOMPARE(answer.texts, QStringList{"前回の続きのデータは壊れているため、再開できません。"});
+        QCOMPARE(answer.titles, QStringList{"Glimrow Street"});
+        QCOMPARE(answer.icons, QList<QMessageBox::Icon>{QMessageBox::Information});
+        QVERIFY(t->isVisible());
+        QVERIFY(OpenWindow<form_Main>() == nullptr);
+        QCOMPARE(m.Allno, int16_t(0));
+        QVERIFY(store->kept == keptBefore);
     }
 };
 

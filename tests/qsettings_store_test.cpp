@@ -1,5 +1,6 @@
 // The game's settings store: the user's Mirvo.ini, a slot through the real INI file and back, replacing the
-// file only through a temporary file, and saves that cannot be written (also when run as root).
+// file only through a temporary file, saves that cannot be written (also when run as root), and a game
+// killed while it autosaves.
 #include "ui/qsettings_store.h"
 
 #include <sys/resource.h>
@@ -7,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +17,7 @@
 #include <functional>
 
 #include "core/board.h"
+#include "numbered_game.h"
 #include "persist/save_slots.h"
 
 using namespace glimrow;
@@ -216,6 +220,78 @@ private slots:
         QSettingsStore fromDisk(CopyOf(path));
         QCOMPARE(SlotLine(fromDisk, 1), std::string("NoData"));
         QCOMPARE(SlotLine(fromDisk, 2), std::string("13ヶ月2週目 later game  "));
+    }
+
+    // A game killed (SIGKILL) at any moment while it autosaves leaves the autosave it had or the one it was
+    // writing, whole, and the slots as they were.
+    void aGameKilledWhileItAutosavesLeavesAWholeAutosave() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Mirvo/Mirvo.ini");
+        {
+            QSettingsStore store(path);
+            for (int slot = 0; slot < kSlotCount; ++slot) {
+                QVERIFY(SaveData(store, slot, Game(2 + slot % 3, {"slot", "kept", "as", "is"})));
+            }
+            QVERIFY(SaveAutosave(store, testing::NumberedGame(0)));
+        }
+        std::vector<std::string> slotLines;
+        for (int slot = 0; slot < kSlotCount; ++slot) slotLines.push_back(SlotLine(QSettingsStore(CopyOf(path)), slot));
+
+        int kept = 0;    // the game number the autosave holds
+        int killed = 0;  // kills while the writer had written at least one autosave of its own
+        QRandomGenerator random(20261213);
+        for (int run = 0; run < 240; ++run) {
+            QProcess writer;
+            writer.start(AUTOSAVE_WRITER, {path, QString::number(kept + 1)});
+            QVERIFY(writer.waitForStarted());
+            // Half the kills wait for a first autosave of this run; all come at a random moment.
+            if (run % 2 == 1 && writer.waitForReadyRead(5000)) ++killed;
+            QTest::qSleep(static_cast<int>(random.bounded(0, 25)));
+            writer.kill();
+            writer.waitForFinished(5000);
+            // Killed, not ended by itself: a writer that ends has failed to write.
+            QVERIFY2(writer.exitStatus() == QProcess::CrashExit,
+                     qPrintable(QString("run %1: the writer ended with %2: %3")
+                                    .arg(run)
+                                    .arg(writer.exitCode())
+                                    .arg(QString::fromLocal8Bit(writer.readAllStandardError()))));
+            const QByteArray written = writer.readAllStandardOutput().trimmed();
+            const int lastReported = written.isEmpty() ? kept : written.split('\n').last().toInt();
+
+            const QSettingsStore fromDisk(CopyOf(path));
+            const std::optional<SavedGame> game = ReadAutosave(fromDisk);
+            QVERIFY2(game.has_value(), qPrintable(QString("run %1: the autosave is damaged").arg(run)));
+            // Player 1's money tells which game it is; then every other value must be that game's.
+            const int number = game->Player[1].Money / 10;
+            QVERIFY2(
+                number >= kept && number <= lastReported + 1,
+                qPrintable(
+                    QString("run %1: game %2 after %3, %4 reported").arg(run).arg(number).arg(kept).arg(lastReported)));
+            GameState loaded;
+            LoadData(loaded, *game);
+            const GameState expected = testing::NumberedGame(number);
+            QCOMPARE(loaded.Allno, expected.Allno);
+            QCOMPARE(loaded.NowMonth, expected.NowMonth);
+            QCOMPARE(loaded.NowWeek, expected.NowWeek);
+            QCOMPARE(loaded.Chara, expected.Chara);
+            for (int k = 1; k <= kMaxPlayers; ++k) {
+                QCOMPARE(loaded.Player[k].Name, expected.Player[k].Name);
+                QCOMPARE(loaded.Player[k].Money, expected.Player[k].Money);
+                QCOMPARE(loaded.Player[k].Like, expected.Player[k].Like);
+                QCOMPARE(loaded.Player[k].Item, expected.Player[k].Item);
+            }
+            for (int slot = 0; slot < kSlotCount; ++slot) QCOMPARE(SlotLine(fromDisk, slot), slotLines[slot]);
+            kept = number;
+        }
+        // The writers got far enough to be killed in the middle of their work, many times over.
+        QVERIFY(killed >= 100);
+        QVERIFY(kept >= 120);
+        // The next save clears what the killed writers left beside the file.
+        QSettingsStore last(path);
+        QVERIFY(SaveAutosave(last, testing::NumberedGame(kept + 1)));
+        QCOMPARE(
+            QDir(dir.filePath("Mirvo")).entryList({"Mirvo.ini.new-*", "Mirvo.ini.check-*"}, QDir::Files | QDir::Hidden),
+            QStringList{});
     }
 };
 

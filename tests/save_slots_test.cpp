@@ -1,10 +1,12 @@
 // Save slots over the in-memory store: key names and order, text formats, the round trip of a whole game,
-// slot lines, damaged slots refused, and a store that cannot be written.
+// slot lines, damaged slots refused, a store that cannot be written, and the autosave beside the slots.
 #include "persist/save_slots.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -331,4 +333,110 @@ TEST(SaveSlots, AnUnwritableStoreKeepsWhatItHeld) {
     EXPECT_TRUE(SaveData(store, 4, second));
     EXPECT_EQ(SlotLine(store, 3), "NoData");
     EXPECT_EQ(ReadSlot(store, 2)->Allno, 3);
+}
+
+// ---- the autosave ----
+
+namespace {
+// Every value the store keeps under a section.
+std::map<std::string, std::string> Section(const MemoryStore& store, const std::string& section) {
+    std::map<std::string, std::string> values;
+    for (const auto& [key, value] : store.kept) {
+        if (key.first == section) values[key.second] = value;
+    }
+    return values;
+}
+}  // namespace
+
+TEST(Autosave, RoundTripsBesideTheSlotsInTheirFormatAndNeverTouchesThem) {
+    MemoryStore store;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        GameState g = SampleGame(2 + slot % 3);
+        g.NowMonth = static_cast<int16_t>(slot + 1);
+        ASSERT_TRUE(SaveData(store, slot, g));
+    }
+    std::array<std::map<std::string, std::string>, kSlotCount> slots;
+    for (int slot = 0; slot < kSlotCount; ++slot) slots[slot] = Section(store, SlotSection(slot));
+
+    EXPECT_FALSE(AutosaveHoldsGame(store));
+    EXPECT_FALSE(ReadAutosave(store).has_value());
+    const GameState first = SampleGame(4);
+    ASSERT_TRUE(SaveAutosave(store, first));
+    // The same keys as a slot, in a section of its own.
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : Section(store, kAutosaveSection)) keys.push_back(key);
+    std::vector<std::string> expected = ExpectedKeys();
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(keys, expected);
+    EXPECT_EQ(std::string(kAutosaveSection), "autosave");
+
+    ASSERT_TRUE(AutosaveHoldsGame(store));
+    auto read = ReadAutosave(store);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_TRUE(Unfinished(*read));
+    GameState m;
+    LoadData(m, *read);
+    ExpectSameGame(m, first);
+
+    // The next turn's autosave replaces it; the game over marks it empty, once.
+    GameState second = SampleGame(3);
+    second.Chara = 3;
+    second.NowWeek = 4;
+    ASSERT_TRUE(SaveAutosave(store, second));
+    LoadData(m, *ReadAutosave(store));
+    ExpectSameGame(m, second);
+    ASSERT_TRUE(ClearAutosave(store));
+    EXPECT_FALSE(AutosaveHoldsGame(store));
+    EXPECT_FALSE(ReadAutosave(store).has_value());
+    const int syncs = store.syncs;
+    EXPECT_TRUE(ClearAutosave(store));
+    EXPECT_EQ(store.syncs, syncs);
+
+    for (int slot = 0; slot < kSlotCount; ++slot) EXPECT_EQ(Section(store, SlotSection(slot)), slots[slot]);
+}
+
+TEST(Autosave, OnlyAGameWithMonthsLeftIsUnfinished) {
+    struct Case {
+        int16_t nowMonth, monthno;
+        bool unfinished;
+    };
+    for (const Case c :
+         {Case{1, 3, true}, Case{3, 3, true}, Case{12, 12, true}, Case{4, 3, false}, Case{13, 12, false}}) {
+        SCOPED_TRACE(std::to_string(c.nowMonth) + " of " + std::to_string(c.monthno));
+        MemoryStore store;
+        GameState g = SampleGame(2);
+        g.NowMonth = c.nowMonth;
+        g.Monthno = c.monthno;
+        ASSERT_TRUE(SaveAutosave(store, g));
+        const auto read = ReadAutosave(store);
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(Unfinished(*read), c.unfinished);
+    }
+}
+
+TEST(Autosave, DamagedAutosaveIsRefusedAndAFailedWriteKeepsTheOldOne) {
+    const std::pair<const char*, const char*> damages[] = {
+        {"pt_Allno", nullptr}, {"pt_NowWeek", "two"}, {"pt_CName2", nullptr}, {"pt_Chara", "3"}, {"pt_CMapx1", "-321"}};
+    for (const auto& [key, value] : damages) {
+        SCOPED_TRACE(key);
+        MemoryStore store;
+        ASSERT_TRUE(SaveAutosave(store, SampleGame(2)));
+        if (value != nullptr) {
+            store.Put(kAutosaveSection, key, value);
+        } else {
+            store.Erase(kAutosaveSection, key);
+        }
+        EXPECT_TRUE(AutosaveHoldsGame(store));
+        EXPECT_FALSE(ReadAutosave(store).has_value());
+    }
+
+    MemoryStore store;
+    const GameState first = SampleGame(4);
+    ASSERT_TRUE(SaveAutosave(store, first));
+    store.writable = false;
+    EXPECT_FALSE(SaveAutosave(store, SampleGame(2)));
+    EXPECT_FALSE(ClearAutosave(store));
+    GameState m;
+    LoadData(m, *ReadAutosave(store));
+    ExpectSameGame(m, first);
 }

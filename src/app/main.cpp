@@ -33,7 +33,11 @@ int main(int argc, char** argv) {
     glimrow::ui::Context ctx{state, sound, rnd, glimrow::ui::FindDataDir(QApplication::applicationDirPath()), &store};
     ctx.speed = glimrow::ui::LoadSpeed();
 
-    (new glimrow::ui::form_Title(ctx))->show();
+    auto* title = new glimrow::ui::form_Title(ctx);
+    title->show();
+    // Once the title stands, a game the last run left unfinished is offered to go on with.
+    if (!qEnvironmentVariableIsSet("GLIMROW_EXIT_AFTER_START"))
+        QTimer::singleShot(0, title, &glimrow::ui::form_Title::OfferResume);
     // For checking an installation: start, show the title window, and leave.
     if (qEnvironmentVariableIsSet("GLIMROW_EXIT_AFTER_START")) QTimer::singleShot(0, &app, &QApplication::quit);
     const int rc = QApplication::exec();

@@ -79,24 +79,8 @@ bool Sensible(const SavedGame& g) {
     return true;
 }
 
-}  // namespace
-
-std::string SlotSection(int slot) {
-    return "data" + std::to_string(slot);
-}
-
-std::vector<std::string> SlotKeys() {
-    std::vector<std::string> keys{"dkey"};
-    auto add = [&](const std::string& key, const auto&) { keys.push_back(key); };
-    SavedGame g;
-    ForEachGameKey(g, add);
-    for (int k = 1; k <= kMaxPlayers; ++k) ForEachPlayerKey(k, g.Player[k], add, add);
-    return keys;
-}
-
-bool SaveData(SettingsStore& store, int slot, const GameState& m) {
-    if (!ValidSlot(slot)) return false;
-    const std::string section = SlotSection(slot);
+// The whole game under `section`, "dkey" first; synced at once.
+bool SaveGame(SettingsStore& store, const std::string& section, const GameState& m) {
     auto number = [&](const std::string& key, const auto& value) { store.Set(section, key, std::to_string(value)); };
     auto name = [&](const std::string& key, const std::string& value) { store.Set(section, key, value); };
     store.Set(section, "dkey", "1");
@@ -105,24 +89,13 @@ bool SaveData(SettingsStore& store, int slot, const GameState& m) {
     return store.Sync();
 }
 
-bool SlotHoldsGame(const SettingsStore& store, int slot) {
-    if (!ValidSlot(slot)) return false;
-    const auto dkey = store.Get(SlotSection(slot), "dkey");
+bool HoldsGame(const SettingsStore& store, const std::string& section) {
+    const auto dkey = store.Get(section, "dkey");
     return dkey && ParseNumber<int64_t>(*dkey) == 1;
 }
 
-std::string SlotLine(const SettingsStore& store, int slot) {
-    if (!SlotHoldsGame(store, slot)) return "NoData";
-    const std::string section = SlotSection(slot);
-    auto text = [&](const std::string& key) { return store.Get(section, key).value_or(""); };
-    std::string line = text("pt_NowMonth") + "ヶ月" + text("pt_NowWeek") + "週目";
-    for (int k = 1; k <= kMaxPlayers; ++k) line += " " + text("pt_CName" + std::to_string(k));
-    return line;
-}
-
-std::optional<SavedGame> ReadSlot(const SettingsStore& store, int slot) {
-    if (!SlotHoldsGame(store, slot)) return std::nullopt;
-    const std::string section = SlotSection(slot);
+std::optional<SavedGame> ReadGame(const SettingsStore& store, const std::string& section) {
+    if (!HoldsGame(store, section)) return std::nullopt;
     SavedGame g;
     bool whole = true;
     auto number = [&](const std::string& key, auto& value) {
@@ -147,6 +120,65 @@ std::optional<SavedGame> ReadSlot(const SettingsStore& store, int slot) {
     for (int k = 1; k <= kMaxPlayers; ++k) ForEachPlayerKey(k, g.Player[k], number, name);
     if (!whole || !Sensible(g)) return std::nullopt;
     return g;
+}
+
+}  // namespace
+
+std::string SlotSection(int slot) {
+    return "data" + std::to_string(slot);
+}
+
+std::vector<std::string> SlotKeys() {
+    std::vector<std::string> keys{"dkey"};
+    auto add = [&](const std::string& key, const auto&) { keys.push_back(key); };
+    SavedGame g;
+    ForEachGameKey(g, add);
+    for (int k = 1; k <= kMaxPlayers; ++k) ForEachPlayerKey(k, g.Player[k], add, add);
+    return keys;
+}
+
+bool SaveData(SettingsStore& store, int slot, const GameState& m) {
+    return ValidSlot(slot) && SaveGame(store, SlotSection(slot), m);
+}
+
+bool SlotHoldsGame(const SettingsStore& store, int slot) {
+    return ValidSlot(slot) && HoldsGame(store, SlotSection(slot));
+}
+
+std::string SlotLine(const SettingsStore& store, int slot) {
+    if (!SlotHoldsGame(store, slot)) return "NoData";
+    const std::string section = SlotSection(slot);
+    auto text = [&](const std::string& key) { return store.Get(section, key).value_or(""); };
+    std::string line = text("pt_NowMonth") + "ヶ月" + text("pt_NowWeek") + "週目";
+    for (int k = 1; k <= kMaxPlayers; ++k) line += " " + text("pt_CName" + std::to_string(k));
+    return line;
+}
+
+std::optional<SavedGame> ReadSlot(const SettingsStore& store, int slot) {
+    if (!ValidSlot(slot)) return std::nullopt;
+    return ReadGame(store, SlotSection(slot));
+}
+
+bool SaveAutosave(SettingsStore& store, const GameState& m) {
+    return SaveGame(store, kAutosaveSection, m);
+}
+
+bool AutosaveHoldsGame(const SettingsStore& store) {
+    return HoldsGame(store, kAutosaveSection);
+}
+
+std::optional<SavedGame> ReadAutosave(const SettingsStore& store) {
+    return ReadGame(store, kAutosaveSection);
+}
+
+bool ClearAutosave(SettingsStore& store) {
+    if (!AutosaveHoldsGame(store)) return true;
+    store.Set(kAutosaveSection, "dkey", "0");
+    return store.Sync();
+}
+
+bool Unfinished(const SavedGame& game) {
+    return game.NowMonth <= game.Monthno;
 }
 
 void LoadData(GameState& m, const SavedGame& game) {

@@ -1,5 +1,6 @@
 // The five save slots: the game written key by key into section "data0" to "data4" of the settings store,
-// read back after checking that the slot holds a whole and sensible game, and the line that names a slot.
+// read back after checking that the slot holds a whole and sensible game, and the line that names a slot;
+// and the autosave beside them.
 #pragma once
 
 #include <array>
@@ -48,6 +49,20 @@ std::string SlotLine(const SettingsStore& store, int slot);
 // week, current player, and for the players of the game their faces, possessions and board positions).
 // The records of absent players are taken as stored.
 std::optional<SavedGame> ReadSlot(const SettingsStore& store, int slot);
+
+// The autosave: the game as it stood at the start of the turn in progress, kept in a section of its own in
+// the same store and with the same keys as a slot, so the five slots are never touched by it.
+inline constexpr const char* kAutosaveSection = "autosave";
+// Writes the game into the autosave and syncs the store; on failure the store keeps the old autosave.
+bool SaveAutosave(SettingsStore& store, const GameState& m);
+// Whether the autosave's "dkey" is 1 (it may still be damaged).
+bool AutosaveHoldsGame(const SettingsStore& store);
+// The autosave's game under the checks ReadSlot makes, or nothing.
+std::optional<SavedGame> ReadAutosave(const SettingsStore& store);
+// Marks the autosave empty ("dkey" 0), once its game has ended. Returns whether the store was written.
+bool ClearAutosave(SettingsStore& store);
+// Whether a saved game still has turns to play: its month has not passed the play period.
+bool Unfinished(const SavedGame& game);
 
 // Puts a slot's game into the game state. No move is in progress in a loaded game; the folders stay.
 void LoadData(GameState& m, const SavedGame& game);

@@ -1,6 +1,7 @@
 // Shared window procedures: fonts, music with its timer, topmost windows, message boxes, pictures.
 #include "ui/context.h"
 
+#include <QAbstractButton>
 #include <QFileInfo>
 #include <QFont>
 #include <QMessageBox>
@@ -56,6 +57,16 @@ void SetTopmost(QWidget* form, bool flag) {
 void ShowInfo(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Information, kGameTitle, text, QMessageBox::Ok, parent);
     box.exec();
+}
+
+bool AskYesNo(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Question, kGameTitle, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.button(QMessageBox::Yes)->setText("はい");
+    box.button(QMessageBox::No)->setText("いいえ");
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    box.exec();
+    return box.clickedButton() == box.button(QMessageBox::Yes);
 }
 
 QPixmap LoadGif(const Context& ctx, const QString& file) {

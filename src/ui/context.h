@@ -52,6 +52,8 @@ void BgmTick(Context& ctx);
 
 // A message box titled "Glimrow Street" with an information icon and an OK button.
 void ShowInfo(QWidget* parent, const QString& text);
+// A question titled "Glimrow Street" with Yes and No; whether Yes was pressed (closing the box says No).
+bool AskYesNo(QWidget* parent, const QString& text);
 
 // A picture from the picture folder (GifPath + file). A missing file is reported once on stderr and
 // gives a null pixmap, so the slot shows nothing rather than failing.

@@ -10,10 +10,12 @@
 #include <variant>
 
 #include "core/board.h"
+#include "persist/save_slots.h"
 #include "ui/form_ending.h"
 #include "ui/form_item.h"
 #include "ui/form_loadsave.h"
 #include "ui/form_title.h"
+#include "ui/qsettings_store.h"
 
 namespace glimrow::ui {
 
@@ -164,8 +166,19 @@ void form_Main::Initform() {
 
 // ---- turn cycle ----
 
+void form_Main::Autosave() {
+    persist::SettingsStore& store = StoreOf(ctx_, ownStore_);
+    if (persist::SaveAutosave(store, ctx_.m) || autosaveFailureShown_) return;
+    // Said once per window: the game goes on, and the last autosave written stays as it was.
+    autosaveFailureShown_ = true;
+    QString text = "自動保存できませんでした。\n保存先に書き込めません。";
+    if (const std::string where = store.Where(); !where.empty()) text += "\n" + QString::fromStdString(where);
+    ShowInfo(this, text);
+}
+
 void form_Main::Setform(int16_t cno) {
     GameState& m = ctx_.m;
+    Autosave();
     lbl_Month->setText(Number(m.NowMonth));
     lbl_Week->setText(Number(m.NowWeek));
     // A group box reads '&' as a shortcut mark; doubled, it shows as typed.
@@ -213,7 +226,8 @@ void form_Main::NextChara() {
         Setform(ctx_.m.Chara);
         return;
     }
-    // The game is over: the game music stops, this window closes and the ceremony begins.
+    // The game is over: its autosave goes, the game music stops, this window closes and the ceremony begins.
+    persist::ClearAutosave(StoreOf(ctx_, ownStore_));
     SetBgm(ctx_, timer_BGM, "", false, 1);
     auto* ending = new form_Ending(ctx_);
     // The ending window is shown before this one closes, so the program never stands without a window.

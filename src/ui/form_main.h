@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -39,7 +40,7 @@ public:
     void SetNPC(int pno, int imgno);
     void Initform();
 
-    // Turn cycle.
+    // Turn cycle. Setform starts a turn and first saves the game to the autosave.
     void Setform(int16_t cno);
     void NextChara();
 
@@ -147,6 +148,8 @@ private:
     void CloseCommandWindows();
     void Form_Load();
     void Form_Unload();
+    // The game as it stands at the start of a turn, to the autosave.
+    void Autosave();
     // The window sees keys before its controls; returns whether the key was used up.
     bool Form_KeyDown(int key);
     // CheckMap(flag): the board lookup for the map picture's position; flag 0 also sets the move buttons.
@@ -171,6 +174,9 @@ private:
     ScenePlayer* player_ = nullptr;
     Session session_;
     bool unloaded_ = false;
+    // The autosave's store when the context has none; a failed autosave is reported once per window.
+    std::unique_ptr<persist::SettingsStore> ownStore_;
+    bool autosaveFailureShown_ = false;
     // Windows the commands opened, so a second click brings the open one forward.
     QPointer<QWidget> volumeWindow_;
     QPointer<QWidget> helpViewer_;

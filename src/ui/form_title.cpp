@@ -5,11 +5,14 @@
 #include <QCoreApplication>
 #include <QPixmap>
 
+#include "persist/save_slots.h"
 #include "squares/girls.h"
 #include "squares/items.h"
 #include "ui/form_list.h"
 #include "ui/form_loadsave.h"
+#include "ui/form_main.h"
 #include "ui/form_settei.h"
+#include "ui/qsettings_store.h"
 #include "ui/widgets.h"
 
 namespace glimrow::ui {
@@ -104,6 +107,30 @@ void form_Title::Command3_Click() {
     BgmCommand(ctx_, 1);
     close();
     QCoreApplication::quit();
+}
+
+void form_Title::OfferResume() {
+    if (resumeOffered_ || !isVisible()) return;
+    resumeOffered_ = true;
+    const persist::SettingsStore& store = StoreOf(ctx_, ownStore_);
+    if (!persist::AutosaveHoldsGame(store)) return;
+    const std::optional<persist::SavedGame> game = persist::ReadAutosave(store);
+    if (!game) {
+        ShowInfo(this, "前回の続きのデータは壊れているため、再開できません。");
+        return;
+    }
+    if (!persist::Unfinished(*game) || !AskYesNo(this, "前回の続きから再開しますか？")) return;
+    // A button pressed while the question was open may have left this window already.
+    if (!isVisible()) return;
+    // As loading a slot: the main window opens before the title closes, so the program always has a window.
+    auto* main = new form_Main(ctx_);
+    main->Initform();
+    persist::LoadData(ctx_.m, *game);
+    main->show();
+    close();
+    main->Setform(ctx_.m.Chara);
+    main->raise();
+    main->activateWindow();
 }
 
 // 歴代Glimrows

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 
 #include "ui/context.h"
 #include "ui/frame_window.h"
@@ -30,9 +31,16 @@ public:
     void Command3_Click();
     void Command4_Click();
 
+    // Start-up: when the autosave holds an unfinished game, asks "前回の続きから再開しますか？" and on Yes
+    // goes on with it at the start of the turn it was saved at. A damaged autosave is refused with a
+    // message and never loaded. Declining keeps the autosave until a new game writes its own.
+    void OfferResume();
+
 private:
     void Form_Load();
     Context& ctx_;
+    std::unique_ptr<persist::SettingsStore> ownStore_;  // the user's store when the context has none
+    bool resumeOffered_ = false;
 };
 
 }  // namespace glimrow::ui

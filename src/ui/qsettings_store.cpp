@@ -26,6 +26,28 @@ namespace {
 
 // How long a save waits for another program writing the same file.
 constexpr int kLockWaitMs = 3000;
+// A save holds the lock for milliseconds, and clearing a lock its owner left takes less. A lock or a
+// clearing mark (".rmlock") older than this was left by a program killed at that moment; Qt's own limit
+// of 30 seconds would block every save for that long.
+constexpr int kStaleLockMs = 2000;
+
+void RemoveStaleClearingMarks(const QString& lockFile) {
+    for (QString mark = lockFile + ".rmlock"; QFileInfo::exists(mark); mark += ".rmlock") {
+        const QFileInfo info(mark);
+        if (info.lastModified().msecsTo(QDateTime::currentDateTime()) > kStaleLockMs) QFile::remove(mark);
+    }
+}
+
+// Files a save writes beside the file (and the locks QSettings takes for them) that a killed program
+// left behind. Only called while holding the lock, when no other save can be writing its own.
+void RemoveLeftovers(const QString& file) {
+    const QFileInfo info(file);
+    QDir folder = info.absoluteDir();
+    const QStringList patterns{info.fileName() + ".new-*", info.fileName() + ".check-*"};
+    for (const QString& name : folder.entryList(patterns, QDir::Files | QDir::Hidden | QDir::System)) {
+        folder.remove(name);
+    }
+}
 
 QString SettingsKey(std::string_view section, std::string_view key) {
     return QString::fromUtf8(section.data(), static_cast<qsizetype>(section.size())) + "/" +
@@ -91,7 +113,14 @@ bool QSettingsStore::Sync() {
     if (!QDir().mkpath(QFileInfo(file_).absolutePath())) return false;
     // The lock QSettings itself takes, so two running games never write the file at once.
     QLockFile lock(file_ + ".lock");
-    if (!lock.tryLock(kLockWaitMs)) return false;
+    lock.setStaleLockTime(kStaleLockMs);
+    RemoveStaleClearingMarks(file_ + ".lock");
+    if (!lock.tryLock(kLockWaitMs)) {
+        // A clearing mark may have turned stale while this save waited.
+        RemoveStaleClearingMarks(file_ + ".lock");
+        if (!lock.tryLock(kLockWaitMs)) return false;
+    }
+    RemoveLeftovers(file_);
 
     // Everything the file holds, with the new values over it.
     QMap<QString, QVariant> values;
@@ -130,6 +159,12 @@ bool QSettingsStore::Sync() {
 
 std::string QSettingsStore::Where() const {
     return file_.toStdString();
+}
+
+persist::SettingsStore& StoreOf(const Context& ctx, std::unique_ptr<persist::SettingsStore>& own) {
+    if (ctx.store != nullptr) return *ctx.store;
+    if (!own) own = std::make_unique<QSettingsStore>();
+    return *own;
 }
 
 }  // namespace glimrow::ui

@@ -4,9 +4,11 @@
 
 #include <QString>
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "persist/settings_store.h"
+#include "ui/context.h"
 
 namespace glimrow::ui {
 
@@ -29,5 +31,8 @@ private:
     QString file_;
     std::map<std::pair<std::string, std::string>, std::string> pending_;
 };
+
+// The context's store; when it has none, the user's store, made in `own` on first use.
+persist::SettingsStore& StoreOf(const Context& ctx, std::unique_ptr<persist::SettingsStore>& own);
 
 }  // namespace glimrow::ui
