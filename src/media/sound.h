@@ -62,9 +62,20 @@ private:
     bool missingFiles_ = false;
 };
 
-// SDL2_mixer with MIDI through FluidSynth and the General MIDI soundfont. When no audio device can be
-// opened it says so once on stderr and returns a silent backend instead.
+// SDL2_mixer. A MIDI file plays through its recording when it has one (MusicToPlay); any other goes
+// through FluidSynth with a General MIDI soundfont, looked for the first time such a file is opened. When
+// no audio device can be opened it says so once on stderr and returns a silent backend instead. SDL is
+// told to leave the process's signals alone.
 std::unique_ptr<AudioBackend> MakeSdlBackend();
+
+// Beside the music, the file that names each MIDI file that has a recording, with the MIDI file's SHA-256
+// (sha256sum's format). The recording of NAME.mid is NAME.ogg.
+inline constexpr const char* kRecordingManifest = "music.sha256";
+
+// The file to open for the MIDI file at `midiPath`: its recording when the manifest lists the MIDI file
+// with the hash it has now and the recording is there; otherwise the MIDI file itself, as for a piece
+// that a player has replaced.
+std::string MusicToPlay(const std::string& midiPath);
 
 // The game's sound procedures.
 class Sound {
