@@ -7,7 +7,7 @@ build="${GLIMROW_BUILD_DIR:-$root/build}"
 # What building, playing and testing the game need.
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
   libsdl2-mixer-dev
   fonts-ipafont-gothic
   libgtest-dev

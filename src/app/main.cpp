@@ -1,14 +1,31 @@
-// Start-up: the font, the program folder, sound, and the title window.
+// Start-up: the font, the program folder, sound, and the title window; and the end, however it comes.
 #include <QApplication>
+#include <QList>
+#include <QPointer>
 #include <QStyleFactory>
 
+#include "app/outside_quit.h"
 #include "core/module1.h"
 #include "core/random.h"
 #include "media/sound.h"
 #include "ui/context.h"
 #include "ui/form_title.h"
 
+namespace {
+
+// The windows still open go without running any more of the game.
+void DeleteWindows() {
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets()) windows.append(w);
+    for (const QPointer<QWidget>& w : windows) delete w.data();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    // Before any thread exists, so that no signal can end the program uncleanly from here on.
+    glimrow::app::CatchQuitSignals();
+
     QApplication app(argc, argv);
     QApplication::setApplicationName("Glimrow Street");
     QApplication::setStyle(QStyleFactory::create("Fusion"));
@@ -20,8 +37,17 @@ int main(int argc, char** argv) {
     glimrow::media::Sound sound(glimrow::media::MakeSdlBackend());
     glimrow::ui::Context ctx{state, sound, rnd, QApplication::applicationDirPath()};
 
+    // Told from outside to end: the music stops at once, and the event loop ends with any modal window's.
+    const auto quit = [&ctx] {
+        glimrow::ui::BgmCommand(ctx, 1);
+        QCoreApplication::exit(0);
+    };
+    glimrow::app::QuitOnSignals onSignals(quit);
+    glimrow::app::QuitOnDestroyedWindow onDestroyedWindow(quit);
+
     (new glimrow::ui::form_Title(ctx))->show();
     const int rc = QApplication::exec();
     glimrow::ui::BgmCommand(ctx, 1);
+    DeleteWindows();
     return rc;
 }
