@@ -625,9 +625,12 @@ TEST_F(SdlSound, PieceThatEndsIsRestartedByTheCheck) {
     ASSERT_TRUE(sound->BgmPlaying());
     const double length = Mix_MusicDuration(nullptr);
     ASSERT_GT(length, 10.0);
+    // The window's check can wait until shortly before the end.
+    EXPECT_NEAR(sound->MusicMillisLeft(), length * 1000.0, 1000.0);
 
     // A quarter of a second before the end, as if the piece had played that long.
     ASSERT_EQ(Mix_SetMusicPosition(length - 0.25), 0);
+    EXPECT_LE(sound->MusicMillisLeft(), 250);
     ASSERT_TRUE(PlaysOutWithin(sound->Backend(), std::chrono::seconds(20)));
     EXPECT_TRUE(sound->BgmPlaying());
 

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <cctype>
@@ -17,9 +18,10 @@ namespace glimrow::media {
 
 namespace {
 
-// Small buffers keep the die rattle and the steps close to their clicks (about 23 ms at 44.1 kHz).
+// The buffer is short enough to keep the die rattle and the steps close to their clicks (about 46 ms at
+// 44.1 kHz) and long enough that the audio thread wakes only about 20 times a second while music plays.
 constexpr int kRate = 44100;
-constexpr int kBufferFrames = 1024;
+constexpr int kBufferFrames = 2048;
 // One effect at a time, as on the system's wave player.
 constexpr int kEffectChannel = 0;
 // A synchronous effect never holds the window longer than its own length and this.
@@ -194,6 +196,15 @@ public:
     }
 
     bool MusicPlaying() const override { return music_ && Mix_PlayingMusic() != 0; }
+
+    // Known for the recordings; SDL_mixer cannot tell it for MIDI.
+    int MusicMillisLeft() const override {
+        if (!MusicPlaying()) return -1;
+        const double length = Mix_MusicDuration(music_.get());
+        const double at = Mix_GetMusicPosition(music_.get());
+        if (length <= 0.0 || at < 0.0) return -1;
+        return std::max(0, static_cast<int>((length - at) * 1000.0));
+    }
 
     bool RewindMusic() override {
         if (!music_) return false;

@@ -27,6 +27,8 @@ public:
     virtual bool PlayMusic() = 0;
     // Whether the open piece is playing (false once it has reached its end).
     virtual bool MusicPlaying() const = 0;
+    // How many milliseconds the playing piece has left, or -1 when that is not known.
+    virtual int MusicMillisLeft() const { return -1; }
     // Back to the start of the open piece.
     virtual bool RewindMusic() = 0;
     virtual void StopMusic() = 0;
@@ -43,6 +45,7 @@ public:
     bool OpenMusic(const std::string& path) override;
     bool PlayMusic() override;
     bool MusicPlaying() const override { return musicPlaying_; }
+    int MusicMillisLeft() const override { return musicPlaying_ ? millisLeft_ : -1; }
     bool RewindMusic() override;
     void StopMusic() override;
     void CloseMusic() override;
@@ -51,6 +54,7 @@ public:
     void SetEffectPlaying(bool playing) { effectPlaying_ = playing; }
     void FinishMusic() { musicPlaying_ = false; }
     void SetMissingFiles(bool missing) { missingFiles_ = missing; }
+    void SetMusicMillisLeft(int millis) { millisLeft_ = millis; }
 
     // "effect <path>", "effect-wait <path>", "open <path>", "play", "rewind", "stop", "close".
     std::vector<std::string> log;
@@ -60,6 +64,7 @@ private:
     bool musicOpen_ = false;
     bool musicPlaying_ = false;
     bool missingFiles_ = false;
+    int millisLeft_ = -1;
 };
 
 // SDL2_mixer. A MIDI file plays through its recording when it has one (MusicToPlay); any other goes
@@ -99,6 +104,8 @@ public:
 
     const std::string& BgmFile() const { return bgmFile_; }
     bool BgmPlaying() const { return bgmPlaying_; }
+    // How long the music has left before the loop check has something to do; -1 when not known.
+    int MusicMillisLeft() const { return bgmPlaying_ ? backend_->MusicMillisLeft() : -1; }
     AudioBackend& Backend() { return *backend_; }
 
 private:
