@@ -11,6 +11,7 @@ packages=(
   libsdl2-mixer-dev
   fonts-ipafont-gothic
   libgtest-dev
+  desktop-file-utils appstream
 )
 # Only the tests need these: the game plays recordings of its music, and a General MIDI soundfont only
 # for a piece a player has replaced; the tests play one.
@@ -38,4 +39,16 @@ ensure_packages() {
 configure_and_build() {
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
   cmake --build "$build" -j"$(nproc)"
+}
+
+# The same, and any compiler warning fails it: the tests and CI hold the code to no warnings.
+configure_and_build_without_warnings() {
+  local log="$build/build-warnings.log"
+  mkdir -p "$build"
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  cmake --build "$build" -j"$(nproc)" 2>&1 | tee "$log"
+  if grep -q 'warning:' "$log"; then
+    echo "The build has compiler warnings (above); fix them." >&2
+    exit 1
+  fi
 }

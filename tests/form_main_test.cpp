@@ -3,10 +3,17 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QKeySequence>
+#include <QMessageBox>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
+#include <array>
 #include <deque>
+#include <string>
 
 #include "core/board.h"
 #include "window_test.h"
@@ -14,43 +21,6 @@
 using namespace glimrow;
 using namespace glimrow::ui;
 using namespace glimrow::ui::testing;
-
-namespace {
-
-// Hands out queued values; once the queue is empty, the fallback.
-class QueueRandom final : public Random {
-public:
-    double Next() override {
-        if (values.empty()) return fallback;
-        const double u = values.front();
-        values.pop_front();
-        return u;
-    }
-    std::deque<double> values;
-    double fallback = 0.5;
-};
-
-QString Caption(const QLabel* l) {
-    return l->property("Caption").toString();
-}
-
-// Polls every millisecond, so a state that lasts only one pause is not missed.
-template <typename Pred>
-bool WaitFor(Pred pred, int timeoutMs = 5000) {
-    QElapsedTimer t;
-    t.start();
-    while (!pred()) {
-        if (t.elapsed() > timeoutMs) return false;
-        QTest::qWait(1);
-    }
-    return true;
-}
-
-bool SameImage(const QPixmap& shown, const QString& file) {
-    return !shown.isNull() && shown.toImage() == QImage(file).convertToFormat(shown.toImage().format());
-}
-
-}  // namespace
 
 class FormMainTest : public QObject, protected ContextFixture {
     Q_OBJECT
@@ -339,12 +309,58 @@ private slots:
         QCOMPARE(w->pic_Map->pos(), QPoint(-320, -128));  // player 2 still stands at the start
     }
 
-    void otherSquaresPassTheTurnAfterThePause() {
+    void squareWithoutRulesPassesTheTurnAfterThePause() {
+        StartGame();
+        m.SquareKind = 0;
+        w->OpenSquare();
+        QTRY_COMPARE(m.Chara, int16_t(2));
+    }
+
+    // An event with the other player, walked onto and answered with the mouse: his values change after
+    // the pause while the side panel keeps showing the player on the move.
+    void eventSquarePlaysThroughWithTheOtherPlayer() {
         StartGame();
         Roll(1);
-        Step(kRight);  // an event square, not built yet
+        // Event 15; the first draw of the other player names player 1 himself and is drawn again.
+        rnd.values = {PickU(15, 20), PickU(1, 2), PickU(2, 2)};
+        Step(kRight);  // row 4, column 8 is an event square
         QCOMPARE(m.SquareKind, int16_t(kEvent));
+        QVERIFY(!w->btn_Ibent[0]->isVisible());  // not before the opening's pause is over
+        QTRY_VERIFY(w->btn_Ibent[0]->isVisible() && w->btn_Ibent[1]->isVisible());
+        QCOMPARE(w->btn_Ibent[0]->text(), QString("道を教える"));
+        QCOMPARE(w->btn_Ibent[1]->text(), QString("一緒に行く"));
+        QCOMPARE(QApplication::focusWidget(), w->btn_Ibent[0]);
+        QCOMPARE(Caption(w->lbl_Msg),
+                 QString("街をぶらぶらしていると・・・\r\nじろうと出くわした！どこかのお店を探してるらしい"));
+        QCOMPARE(w->SquareSession().workTag, (std::array<std::string, 2>{"15", "15"}));
+        QCOMPARE(w->SquareSession().Aite, int16_t(2));
+        QVERIFY(w->pic_Chara[1]->isVisible() && w->pic_Chara[2]->isVisible());
+        QVERIFY(SameImage(w->pic_Chara[2]->pixmap(), dir + "/gif/chara2c.gif"));
+
+        rnd.values = {PickU(1, 2)};  // 楽しかった
+        QTest::mouseClick(w->btn_Ibent[1], Qt::LeftButton);
+        QVERIFY(!w->btn_Ibent[0]->isVisible() && !w->btn_Ibent[1]->isVisible());
+        QCOMPARE(Caption(w->lbl_Msg), QString("じろうと一緒にお店に行ってみた・・・"));
+
+        QVERIFY(WaitFor([&] { return Caption(w->lbl_Msg) == "じろうは"; }));
+        QCOMPARE(Caption(w->lbl_State), QString("カッコよさが2UP"));
+        QCOMPARE(Caption(w->lbl_Sisyutu), QString("買い物代-10000円"));
+        QCOMPARE(m.Player[1].Cool, int16_t(12));
+        QCOMPARE(m.Player[1].Money, 0);
+        QCOMPARE(m.Player[2].Cool, int16_t(12));
+        QCOMPARE(m.Player[2].Money, 0);
+        QCOMPARE(m.Chara, int16_t(1));
+        QCOMPARE(w->frame_Chara->title(), QString("たろう"));
+        QCOMPARE(w->lbl_Cool->text(), QString("12"));
+        QCOMPARE(w->lbl_Like->text(), QString("12"));  // player 1's; player 2's Like is still 10
+        QCOMPARE(w->lbl_Money->text(), QString("0"));
+        QVERIFY(Played("effect " + sound->Folder() + "happy.wav"));
+
         QTRY_COMPARE(m.Chara, int16_t(2));
+        QCOMPARE(w->lbl_Like->text(), QString("10"));
+        QCOMPARE(Caption(w->lbl_State), QString());
+        QCOMPARE(Caption(w->lbl_Sisyutu), QString());
+        QVERIFY(!w->pic_Chara[2]->isVisible());
     }
 
     void calendarAdvancesInTheSidePanel() {
@@ -374,17 +390,131 @@ private slots:
         QCOMPARE(backend->log.back(), std::string("close"));  // the music stopped on closing
     }
 
-    void lastTurnOfTheGameReturnsToTheTitle() {
+    // Arrows move only among the choices shown, Return and Space press only a choice: never 終了.
+    void keysStayOnTheChoices() {
+        StartGame();
+        Roll(1);
+        rnd.values = {PickU(1, 10), PickU(1, 10)};
+        Step(kUp);  // a job square
+        QTRY_VERIFY(w->btn_Work[1]->isVisible());
+        QCOMPARE(w->focusWidget(), w->btn_Work[0]);
+        for (int key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left}) {
+            QTest::keyClick(w->focusWidget(), static_cast<Qt::Key>(key));
+            QCOMPARE(w->focusWidget(), w->btn_Work[0]);
+        }
+        QTest::keyClick(w->focusWidget(), Qt::Key_Right);
+        QCOMPARE(w->focusWidget(), w->btn_Work[1]);
+        QTest::keyClick(w->focusWidget(), Qt::Key_Right);
+        QCOMPARE(w->focusWidget(), w->btn_Work[1]);
+
+        // The focus on a side-panel command (after a click there): keys do not press it.
+        int quits = 0;
+        connect(w->Command5, &QPushButton::clicked, w, [&quits] { ++quits; });
+        w->Command5->setFocus();
+        for (int key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Enter})
+            QTest::keyClick(w->Command5, static_cast<Qt::Key>(key));
+        QCOMPARE(quits, 0);
+        QVERIFY(w->btn_Work[0]->isVisible());
+        // An arrow brings the focus back to the choices, and Return takes the job.
+        QTest::keyClick(w->focusWidget(), Qt::Key_Down);
+        QCOMPARE(w->focusWidget(), w->btn_Work[0]);
+        QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+        QVERIFY(!w->btn_Work[0]->isVisible());
+        QVERIFY(w->Player().Running());
+        // A burst of Return on the hidden choices changes nothing more.
+        const std::string before = Caption(w->lbl_Msg).toStdString();
+        for (int k = 0; k < 5; ++k) QTest::keyClick(w, Qt::Key_Return);
+        w->btn_Work_Click(0);
+        QCOMPARE(Caption(w->lbl_Msg).toStdString(), before);
+    }
+
+    void namesShowExactlyAsTyped() {
+        StartGame();
+        const QString name = QString::fromUtf8("<b>X</b>&Y \"😀\"");
+        m.Player[1].Name = name.toStdString();
+        w->Setform(1);
+        QCOMPARE(w->lbl_Msg->textFormat(), Qt::PlainText);
+        QVERIFY(w->lbl_Msg->text().startsWith(name + "さんのターンです"));
+        // No shortcut mark: the '&' shows, and Y is not underlined.
+        QVERIFY(QKeySequence::mnemonic(w->frame_Chara->title()).isEmpty());
+        for (QLabel* l : w->findChildren<QLabel*>()) {
+            if (!l->text().isEmpty()) QVERIFY2(l->textFormat() == Qt::PlainText, qPrintable(l->objectName()));
+        }
+    }
+
+    void unreadablePictureLeavesTheSlotEmpty() {
+        StartGame();
+        QTemporaryDir gifs;
+        QVERIFY(gifs.isValid());
+        QVERIFY(QFile::copy(dir + "/gif/chara2a.gif", gifs.filePath("chara2a.gif")));
+        QFile damaged(gifs.filePath("chara1a.gif"));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("GIF89a not really");
+        damaged.close();
+        m.GifPath = (gifs.path() + "/").toStdString();
+        w->SetChara(0, 2, 0);
+        QVERIFY(!w->pic_Chara[0]->pixmap().isNull());
+        w->SetChara(0, 1, 0);
+        QVERIFY(w->pic_Chara[0]->pixmap().isNull());
+        w->SetNPC(1, 99);
+        QVERIFY(w->pic_NPC[1]->pixmap().isNull());
+    }
+
+    // An outcome waits while a modal window opened during its pause is open, and goes on after it.
+    void sceneHoldsBehindAModalWindow() {
+        StartGame();
+        Roll(1);
+        rnd.values = {PickU(1, 10), PickU(1, 10)};
+        Step(kUp);
+        QTRY_VERIFY(w->btn_Work[0]->isVisible());
+        w->btn_Work_Click(0);
+        QVERIFY(w->Player().Running());
+        const PlayerRecord before = m.Player[1];
+        bool shown = false;
+        int16_t charaWhileOpen = 0;
+        int32_t moneyWhileOpen = 0;
+        QTimer::singleShot(0, w, [&] {
+            QMessageBox box(QMessageBox::Information, "Glimrow Street", "modal", QMessageBox::Ok, w);
+            QTimer::singleShot(0, &box, [&] {
+                shown = true;
+                // Several times the longest pause of the scene.
+                QTest::qWait(1500);
+                charaWhileOpen = m.Chara;
+                moneyWhileOpen = m.Player[1].Money;
+                box.accept();
+            });
+            box.exec();
+        });
+        QTRY_VERIFY(shown);
+        QTRY_VERIFY(charaWhileOpen != 0);
+        QCOMPARE(charaWhileOpen, int16_t(1));
+        QCOMPARE(moneyWhileOpen, before.Money);
+        // After the box closes the outcome and the closing pause run, and the turn passes.
+        QTRY_COMPARE(m.Chara, int16_t(2));
+        QVERIFY(m.Player[1].Money != before.Money || m.Player[1].Str != before.Str || m.Player[1].Int != before.Int ||
+                m.Player[1].Cool != before.Cool || m.Player[1].Clear != before.Clear ||
+                m.Player[1].Like != before.Like);
+    }
+
+    void lastTurnOfTheGameOpensTheCeremony() {
         StartGame(2, 3);
+        const ProgramFolder folder;  // the ceremony writes the hall of fame beside the program
+        ctx->programDir = folder.Path();
         m.NowMonth = 3;
         m.NowWeek = 4;
         m.Chara = 2;
+        backend->log.clear();
         w->NextChara();
         QTRY_VERIFY(w.isNull());
-        const auto tops = QApplication::topLevelWidgets();
-        QVERIFY(std::any_of(tops.begin(), tops.end(),
-                            [](QWidget* t) { return qobject_cast<form_Title*>(t) != nullptr && t->isVisible(); }));
         QCOMPARE(m.NowMonth, int16_t(4));
+        form_Ending* ending = OpenWindow<form_Ending>();
+        QVERIFY(ending != nullptr);
+        // The game music stops, then the ending music starts.
+        const auto bgm5 = std::find(backend->log.begin(), backend->log.end(), "open " + sound->Folder() + "BGM5.mid");
+        QVERIFY(bgm5 != backend->log.end());
+        QVERIFY(std::find(backend->log.begin(), bgm5, "close") != bgm5);
+        QVERIFY(sound->BgmPlaying());
+        DeleteGameWindows();
     }
 };
 

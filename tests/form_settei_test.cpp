@@ -16,36 +16,6 @@ using namespace glimrow;
 using namespace glimrow::ui;
 using namespace glimrow::ui::testing;
 
-namespace {
-
-// Answers every modal box that opens while it lives, writing down its text.
-class ModalAnswerer {
-public:
-    explicit ModalAnswerer(QWidget* watched) {
-        QObject::connect(&timer_, &QTimer::timeout, [this, watched] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr) return;
-            texts.push_back(box->text());
-            titles.push_back(box->windowTitle());
-            icons.push_back(box->icon());
-            if (watched != nullptr) {
-                watchedTopmostWhileShown.push_back(watched->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-            }
-            box->accept();
-        });
-        timer_.start(5);
-    }
-    QStringList texts;
-    QStringList titles;
-    QList<QMessageBox::Icon> icons;
-    QList<bool> watchedTopmostWhileShown;
-
-private:
-    QTimer timer_;
-};
-
-}  // namespace
-
 class FormSetteiTest : public QObject, protected ContextFixture {
     Q_OBJECT
 
@@ -100,10 +70,16 @@ private slots:
         QCOMPARE(m.Allno, int16_t(2));
         QCOMPARE(w->Frame1->y(), -64);
 
-        // Return in the months box presses 決定 and types nothing.
+        // Return in the months box is discarded: it types nothing and confirms nothing.
         w->Text2->selectAll();
         QTest::keyClicks(w->Text2, "12");
         QTest::keyClick(w->Text2, Qt::Key_Return);
+        QCOMPARE(m.Monthno, int16_t(0));
+        QCOMPARE(w->Frame1->y(), -64);
+        QCOMPARE(w->Text2->text(), QString("12"));
+        // Tab reaches 決定 (past the scroll bar), and Return presses it.
+        while (w->focusWidget() != w->Command2) QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(w->Command2, Qt::Key_Return);
         QCOMPARE(m.Monthno, int16_t(12));
         QCOMPARE(w->EntryNo, int16_t(1));
         QCOMPARE(w->Frame1->y(), -128);
@@ -131,7 +107,12 @@ private slots:
 
         w->Text1->setText("花子");
         QTest::mouseClick(w->Command1, Qt::LeftButton);
-        // The keyboard picks a face: the first face left has the focus, an arrow moves it on.
+        // The face question opens with no face focused; a stray Return picks nothing, an arrow
+        // reaches the first face left and the next one moves on.
+        QVERIFY(std::none_of(w->Image1.begin(), w->Image1.end(), [](ClickLabel* f) { return f->hasFocus(); }));
+        QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+        QCOMPARE(w->EntryNo, int16_t(2));
+        QTest::keyClick(w->focusWidget(), Qt::Key_Right);
         QCOMPARE(w->focusWidget(), w->Image1[0]);
         QTest::keyClick(w->Image1[0], Qt::Key_Right);
         QCOMPARE(w->focusWidget(), w->Image1[1]);
@@ -151,6 +132,38 @@ private slots:
         QVERIFY(QApplication::overrideCursor() == nullptr);
         // Players, months, two names, two faces: each said "click" first.
         QCOMPARE(Clicks(), 6);
+    }
+
+    // Keys pressed faster than the windows change: a burst of Return on the last face starts one game,
+    // and a double Return on a name's 決定 never picks a face the player did not choose.
+    void returnBurstsStartOneGameAndPickNoFace() {
+        Open();
+        AnswerPlayersAndMonths(w->Option1[0], "3");
+        QTest::keyClicks(w->Text1, "A");
+        QTest::keyClick(w->Text1, Qt::Key_Return);
+        QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+        QCOMPARE(w->EntryNo, int16_t(1));
+        QCOMPARE(m.Player[1].Imgno, int16_t(0));
+        QTest::keyClick(w->focusWidget(), Qt::Key_Down);
+        QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+        QCOMPARE(w->EntryNo, int16_t(2));
+
+        QTest::keyClicks(w->Text1, "B");
+        QTest::keyClick(w->Text1, Qt::Key_Return);
+        QTest::keyClick(w->focusWidget(), Qt::Key_Down);
+        QPointer<QWidget> face = w->focusWidget();
+        QVERIFY(qobject_cast<ClickLabel*>(face.data()) != nullptr);
+        QPointer<form_Settei> settei = w.data();
+        for (int k = 0; k < 10 && !face.isNull(); ++k) {
+            QTest::keyClick(face.data(), Qt::Key_Return);
+            QTest::qWait(1);
+        }
+        if (!settei.isNull()) settei->Image1_Click(3);  // a late click on the closing window
+        QTRY_VERIFY(settei.isNull());
+        int mains = 0;
+        for (QWidget* t : QApplication::topLevelWidgets()) mains += qobject_cast<form_Main*>(t) != nullptr ? 1 : 0;
+        QCOMPARE(mains, 1);
+        QCOMPARE(m.Chara, int16_t(1));
     }
 
     void noOptionMeansFourPlayersWhoMayShareAName() {
@@ -259,7 +272,7 @@ private slots:
         QCOMPARE(w->Text2->text(), QString("5"));
         QCOMPARE(w->VScroll1->value(), 5);
 
-        ModalAnswerer answerer(w);
+        BoxAnswerer answerer({}, w);
         w->VScroll1->setValue(3);
         QCOMPARE(answerer.texts, QStringList{"現在までのプレイ期間より小さな値は設定できません"});
         QCOMPARE(answerer.titles, QStringList{"Glimrow Street"});
@@ -290,7 +303,7 @@ private slots:
         m.Allno = 2;
         m.Monthno = 3;
         m.NowMonth = 4;
-        ModalAnswerer answerer(nullptr);
+        BoxAnswerer answerer;
         Open()->OpenPlayPeriod();
         QVERIFY(answerer.texts.isEmpty());
         QCOMPARE(w->Text2->text(), QString("3"));
@@ -324,6 +337,30 @@ private slots:
         QTest::keyClick(w->Command3, Qt::Key_Space);
         QCOMPARE(m.Allno, int16_t(3));
         QCOMPARE(QApplication::focusWidget(), w->Text2);
+    }
+
+    // A name must come back out of the hall-of-fame file (Shift-JIS, the name in double quotes) as typed.
+    void nameBoxRefusesWhatTheHallOfFameCannotKeep() {
+        Open();
+        AnswerPlayersAndMonths(w->Option1[0], "3");
+        QTest::keyClicks(w->Text1, "Ta\"ro");
+        QCOMPARE(w->Text1->text(), QString("Taro"));
+        w->Text1->insert(QString::fromUtf8("😀"));  // as a paste or an input method would put it
+        w->Text1->insert(QString::fromUtf8("〜、<b>&,"));
+        QCOMPARE(w->Text1->text(), QString::fromUtf8("Taro〜、<b>&,"));
+        QVERIFY(w->Command1->isEnabled());
+
+        // Text that arrives around the filter never becomes a name.
+        for (const char* unfit : {"A\"B", "ab😀", "한국"}) {
+            w->Text1->setText(QString::fromUtf8(unfit));
+            QVERIFY2(!w->Command1->isEnabled(), unfit);
+            w->Command1_Click();
+            QCOMPARE(w->Frame1->y(), -128);
+            QVERIFY(m.Player[1].Name.empty());
+        }
+        w->Text1->setText(QString::fromUtf8("Taro〜、<b>&,"));
+        QTest::keyClick(w->Text1, Qt::Key_Return);
+        QCOMPARE(QString::fromStdString(m.Player[1].Name), QString::fromUtf8("Taro〜、<b>&,"));
     }
 };
 

@@ -62,6 +62,21 @@ TEST_F(SilentSound, WaitingEffectIsDroppedWhileAnotherSounds) {
     EXPECT_EQ(backend().log, (Log{"effect /game/sound/cash.wav", "effect-wait /game/sound/click.wav"}));
 }
 
+TEST_F(SilentSound, VolumeIsClampedAndPassedOn) {
+    struct Case {
+        int music, effects;
+        int heardMusic, heardEffects;
+    };
+    for (const Case& c : {Case{40, 0, 40, 0}, Case{-3, 250, 0, 100}, Case{100, 100, 100, 100}}) {
+        SCOPED_TRACE(std::to_string(c.music) + " " + std::to_string(c.effects));
+        sound.SetVolume(c.music, c.effects);
+        EXPECT_EQ(sound.MusicVolume(), c.heardMusic);
+        EXPECT_EQ(sound.EffectsVolume(), c.heardEffects);
+        EXPECT_EQ(backend().musicVolume, c.heardMusic);
+        EXPECT_EQ(backend().effectsVolume, c.heardEffects);
+    }
+}
+
 TEST_F(SilentSound, MusicFileIsNamedInTheSoundFolder) {
     EXPECT_EQ(sound.BgmFile(), "");
     sound.SetBgmFile("BGM1");
@@ -486,6 +501,30 @@ TEST_F(SdlSound, EveryShippedEffectAndRecordingLoads) {
     EXPECT_EQ(Complaints(), "");
 }
 
+TEST_F(SdlSound, VolumeReachesTheMixerScaledFromTheMixedLevels) {
+    // Full music is the level a recording was made at, the whole of the mixer's scale (MIDI has its own,
+    // below); full effects are the whole scale too.
+    const int music = MIX_MAX_VOLUME;
+    sound->SetBgmFile("BGM0");
+    sound->BgmCommand(0);
+    sound->SetVolume(50, 25);
+    EXPECT_EQ(Mix_VolumeMusic(-1), music / 2);
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 4);
+    sound->SetVolume(0, 0);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+    EXPECT_EQ(Mix_Volume(0, -1), 0);
+    sound->SetVolume(100, 100);
+    EXPECT_EQ(Mix_VolumeMusic(-1), music);
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME);
+
+    // The player's share stays when the next piece starts.
+    sound->SetVolume(50, 100);
+    sound->BgmCommand(1);
+    sound->SetBgmFile("BGM1");
+    sound->BgmCommand(0);
+    EXPECT_EQ(Mix_VolumeMusic(-1), music / 2);
+}
+
 TEST_F(SdlSound, WaitingEffectPlaysToItsEndUnlessAnotherSounds) {
     sound->PlayWaveWait("click");
     EXPECT_FALSE(sound->Backend().EffectPlaying());
@@ -569,16 +608,20 @@ TEST_F(SdlSound, ReplacedMidiPlaysThroughTheSoundFont) {
     ASSERT_TRUE(std::filesystem::is_regular_file("/usr/share/sounds/sf2/FluidR3_GM.sf2"))
         << "the tests need fluid-soundfont-gm";
     UseFolderWithReplacedBgm1();
+    sound->SetVolume(50, 100);
     sound->SetBgmFile("BGM1");
     sound->BgmCommand(0);
     EXPECT_TRUE(sound->BgmPlaying());
     EXPECT_EQ(Mix_GetMusicType(nullptr), MUS_MID);
+    // FluidSynth clips above a third of the mixer's scale; the player's share is of that.
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 3 / 2);
     sound->BgmCommand(1);
 
-    // The pieces that were not replaced still play their recordings.
+    // The pieces that were not replaced still play their recordings, at their own level.
     sound->SetBgmFile("BGM5");
     sound->BgmCommand(0);
     EXPECT_EQ(Mix_GetMusicType(nullptr), MUS_OGG);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
     sound->BgmCommand(1);
     EXPECT_EQ(Complaints(), "");
 }

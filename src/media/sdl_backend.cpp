@@ -186,7 +186,7 @@ public:
 
     bool PlayMusic() override {
         if (!music_) return false;
-        Mix_VolumeMusic(Mix_GetMusicType(music_.get()) == MUS_MID ? kMidiVolume : kRecordingVolume);
+        ApplyMusicVolume();
         // Once through; the windows' timer starts it again when it has ended.
         if (Mix_PlayMusic(music_.get(), 0) != 0) {
             complaints_.Once(Problem::kMusicPlay, std::string("cannot play music: ") + Mix_GetError());
@@ -216,6 +216,14 @@ public:
         if (music_) Mix_HaltMusic();
     }
 
+    void SetVolume(int music, int effects) override {
+        // 100 is the level each was tuned for: the recording as made, MIDI at its clean gain, the effects
+        // at full scale.
+        musicPercent_ = music;
+        ApplyMusicVolume();
+        Mix_Volume(-1, MIX_MAX_VOLUME * effects / 100);
+    }
+
     void CloseMusic() override {
         if (!music_) return;
         Mix_HaltMusic();
@@ -230,6 +238,12 @@ public:
     }
 
 private:
+    // The music volume for the kind of piece that is open, at the player's share of it.
+    void ApplyMusicVolume() {
+        const bool midi = music_ && Mix_GetMusicType(music_.get()) == MUS_MID;
+        Mix_VolumeMusic((midi ? kMidiVolume : kRecordingVolume) * musicPercent_ / 100);
+    }
+
     // Loads a file once and keeps it, so an effect restarted every 100 ms does not touch the disk again.
     // A file that failed stays remembered as missing.
     Mix_Chunk* Chunk(const std::string& path) {
@@ -256,6 +270,7 @@ private:
     std::unique_ptr<Device> device_;  // first member: closed last
     bool soundFontChosen_ = false;
     bool haveSoundFont_ = false;
+    int musicPercent_ = 100;
     Complaints complaints_;
     std::map<std::string, ChunkPtr> chunks_;
     MusicPtr soundFontHolder_;

@@ -36,6 +36,10 @@ void Play(const GameState& m, Players who, const Cues& cues, Scene& out) {
                 out.push_back(
                     step::AppendMessage{std::string(c.text) + m.Player.at(who.aite).Name + std::string(c.text2)});
                 break;
+            case Op::SetAite:
+                out.push_back(
+                    step::SetMessage{std::string(c.text) + m.Player.at(who.aite).Name + std::string(c.text2)});
+                break;
             case Op::Pause:
                 out.push_back(step::Pause{c.slot});
                 break;

@@ -9,6 +9,7 @@
 //   sound("happy")        PlayWave "happy"
 //   set("...")            lbl_Msg := text;     add("...")   lbl_Msg += CR LF + text
 //   addAite("", "だ！")    lbl_Msg += CR LF + before + Name(Aite) + after
+//   setAite("", "は")      lbl_Msg := before + Name(Aite) + after
 //   pause()               wait 1500 ms;         pause(3000) another length
 //   state("体力が1UP")     lbl_State;  syunyu("...") lbl_Syunyu;  sisyutu("...") lbl_Sisyutu
 //   change({.Str = 1})    SetState(Chara, ...);  aiteChange({...}) SetState(Aite, ...)
@@ -39,6 +40,7 @@ enum class Op : int8_t {
     Set,      // lbl_Msg := text
     Add,      // lbl_Msg += CR LF + text
     AddAite,  // lbl_Msg += CR LF + text + Name(Aite) + text2
+    SetAite,  // lbl_Msg := text + Name(Aite) + text2
     Pause,
     State,
     Syunyu,
@@ -85,6 +87,9 @@ constexpr Cue add(std::string_view text) {
 }
 constexpr Cue addAite(std::string_view before, std::string_view after) {
     return {Op::AddAite, 0, 0, before, after, {}};
+}
+constexpr Cue setAite(std::string_view before, std::string_view after) {
+    return {Op::SetAite, 0, 0, before, after, {}};
 }
 constexpr Cue pause(int ms = 1500) {
     return {Op::Pause, static_cast<int16_t>(ms), 0, {}, {}, {}};

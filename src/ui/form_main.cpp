@@ -10,7 +10,9 @@
 #include <variant>
 
 #include "core/board.h"
-#include "squares/jobs.h"
+#include "ui/form_ending.h"
+#include "ui/form_item.h"
+#include "ui/form_loadsave.h"
 #include "ui/form_title.h"
 
 namespace glimrow::ui {
@@ -26,43 +28,6 @@ void SetCaption(QLabel* label, const QString& text) {
     label->setText(shown);
 }
 
-QLabel* Picture(QWidget* parent, int x, int y, int w, int h) {
-    auto* p = new QLabel(parent);
-    Place(p, x, y, w, h);
-    p->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    p->setAttribute(Qt::WA_TransparentForMouseEvents);
-    p->hide();
-    return p;
-}
-
-QLabel* TextLabel(QWidget* parent, const QString& text, int x, int y, int w, int h, const QFont& font) {
-    auto* l = new QLabel(text, parent);
-    Place(l, x, y, w, h);
-    l->setFont(font);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return l;
-}
-
-void SetTextColor(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    w->setPalette(p);
-}
-
-void SetBackground(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-QPushButton* Button(QWidget* parent, const QString& caption, int x, int y, int w, int h) {
-    auto* b = new QPushButton(caption, parent);
-    Place(b, x, y, w, h);
-    b->setFont(GameFont(9));
-    return b;
-}
-
 QString Number(int v) {
     return QString::number(v);
 }
@@ -73,12 +38,9 @@ form_Main::form_Main(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kGameTitle);
     setWindowIcon(QIcon(":/ui/icon.png"));
-    setFixedSize(625, 473);
-    SetBackground(this, Qt::black);
-
-    BuildBoardView();
-    BuildMessagePanel();
-    BuildSidePanel();
+    BuildLayout();
+    ConnectControls();
+    ConnectCommands();
 
     timer_BGM.setInterval(Interval(100));
     timer_Move.setInterval(Interval(100));
@@ -94,173 +56,28 @@ form_Main::form_Main(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
     Form_Load();
 }
 
+void form_Main::ConnectControls() {
+    connect(pic_Sai[0], &ClickLabel::clicked, this, [this] { pic_Sai_Click(0); });
+    connect(Command1, &QPushButton::clicked, this, [this] { form_Item::Open(ctx_, this); });
+    connect(btn_LoadSave, &QPushButton::clicked, this, &form_Main::btn_LoadSave_Click);
+    for (int k = 0; k < static_cast<int>(btn_Move.size()); ++k) {
+        connect(btn_Move[k], &QPushButton::clicked, this, [this, k] { btn_Move_Click(k); });
+    }
+    for (const ButtonSet set : kChoiceSets) {
+        const std::vector<QWidget*> widgets = ChoiceWidgets(set);
+        for (int k = 0; k < static_cast<int>(widgets.size()); ++k) {
+            if (auto* b = qobject_cast<QPushButton*>(widgets[k])) {
+                connect(b, &QPushButton::clicked, this, [this, set, k] { Choose(set, k); });
+            } else if (auto* l = qobject_cast<ClickLabel*>(widgets[k])) {
+                connect(l, &ClickLabel::clicked, this, [this, set, k] { Choose(set, k); });
+            }
+        }
+    }
+}
+
 form_Main::~form_Main() {
     qApp->removeEventFilter(this);
     Form_Unload();
-}
-
-void form_Main::BuildBoardView() {
-    pic_Map = Picture(this, -320, -128, 992, 608);
-    pic_Map->setPixmap(QPixmap(":/ui/map.png"));
-    pic_Map->show();
-
-    for (int k = 0; k <= 4; ++k) {
-        pic_Koma[k] = Picture(this, 224, 120, 32, 64);
-        if (k > 0) pic_Koma[k]->setPixmap(QPixmap(QString(":/ui/koma%1.png").arg(k)));
-    }
-    pic_Koma[0]->show();
-
-    for (int k = 0; k <= 6; ++k) {
-        pic_Sai[k] = new ClickLabel(this);
-        Place(pic_Sai[k], 224, 192, 32, 32);
-        pic_Sai[k]->hide();
-        if (k > 0) pic_Sai[k]->setPixmap(QPixmap(QString(":/ui/sai%1.png").arg(k)));
-    }
-    pic_Sai[0]->setCursor(Qt::PointingHandCursor);
-    connect(pic_Sai[0], &ClickLabel::clicked, this, [this] { pic_Sai_Click(0); });
-
-    constexpr std::array<QPoint, 5> charaAt{{{368, 176}, {240, 176}, {120, 176}, {0, 176}, {184, 176}}};
-    for (int k = 0; k < 5; ++k) pic_Chara[k] = Picture(this, charaAt[k].x(), charaAt[k].y(), 110, 180);
-    constexpr std::array<QPoint, 4> npcAt{{{0, 176}, {80, 176}, {280, 184}, {368, 176}}};
-    for (int k = 0; k < 4; ++k) pic_NPC[k] = Picture(this, npcAt[k].x(), npcAt[k].y(), 110, 180);
-    pic_Shop = Picture(this, 96, 8, 300, 200);
-    constexpr std::array<QPoint, 5> itemAt{{{0, 40}, {168, 40}, {328, 40}, {0, 200}, {328, 200}}};
-    for (int k = 0; k < 5; ++k) {
-        pic_Item[k] = new ClickLabel(this);
-        Place(pic_Item[k], itemAt[k].x(), itemAt[k].y(), 150, 150);
-        pic_Item[k]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        pic_Item[k]->setCursor(Qt::PointingHandCursor);
-        pic_Item[k]->hide();
-        connect(pic_Item[k], &ClickLabel::clicked, this, [this, k] { Choose(ButtonSet::Item, k); });
-    }
-
-    // Stacking, back to front.
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{pic_Map, pic_Koma[0], pic_Chara[0], pic_NPC[0], pic_NPC[3], pic_Sai[0],
-                                         pic_Chara[3], pic_Shop, pic_Chara[4], pic_Chara[2], pic_NPC[1], pic_Chara[1],
-                                         pic_NPC[2], pic_Item[0], pic_Item[1], pic_Item[2], pic_Item[3], pic_Item[4]}) {
-        w->raise();
-    }
-}
-
-void form_Main::BuildMessagePanel() {
-    Picture2 = new QWidget(this);
-    Place(Picture2, 0, 352, 481, 121);
-    SetBackground(Picture2, Qt::white);
-
-    lbl_Msg = TextLabel(Picture2, "", 0, 0, 481, 121, GameFont(9.75, true));
-    lbl_Msg->setWordWrap(true);
-    lbl_Msg->setContentsMargins(4, 4, 4, 4);
-    SetBackground(lbl_Msg, Qt::white);
-    SetTextColor(lbl_Msg, Qt::black);
-
-    lbl_State = TextLabel(Picture2, "", 8, 56, 457, 17, GameFont(9, true));
-    SetTextColor(lbl_State, QColor(0, 157, 60));
-    lbl_Syunyu = TextLabel(Picture2, "", 8, 72, 457, 17, GameFont(9, true));
-    SetTextColor(lbl_Syunyu, QColor(0, 0, 255));
-    lbl_Sisyutu = TextLabel(Picture2, "", 8, 80, 457, 17, GameFont(9, true));
-    SetTextColor(lbl_Sisyutu, QColor(255, 0, 0));
-
-    auto pair = [this](std::array<QPushButton*, 2>& set, const QString& a, const QString& b) {
-        set[0] = Button(Picture2, a, 8, 48, 225, 33);
-        set[1] = Button(Picture2, b, 248, 48, 225, 33);
-        for (auto* btn : set) btn->hide();
-    };
-    pair(btn_Work, "", "");
-    pair(btn_Ibent, "", "");
-    pair(btn_Love, "声をかける", "やめておく");
-    pair(btn_Love2, "", "");
-    pair(btn_Shop, "購入する", "店を出る");
-    auto four = [this](std::array<QPushButton*, 4>& set, const std::array<const char*, 4>& captions) {
-        constexpr std::array<QPoint, 4> at{{{8, 48}, {8, 72}, {248, 48}, {248, 72}}};
-        for (int k = 0; k < 4; ++k) {
-            set[k] = Button(Picture2, captions[k], at[k].x(), at[k].y(), 225, 17);
-            set[k]->hide();
-        }
-    };
-    four(btn_Shop2, {"日焼け 2000円", "美顔 5000円", "脱毛 10000円", "店を出る"});
-    four(btn_Shop3, {"散髪 3000円", "ブリーチ＆カラー 10000円", "パーマ 20000円", "店を出る"});
-
-    // Choices show clearly which one Return or Space would press.
-    Picture2->setStyleSheet(
-        "QPushButton { color: black; border: 1px solid #8a93a0; border-radius: 4px;"
-        "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #e2e7ee); }"
-        "QPushButton:hover { border-color: #4a8ad8;"
-        "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #d3e4fa); }"
-        "QPushButton:focus { border: 2px solid #2f7de1; }"
-        "QPushButton:pressed { background: #c9ddf7; }"
-        "QPushButton:disabled { color: #9aa0a6; background: #eeeeee; border-color: #c4c4c4; }");
-
-    for (const ButtonSet set : {ButtonSet::Work, ButtonSet::Ibent, ButtonSet::Love, ButtonSet::Love2, ButtonSet::Shop,
-                                ButtonSet::Shop2, ButtonSet::Shop3}) {
-        const auto buttons = Buttons(set);
-        for (int k = 0; k < static_cast<int>(buttons.size()); ++k) {
-            connect(buttons[k], &QPushButton::clicked, this, [this, set, k] { Choose(set, k); });
-        }
-    }
-}
-
-void form_Main::BuildSidePanel() {
-    Picture1 = new QWidget(this);
-    Place(Picture1, 480, 0, 145, 473);
-    SetBackground(Picture1, QColor(0xC0, 0xC0, 0xC0));
-    Picture1->setFocusPolicy(Qt::StrongFocus);
-
-    lbl_Month = TextLabel(Picture1, "", 16, 0, 27, 24, GameFont(18, true));
-    lbl_Month->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    SetTextColor(lbl_Month, QColor(255, 15, 123));
-    Label4 = TextLabel(Picture1, "ヶ月", 48, 8, 28, 16, GameFont(12));
-    lbl_Week = TextLabel(Picture1, "", 80, 0, 14, 24, GameFont(18, true));
-    SetTextColor(lbl_Week, QColor(23, 64, 255));
-    Label6 = TextLabel(Picture1, "週目", 96, 8, 32, 16, GameFont(12));
-
-    frame_Chara = new QGroupBox(Picture1);
-    Place(frame_Chara, 8, 32, 129, 169);
-    frame_Chara->setFont(GameFont(12, true));
-
-    struct Line {
-        const char* caption;
-        QLabel** value;
-        int y;
-    };
-    const std::array<Line, 6> lines{{{"体力", &lbl_Str, 24},
-                                     {"知力", &lbl_Int, 40},
-                                     {"カッコよさ", &lbl_Cool, 56},
-                                     {"清潔感", &lbl_Clear, 72},
-                                     {"好感度", &lbl_Like, 88},
-                                     {"ナンパ成功", &lbl_Love, 104}}};
-    auto valueLabel = [this](int x, int y, int w) {
-        QLabel* v = TextLabel(frame_Chara, "", x, y, w, 17, GameFont(9));
-        v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        // White box with a single black border.
-        v->setStyleSheet("QLabel { background: white; color: black; border: 1px solid black; padding-right: 2px; }");
-        return v;
-    };
-    for (const Line& line : lines) {
-        TextLabel(frame_Chara, line.caption, 8, line.y + 2, 72, 16, GameFont(9));
-        *line.value = valueLabel(80, line.y, 33);
-    }
-    TextLabel(frame_Chara, "マネー", 8, 128, 72, 16, GameFont(9));
-    lbl_Money = valueLabel(8, 144, 113);
-
-    Command1 = Button(Picture1, "所有物リスト", 8, 216, 129, 17);
-    btn_LoadSave = Button(Picture1, "LOAD・SAVE", 8, 240, 129, 17);
-    Command6 = Button(Picture1, "プレイ期間の変更", 8, 264, 129, 17);
-    Command2 = Button(Picture1, "音量の調節", 8, 288, 129, 17);
-    Command3 = Button(Picture1, "HELP", 8, 312, 129, 17);
-    Command4 = Button(Picture1, "バージョン情報", 8, 336, 129, 17);
-    Command5 = Button(Picture1, "終了", 8, 360, 129, 17);
-
-    constexpr std::array<QPoint, 4> moveAt{{{56, 400}, {89, 416}, {56, 432}, {24, 416}}};
-    constexpr std::array<const char*, 4> arrows{"arrow_up", "arrow_right", "arrow_down", "arrow_left"};
-    for (int k = 0; k < 4; ++k) {
-        btn_Move[k] = Button(Picture1, "", moveAt[k].x(), moveAt[k].y(), 33, 33);
-        btn_Move[k]->setIcon(QIcon(QString(":/ui/%1.png").arg(arrows[k])));
-        btn_Move[k]->setIconSize(QSize(28, 28));
-        btn_Move[k]->setFocusPolicy(Qt::NoFocus);
-        btn_Move[k]->setEnabled(false);
-        connect(btn_Move[k], &QPushButton::clicked, this, [this, k] { btn_Move_Click(k); });
-    }
 }
 
 // ---- load and unload ----
@@ -275,6 +92,7 @@ void form_Main::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
     AbandonTurn();
+    CloseCommandWindows();
     SetBgm(ctx_, timer_BGM, "", false, 1);
 }
 
@@ -300,13 +118,12 @@ void form_Main::SetState(int16_t cno, const StateDelta& d) {
 
 void form_Main::ShowStatus(int16_t cno) {
     const PlayerRecord& p = ctx_.m.Player.at(cno);
-    lbl_Str->setText(Number(p.Str));
-    lbl_Int->setText(Number(p.Int));
-    lbl_Cool->setText(Number(p.Cool));
-    lbl_Clear->setText(Number(p.Clear));
-    lbl_Like->setText(Number(p.Like));
-    lbl_Love->setText(Number(p.Love));
-    lbl_Money->setText(Number(p.Money));
+    // Each value's label is named after it: lbl_Str, lbl_Int, ... lbl_Money, lbl_Love.
+    ForEachStateField([&](const auto& f) {
+        if (auto* l = frame_Chara->findChild<QLabel*>("lbl_" + QString::fromUtf8(f.name.data(), f.name.size()))) {
+            l->setText(Number(p.*f.player));
+        }
+    });
 }
 
 void form_Main::SetChara(int pno, int16_t cno, int imgno) {
@@ -327,9 +144,13 @@ void form_Main::SetNPC(int pno, int imgno) {
 }
 
 void form_Main::LoadPicture(QLabel* slot, const QString& file) {
-    // A picture that cannot be read leaves the slot as it was.
+    // A picture that cannot be read leaves the slot empty rather than showing whoever was there before.
     const QPixmap p = LoadGif(ctx_, file);
-    if (!p.isNull()) slot->setPixmap(p);
+    if (p.isNull()) {
+        slot->clear();
+    } else {
+        slot->setPixmap(p);
+    }
 }
 
 void form_Main::Initform() {
@@ -343,7 +164,8 @@ void form_Main::Setform(int16_t cno) {
     GameState& m = ctx_.m;
     lbl_Month->setText(Number(m.NowMonth));
     lbl_Week->setText(Number(m.NowWeek));
-    frame_Chara->setTitle(QString::fromStdString(m.Player.at(cno).Name));
+    // A group box reads '&' as a shortcut mark; doubled, it shows as typed.
+    frame_Chara->setTitle(QString::fromStdString(m.Player.at(cno).Name).replace("&", "&&"));
     ShowStatus(cno);
     SetChara(0, cno, 0);
     pic_Map->move(m.Player[cno].Mapx, m.Player[cno].Mapy);
@@ -371,8 +193,7 @@ void form_Main::AbandonTurn() {
     MoveTick = 0;
     pic_Sai[0]->hide();
     for (auto* b : btn_Move) b->setEnabled(false);
-    for (const ButtonSet set : {ButtonSet::Work, ButtonSet::Ibent, ButtonSet::Love, ButtonSet::Love2, ButtonSet::Shop,
-                                ButtonSet::Shop2, ButtonSet::Shop3, ButtonSet::Item}) {
+    for (const ButtonSet set : kChoiceSets) {
         for (QWidget* w : ChoiceWidgets(set)) w->hide();
     }
     HideOutcome();
@@ -386,10 +207,26 @@ void form_Main::NextChara() {
         Setform(ctx_.m.Chara);
         return;
     }
-    // The game is over. Until the award ceremony exists, the title window follows at once.
+    // The game is over: the game music stops, this window closes and the ceremony begins.
     SetBgm(ctx_, timer_BGM, "", false, 1);
+    auto* ending = new form_Ending(ctx_);
+    // The ending window is shown before this one closes, so the program never stands without a window.
+    ending->show();
     close();
-    (new form_Title(ctx_))->show();
+    SetBgm(ctx_, ending->timer_BGM, "BGM5", true, 0);
+    ending->Ending();
+}
+
+// ---- commands ----
+
+void form_Main::btn_LoadSave_Click() {
+    // Once a modal window is open this window takes no commands.
+    if (QApplication::activeModalWidget() != nullptr) return;
+    ctx_.sound.PlayWaveWait("click");
+    auto* f = new form_LoadSave(ctx_, this);
+    SetTag(f->Command1, "1");
+    f->Setform();
+    f->show();
 }
 
 // ---- dice and movement ----
@@ -462,7 +299,10 @@ void form_Main::OpenSquare() {
     session_ = Session{};
     session_.kind = ctx_.m.SquareKind;
     if (const SquareRules* rules = FindSquareRules(session_.kind)) {
-        player_->Play(rules->open(ctx_.m, session_, ctx_.rnd));
+        Scene opening = rules->open(ctx_.m, session_, ctx_.rnd);
+        // The job buttons' Tags show what the square keeps there (the jobs on offer, or the event).
+        for (size_t k = 0; k < btn_Work.size(); ++k) SetTag(btn_Work[k], QString::fromStdString(session_.workTag[k]));
+        player_->Play(std::move(opening));
         return;
     }
     // A square without rules lets the turn pass after the closing pause.
@@ -591,56 +431,88 @@ bool form_Main::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool form_Main::Form_KeyDown(int key) {
-    auto moveKey = [&](int index) {
+    auto arrow = [&](int index, int dx, int dy) {
         if (btn_Move[index]->isEnabled()) {
             btn_Move_Click(index);
-            return true;
+        } else {
+            MoveChoiceFocus(dx, dy);
         }
-        return false;
+        // Arrows never take the focus out of the choices (to the side panel's commands).
+        return true;
     };
     switch (key) {
         case Qt::Key_Up:
-            return moveKey(kUp) || MoveChoiceFocus(0, -1);
+            return arrow(kUp, 0, -1);
         case Qt::Key_Right:
-            return moveKey(kRight) || MoveChoiceFocus(1, 0);
+            return arrow(kRight, 1, 0);
         case Qt::Key_Down:
-            return moveKey(kDown) || MoveChoiceFocus(0, 1);
+            return arrow(kDown, 0, 1);
         case Qt::Key_Left:
-            return moveKey(kLeft) || MoveChoiceFocus(-1, 0);
+            return arrow(kLeft, -1, 0);
         case Qt::Key_Return:
         case Qt::Key_Enter:
+        case Qt::Key_Space:
             if (timer_Sai.isActive()) {
                 pic_Sai_Click(0);
                 return true;
             }
-            // Return presses the focused choice, so a whole turn can be played from the keyboard.
-            if (auto* b = qobject_cast<QPushButton*>(focusWidget());
-                b != nullptr && b->window() == this && b->isVisible() && b->isEnabled()) {
-                b->click();
-                return true;
-            }
-            return false;
+            // Return and Space press only a choice of the message panel, so a player choosing a job by
+            // keyboard can never press 終了 or another command by accident.
+            if (QWidget* choice = FocusedChoice()) PressChoice(choice);
+            return true;
         case Qt::Key_F1:
-            return true;  // help comes with the commands of the side panel
+            ShowHelp();
+            return true;
         default:
             return false;
     }
 }
 
+std::vector<QWidget*> form_Main::VisibleChoices() const {
+    std::vector<QWidget*> choices;
+    for (const ButtonSet set : kChoiceSets) {
+        for (QWidget* w : ChoiceWidgets(set)) {
+            if (w->isVisible() && w->isEnabled()) choices.push_back(w);
+        }
+    }
+    return choices;
+}
+
+QWidget* form_Main::FocusedChoice() const {
+    QWidget* f = focusWidget();
+    const std::vector<QWidget*> choices = VisibleChoices();
+    return std::find(choices.begin(), choices.end(), f) != choices.end() ? f : nullptr;
+}
+
+void form_Main::PressChoice(QWidget* choice) {
+    if (auto* b = qobject_cast<QPushButton*>(choice)) {
+        b->click();
+    } else if (auto* l = qobject_cast<ClickLabel*>(choice)) {
+        emit l->clicked();
+    }
+}
+
 bool form_Main::MoveChoiceFocus(int dx, int dy) {
-    auto* focused = qobject_cast<QPushButton*>(focusWidget());
-    if (focused == nullptr || focused->parentWidget() != Picture2) return false;
-    const QPoint from = focused->geometry().center();
-    QPushButton* best = nullptr;
+    const std::vector<QWidget*> choices = VisibleChoices();
+    if (choices.empty()) return false;
+    QWidget* focused = FocusedChoice();
+    if (focused == nullptr) {
+        // The focus is elsewhere (the side panel after a click there): an arrow brings it back.
+        choices.front()->setFocus();
+        return true;
+    }
+    auto centre = [this](const QWidget* w) { return w->mapTo(this, w->rect().center()); };
+    const QPoint from = centre(focused);
+    QWidget* best = nullptr;
     int bestDistance = 0;
-    for (auto* b : Picture2->findChildren<QPushButton*>()) {
-        if (b == focused || !b->isVisible() || !b->isEnabled()) continue;
-        const QPoint d = b->geometry().center() - from;
-        // Only buttons that lie in the arrow's direction.
+    for (QWidget* w : choices) {
+        if (w == focused) continue;
+        const QPoint d = centre(w) - from;
+        // Only choices that lie in the arrow's direction; at the last one the focus stays.
         if ((dx != 0 && d.x() * dx <= 0) || (dy != 0 && d.y() * dy <= 0)) continue;
         const int distance = d.manhattanLength();
         if (best == nullptr || distance < bestDistance) {
-            best = b;
+            best = w;
             bestDistance = distance;
         }
     }

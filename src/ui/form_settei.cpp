@@ -2,8 +2,9 @@
 // months question alone when a running game's length is changed.
 //
 // Keyboard use: Tab and Backtab reach only the controls of the question in view; arrows move between the
-// player-count options; Return in the name or months box presses that question's 決定 when it is enabled;
-// on the face question the faces take the focus (arrows or Tab move it, Return or Space chooses).
+// player-count options; Return in the name box presses its 決定 when it is enabled; Return typed into the
+// months box is discarded (Tab to 決定, then Return or Space). The face question opens with no face
+// focused, so a quick second Return cannot pick one: arrows or Tab reach a face, Return or Space chooses.
 #include "ui/form_settei.h"
 
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 
 #include "ui/form_main.h"
 #include "ui/form_title.h"
+#include "ui/name_filter.h"
 
 namespace glimrow::ui {
 
@@ -90,6 +92,8 @@ form_Settei::form_Settei(Context& ctx, QWidget* parent) : RaisedFrameWindow(pare
     Label3 = Caption("名前", Frame1, 24, 152);
     Text1 = new QLineEdit(Frame1);
     Place(Text1, 56, 152, 97, 18);
+    // A name must come back out of the hall-of-fame file as it went in.
+    Text1->setValidator(new NameValidator(Text1));
     Command1 = Button("決定", Frame1, 160, 152, 57, 17);
     Command1->setEnabled(false);
 
@@ -122,8 +126,11 @@ form_Settei::form_Settei(Context& ctx, QWidget* parent) : RaisedFrameWindow(pare
     connect(Text2, &QLineEdit::textChanged, this, &form_Settei::Text2_Change);
     connect(VScroll1, &QScrollBar::valueChanged, this, &form_Settei::VScroll1_Change);
     connect(Text1, &QLineEdit::returnPressed, this, [this] {
-        if (Command1->isEnabled()) Command1->click();
+        if (!finished_ && Command1->isEnabled()) Command1->click();
     });
+    // The client area holds the focus while no control of the question in view should have it; it is
+    // given only by the program, so a click on the window's background leaves the focus where it is.
+    client_->setFocusPolicy(Qt::NoFocus);
 
     Option1[0]->setFocus();
     CentreOnScreen();
@@ -152,6 +159,7 @@ void form_Settei::OpenPlayPeriod() {
 
 // Number of players, 決定
 void form_Settei::Command3_Click() {
+    if (finished_) return;
     ctx_.sound.PlayWaveWait("click");
     Tag = "0";
     if (Option1[0]->isChecked()) {
@@ -168,16 +176,20 @@ void form_Settei::Command3_Click() {
 
 // 戻る
 void form_Settei::Command4_Click() {
+    if (finished_) return;
     ctx_.sound.PlayWaveWait("click");
+    Finish();
     close();
     (new form_Title(ctx_))->show();
 }
 
 // Months, 決定
 void form_Settei::Command2_Click() {
+    if (finished_) return;
     ctx_.sound.PlayWaveWait("click");
     ctx_.m.Monthno = static_cast<int16_t>(Text2->text().toInt());
     if (Tag == "1") {
+        Finish();
         close();
         return;
     }
@@ -188,20 +200,18 @@ void form_Settei::Command2_Click() {
 
 // Name, 決定
 void form_Settei::Command1_Click() {
+    // Nothing once done; no name yet, or one the hall of fame could not keep.
+    if (finished_ || !Command1->isEnabled()) return;
     ctx_.sound.PlayWaveWait("click");
     ctx_.m.Player.at(EntryNo).Name = Text1->text().toStdString();
     ShowQuestion(kFaceTop);
     Text1->clear();
     SetOuterHeight(kTallHeight);
-    for (ClickLabel* face : Image1) {
-        if (!face->isHidden()) {
-            face->setFocus();
-            break;
-        }
-    }
+    client_->setFocus();
 }
 
 void form_Settei::Image1_Click(int index) {
+    if (finished_) return;
     ctx_.sound.PlayWaveWait("click");
     ctx_.m.Player.at(EntryNo).Imgno = static_cast<int16_t>(index + 1);
     // No later player can take the same face.
@@ -220,7 +230,13 @@ void form_Settei::Image1_Click(int index) {
     Label4->adjustSize();
 }
 
+void form_Settei::Finish() {
+    finished_ = true;
+    client_->setEnabled(false);
+}
+
 void form_Settei::StartGame() {
+    Finish();
     close();
     // Opening the main window runs its load handler; the pointer shows that the program is busy.
     const BusyCursor busy;
@@ -232,7 +248,7 @@ void form_Settei::StartGame() {
 }
 
 void form_Settei::Text1_Change() {
-    Command1->setEnabled(!Text1->text().isEmpty());
+    Command1->setEnabled(!Text1->text().isEmpty() && NameFits(Text1->text()));
 }
 
 void form_Settei::Text2_Change() {
@@ -244,12 +260,9 @@ void form_Settei::Text2_Change() {
 
 bool form_Settei::Text2_KeyPress(QKeyEvent* e) {
     const int key = e->key();
-    // Return is a typed character and never becomes text, but it presses 決定 when that is enabled,
-    // so the months question can be answered from the keyboard.
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (Command2->isEnabled()) Command2->click();
-        return true;
-    }
+    // Return is discarded: a quick second Return after the players' 決定 must not confirm the months
+    // the player never looked at.
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
     // Moving the focus and deleting forward are not typed characters.
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Delete) return false;
     if (key == Qt::Key_Backspace) return true;
@@ -271,6 +284,7 @@ void form_Settei::VScroll1_Change() {
 }
 
 bool form_Settei::Image1_KeyPress(int index, QKeyEvent* e) {
+    if (finished_) return true;
     switch (e->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -288,6 +302,25 @@ bool form_Settei::Image1_KeyPress(int index, QKeyEvent* e) {
         default:
             return false;
     }
+}
+
+void form_Settei::keyPressEvent(QKeyEvent* e) {
+    const bool facesInView = Frame1->y() == kFaceTop;
+    if (!finished_ && facesInView && focusWidget() == client_) {
+        switch (e->key()) {
+            case Qt::Key_Left:
+            case Qt::Key_Up:
+                focusNextPrevChild(false);
+                return;
+            case Qt::Key_Right:
+            case Qt::Key_Down:
+                focusNextPrevChild(true);
+                return;
+            default:
+                break;
+        }
+    }
+    RaisedFrameWindow::keyPressEvent(e);
 }
 
 bool form_Settei::eventFilter(QObject* watched, QEvent* event) {

@@ -59,7 +59,7 @@ private:
     void Form_Load();
     void Text1_Change();
     void Text2_Change();
-    // Whether a key typed into Text2 is discarded; Return also presses Command2 (see the .cpp).
+    // Whether a key typed into Text2 is discarded (see the .cpp).
     bool Text2_KeyPress(QKeyEvent* e);
     void VScroll1_Change();
     // Face pictures take the keyboard: Return or Space chooses, arrows move between the faces.
@@ -77,9 +77,15 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Tab and Backtab skip the controls of the questions out of view.
     bool focusNextPrevChild(bool next) override;
-    // The raised border around the client area (the window has no title bar).
+    // Arrows on the face question move among the faces even before one has the focus.
+    void keyPressEvent(QKeyEvent* e) override;
+    // Once the window has started the game, returned to the title or set the play period, it takes no
+    // more input: keys already queued for it must not answer a question a second time.
+    bool Finished() const { return finished_; }
+    void Finish();
 
     Context& ctx_;
+    bool finished_ = false;
     QWidget* client_ = nullptr;             // the client area; the strip moves inside it
     std::array<QPixmap, 4> face_{};         // the top of each face, as Image1 shows it
     std::array<QPixmap, 4> faceFocused_{};  // the same with the keyboard-focus frame

@@ -5,7 +5,12 @@
 #include <QCoreApplication>
 #include <QPixmap>
 
+#include "squares/girls.h"
+#include "squares/items.h"
+#include "ui/form_list.h"
+#include "ui/form_loadsave.h"
 #include "ui/form_settei.h"
+#include "ui/widgets.h"
 
 namespace glimrow::ui {
 
@@ -65,8 +70,9 @@ void form_Title::Form_Load() {
     SetBgm(ctx_, timer_BGM, "", false, 1);
     SetBgm(ctx_, timer_BGM, "BGM0", true, 0);
 
-    // The women's and goods' catalogues are filled here, every time the window opens, once those
-    // catalogues exist; until then there is nothing to fill.
+    // The goods' and women's catalogues are filled every time the window opens.
+    FillItemCatalogue();
+    FillGirlCatalogue();
 
     SetTopmost(this, true);
 }
@@ -80,8 +86,15 @@ void form_Title::Command1_Click() {
 
 // 続きから
 void form_Title::Command2_Click() {
+    if (!isVisible()) return;  // already gone to the load window
     ctx_.sound.PlayWaveWait("click");
-    // Opens the load/save window (form_LoadSave) for loading, once it exists; until then the title stays.
+    // The load window opens before the title closes, so the program always has a window.
+    auto* f = new form_LoadSave(ctx_, nullptr);
+    SetTag(f->Command1, "0");
+    f->Setform();
+    f->btn_Save->hide();
+    f->show();
+    close();
 }
 
 // おわり
@@ -96,7 +109,7 @@ void form_Title::Command3_Click() {
 // 歴代Glimrows
 void form_Title::Command4_Click() {
     ctx_.sound.PlayWaveWait("click");
-    // Opens the hall-of-fame window (form_List) above the title, once it exists.
+    form_List::Open(ctx_);
 }
 
 }  // namespace glimrow::ui

@@ -1,0 +1,251 @@
+// The main window's design: every control at its pixel position, with its colours, fonts and captions.
+// The window's behaviour is in form_main.cpp.
+#include <QIcon>
+#include <QPalette>
+
+#include "ui/form_main.h"
+
+namespace glimrow::ui {
+
+namespace {
+
+QLabel* Picture(QWidget* parent, int x, int y, int w, int h) {
+    auto* p = new QLabel(parent);
+    Place(p, x, y, w, h);
+    p->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    p->setAttribute(Qt::WA_TransparentForMouseEvents);
+    p->hide();
+    return p;
+}
+
+QLabel* TextLabel(QWidget* parent, const QString& text, int x, int y, int w, int h, const QFont& font) {
+    auto* l = new QLabel(text, parent);
+    Place(l, x, y, w, h);
+    // Names and composed texts are shown exactly as typed, never read as markup.
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(font);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+void SetTextColor(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    w->setPalette(p);
+}
+
+void SetBackground(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+template <typename T>
+T* Named(T* w, const QString& name) {
+    w->setObjectName(name);
+    return w;
+}
+
+QPushButton* Button(QWidget* parent, const QString& caption, int x, int y, int w, int h) {
+    auto* b = new QPushButton(caption, parent);
+    Place(b, x, y, w, h);
+    b->setFont(GameFont(9));
+    return b;
+}
+
+}  // namespace
+
+void form_Main::BuildLayout() {
+    setFixedSize(625, 473);
+    SetBackground(this, Qt::black);
+    BuildBoardView();
+    BuildMessagePanel();
+    BuildSidePanel();
+    // Every control by its name, for tests and accessibility tools.
+    auto name = [](auto& controls, const QString& base) {
+        for (size_t k = 0; k < controls.size(); ++k) {
+            if (controls[k] != nullptr) controls[k]->setObjectName(QString("%1_%2").arg(base).arg(k));
+        }
+    };
+    name(pic_Koma, "pic_Koma");
+    name(pic_Sai, "pic_Sai");
+    name(pic_Chara, "pic_Chara");
+    name(pic_NPC, "pic_NPC");
+    name(pic_Item, "pic_Item");
+    name(btn_Work, "btn_Work");
+    name(btn_Ibent, "btn_Ibent");
+    name(btn_Love, "btn_Love");
+    name(btn_Love2, "btn_Love2");
+    name(btn_Shop, "btn_Shop");
+    name(btn_Shop2, "btn_Shop2");
+    name(btn_Shop3, "btn_Shop3");
+    name(btn_Move, "btn_Move");
+    const std::initializer_list<std::pair<QWidget*, const char*>> single{
+        {pic_Map, "pic_Map"},       {pic_Shop, "pic_Shop"},         {Picture1, "Picture1"},
+        {Picture2, "Picture2"},     {lbl_Msg, "lbl_Msg"},           {lbl_State, "lbl_State"},
+        {lbl_Syunyu, "lbl_Syunyu"}, {lbl_Sisyutu, "lbl_Sisyutu"},   {lbl_Month, "lbl_Month"},
+        {lbl_Week, "lbl_Week"},     {frame_Chara, "frame_Chara"},   {lbl_Str, "lbl_Str"},
+        {lbl_Int, "lbl_Int"},       {lbl_Cool, "lbl_Cool"},         {lbl_Clear, "lbl_Clear"},
+        {lbl_Like, "lbl_Like"},     {lbl_Love, "lbl_Love"},         {lbl_Money, "lbl_Money"},
+        {Command1, "Command1"},     {btn_LoadSave, "btn_LoadSave"}, {Command6, "Command6"},
+        {Command2, "Command2"},     {Command3, "Command3"},         {Command4, "Command4"},
+        {Command5, "Command5"}};
+    for (const auto& [w, n] : single) w->setObjectName(n);
+}
+
+void form_Main::BuildBoardView() {
+    pic_Map = Picture(this, -320, -128, 992, 608);
+    pic_Map->setPixmap(QPixmap(":/ui/map.png"));
+    pic_Map->show();
+
+    for (int k = 0; k <= 4; ++k) {
+        pic_Koma[k] = Picture(this, 224, 120, 32, 64);
+        if (k > 0) pic_Koma[k]->setPixmap(QPixmap(QString(":/ui/koma%1.png").arg(k)));
+    }
+    pic_Koma[0]->show();
+
+    for (int k = 0; k <= 6; ++k) {
+        pic_Sai[k] = new ClickLabel(this);
+        Place(pic_Sai[k], 224, 192, 32, 32);
+        pic_Sai[k]->hide();
+        if (k > 0) pic_Sai[k]->setPixmap(QPixmap(QString(":/ui/sai%1.png").arg(k)));
+    }
+    pic_Sai[0]->setCursor(Qt::PointingHandCursor);
+
+    constexpr std::array<QPoint, 5> charaAt{{{368, 176}, {240, 176}, {120, 176}, {0, 176}, {184, 176}}};
+    for (int k = 0; k < 5; ++k) pic_Chara[k] = Picture(this, charaAt[k].x(), charaAt[k].y(), 110, 180);
+    constexpr std::array<QPoint, 4> npcAt{{{0, 176}, {80, 176}, {280, 184}, {368, 176}}};
+    for (int k = 0; k < 4; ++k) pic_NPC[k] = Picture(this, npcAt[k].x(), npcAt[k].y(), 110, 180);
+    pic_Shop = Picture(this, 96, 8, 300, 200);
+    constexpr std::array<QPoint, 5> itemAt{{{0, 40}, {168, 40}, {328, 40}, {0, 200}, {328, 200}}};
+    for (int k = 0; k < 5; ++k) {
+        pic_Item[k] = new ClickLabel(this);
+        Place(pic_Item[k], itemAt[k].x(), itemAt[k].y(), 150, 150);
+        pic_Item[k]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        pic_Item[k]->setCursor(Qt::PointingHandCursor);
+        pic_Item[k]->SetFocusFrame(true);  // the arrows reach the shelf as well as the buttons
+        pic_Item[k]->hide();
+    }
+
+    // Stacking, back to front.
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{pic_Map, pic_Koma[0], pic_Chara[0], pic_NPC[0], pic_NPC[3], pic_Sai[0],
+                                         pic_Chara[3], pic_Shop, pic_Chara[4], pic_Chara[2], pic_NPC[1], pic_Chara[1],
+                                         pic_NPC[2], pic_Item[0], pic_Item[1], pic_Item[2], pic_Item[3], pic_Item[4]}) {
+        w->raise();
+    }
+}
+
+void form_Main::BuildMessagePanel() {
+    Picture2 = new QWidget(this);
+    Place(Picture2, 0, 352, 481, 121);
+    SetBackground(Picture2, Qt::white);
+
+    lbl_Msg = TextLabel(Picture2, "", 0, 0, 481, 121, GameFont(9.75, true));
+    lbl_Msg->setWordWrap(true);
+    lbl_Msg->setContentsMargins(4, 4, 4, 4);
+    SetBackground(lbl_Msg, Qt::white);
+    SetTextColor(lbl_Msg, Qt::black);
+
+    lbl_State = TextLabel(Picture2, "", 8, 56, 457, 17, GameFont(9, true));
+    SetTextColor(lbl_State, QColor(0, 157, 60));
+    lbl_Syunyu = TextLabel(Picture2, "", 8, 72, 457, 17, GameFont(9, true));
+    SetTextColor(lbl_Syunyu, QColor(0, 0, 255));
+    lbl_Sisyutu = TextLabel(Picture2, "", 8, 80, 457, 17, GameFont(9, true));
+    SetTextColor(lbl_Sisyutu, QColor(255, 0, 0));
+
+    auto pair = [this](std::array<QPushButton*, 2>& set, const QString& a, const QString& b) {
+        set[0] = Button(Picture2, a, 8, 48, 225, 33);
+        set[1] = Button(Picture2, b, 248, 48, 225, 33);
+        for (auto* btn : set) btn->hide();
+    };
+    pair(btn_Work, "", "");
+    pair(btn_Ibent, "", "");
+    pair(btn_Love, "声をかける", "やめておく");
+    pair(btn_Love2, "", "");
+    pair(btn_Shop, "購入する", "店を出る");
+    auto four = [this](std::array<QPushButton*, 4>& set, const std::array<const char*, 4>& captions) {
+        constexpr std::array<QPoint, 4> at{{{8, 48}, {8, 72}, {248, 48}, {248, 72}}};
+        for (int k = 0; k < 4; ++k) {
+            set[k] = Button(Picture2, captions[k], at[k].x(), at[k].y(), 225, 17);
+            set[k]->hide();
+        }
+    };
+    four(btn_Shop2, {"日焼け 2000円", "美顔 5000円", "脱毛 10000円", "店を出る"});
+    four(btn_Shop3, {"散髪 3000円", "ブリーチ＆カラー 10000円", "パーマ 20000円", "店を出る"});
+
+    // Choices show clearly which one Return or Space would press.
+    Picture2->setStyleSheet(
+        "QPushButton { color: black; border: 1px solid #8a93a0; border-radius: 4px;"
+        "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #e2e7ee); }"
+        "QPushButton:hover { border-color: #4a8ad8;"
+        "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #d3e4fa); }"
+        "QPushButton:focus { border: 2px solid #2f7de1; }"
+        "QPushButton:pressed { background: #c9ddf7; }"
+        "QPushButton:disabled { color: #9aa0a6; background: #eeeeee; border-color: #c4c4c4; }");
+}
+
+void form_Main::BuildSidePanel() {
+    Picture1 = new QWidget(this);
+    Place(Picture1, 480, 0, 145, 473);
+    SetBackground(Picture1, QColor(0xC0, 0xC0, 0xC0));
+    Picture1->setFocusPolicy(Qt::StrongFocus);
+
+    lbl_Month = TextLabel(Picture1, "", 16, 0, 27, 24, GameFont(18, true));
+    lbl_Month->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    SetTextColor(lbl_Month, QColor(255, 15, 123));
+    Label4 = TextLabel(Picture1, "ヶ月", 48, 8, 28, 16, GameFont(12));
+    lbl_Week = TextLabel(Picture1, "", 80, 0, 14, 24, GameFont(18, true));
+    SetTextColor(lbl_Week, QColor(23, 64, 255));
+    Label6 = TextLabel(Picture1, "週目", 96, 8, 32, 16, GameFont(12));
+
+    frame_Chara = new QGroupBox(Picture1);
+    Place(frame_Chara, 8, 32, 129, 169);
+    frame_Chara->setFont(GameFont(12, true));
+
+    struct Line {
+        const char* caption;
+        QLabel** value;
+        int y;
+    };
+    const std::array<Line, 6> lines{{{"体力", &lbl_Str, 24},
+                                     {"知力", &lbl_Int, 40},
+                                     {"カッコよさ", &lbl_Cool, 56},
+                                     {"清潔感", &lbl_Clear, 72},
+                                     {"好感度", &lbl_Like, 88},
+                                     {"ナンパ成功", &lbl_Love, 104}}};
+    auto valueLabel = [this](int x, int y, int w) {
+        QLabel* v = TextLabel(frame_Chara, "", x, y, w, 17, GameFont(9));
+        v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // White box with a single black border.
+        v->setStyleSheet("QLabel { background: white; color: black; border: 1px solid black; padding-right: 2px; }");
+        return v;
+    };
+    for (const Line& line : lines) {
+        TextLabel(frame_Chara, line.caption, 8, line.y + 2, 72, 16, GameFont(9));
+        *line.value = valueLabel(80, line.y, 33);
+    }
+    TextLabel(frame_Chara, "マネー", 8, 128, 72, 16, GameFont(9));
+    lbl_Money = valueLabel(8, 144, 113);
+
+    Command1 = Button(Picture1, "所有物リスト", 8, 216, 129, 17);
+    btn_LoadSave = Button(Picture1, "LOAD・SAVE", 8, 240, 129, 17);
+    Command6 = Button(Picture1, "プレイ期間の変更", 8, 264, 129, 17);
+    Command2 = Button(Picture1, "音量の調節", 8, 288, 129, 17);
+    Command3 = Button(Picture1, "HELP", 8, 312, 129, 17);
+    Command4 = Button(Picture1, "バージョン情報", 8, 336, 129, 17);
+    Command5 = Button(Picture1, "終了", 8, 360, 129, 17);
+
+    constexpr std::array<QPoint, 4> moveAt{{{56, 400}, {89, 416}, {56, 432}, {24, 416}}};
+    constexpr std::array<const char*, 4> arrows{"arrow_up", "arrow_right", "arrow_down", "arrow_left"};
+    for (int k = 0; k < 4; ++k) {
+        btn_Move[k] = Button(Picture1, "", moveAt[k].x(), moveAt[k].y(), 33, 33);
+        btn_Move[k]->setIcon(QIcon(QString(":/ui/%1.png").arg(arrows[k])));
+        btn_Move[k]->setIconSize(QSize(28, 28));
+        btn_Move[k]->setFocusPolicy(Qt::NoFocus);
+        btn_Move[k]->setEnabled(false);
+    }
+}
+
+}  // namespace glimrow::ui
