@@ -1,6 +1,6 @@
 // The windows' music check: it looks every interval while the time a piece has left is unknown, puts its
-// next look off until shortly before the end of a piece that says how long it has left, and still
-// restarts a piece that has ended.
+// next look off until shortly before the end of a piece that says how long it has left, still restarts a
+// piece that has ended, and looks only once a second while no music plays.
 #include <QObject>
 #include <QTest>
 #include <QTimer>
@@ -71,6 +71,24 @@ private slots:
         backend->log.clear();
         backend->FinishMusic();
         QTRY_COMPARE(backend->log, (Log{"rewind", "play"}));
+    }
+
+    void nothingPlayingIsLookedAtOnceASecond() {
+        NewWindowTimer(20);
+        backend->SetMissingFiles(true);
+        StartMusic();
+        QVERIFY(!sound->BgmPlaying());
+        QTRY_COMPARE(timer_BGM->interval(), 1000);
+        QVERIFY(timer_BGM->isActive());
+
+        // The next piece that starts is looked at the window's way again.
+        backend->SetMissingFiles(false);
+        StartMusic();
+        QVERIFY(sound->BgmPlaying());
+        QCOMPARE(timer_BGM->interval(), 20);
+        ticks = 0;
+        QTRY_VERIFY(ticks >= 3);
+        QCOMPARE(timer_BGM->interval(), 20);
     }
 
     void newPieceStartsAtTheWindowsInterval() {

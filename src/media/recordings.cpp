@@ -4,7 +4,6 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 
@@ -17,10 +16,11 @@ namespace {
 // The hash that music.sha256 lists for `file`, in lower case; lines are sha256sum's: "HASH  NAME" or
 // "HASH *NAME".
 std::optional<std::string> ListedHash(const std::filesystem::path& manifest, const std::string& file) {
-    std::ifstream in(manifest);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    QFile in(QString::fromStdString(manifest.string()));
+    if (!in.open(QIODevice::ReadOnly)) return std::nullopt;
+    while (!in.atEnd()) {
+        std::string line = in.readLine().toStdString();
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
         constexpr size_t kHexDigits = 64;
         if (line.size() < kHexDigits + 2 || line[kHexDigits] != ' ') continue;
         const char mode = line[kHexDigits + 1];

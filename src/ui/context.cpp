@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
-#include <iostream>
+#include <cstdio>
 
 #include "core/pacing.h"
 
@@ -32,10 +32,13 @@ namespace {
 
 // The music check only has work when a piece may have ended. While the piece says how long it has left,
 // the timer's next tick is put off until shortly before then; from there on, and whenever the time left is
-// not known, it ticks at the window's own interval. Lives on the timer it paces, after the window's check.
+// not known, it ticks at the window's own interval. With no music playing (a file that would not play)
+// there is nothing to check until SetBgm starts a piece, so it ticks only once a second meanwhile.
+// Lives on the timer it paces, after the window's check.
 class BgmPacer final : public QObject {
 public:
     static constexpr int kLookBeforeEndMs = 100;
+    static constexpr int kNothingPlayingMs = 1000;
 
     BgmPacer(Context& ctx, QTimer& timer)
         : QObject(&timer), ctx_(ctx), timer_(timer), windowInterval_(timer.interval()) {
@@ -56,8 +59,13 @@ private:
 
     void Tick() {
         const int left = ctx_.sound.MusicMillisLeft();
-        timer_.setInterval(left > 2 * kLookBeforeEndMs ? std::max(windowInterval_, left - kLookBeforeEndMs)
-                                                       : windowInterval_);
+        if (!ctx_.sound.BgmPlaying()) {
+            timer_.setInterval(std::max(windowInterval_, kNothingPlayingMs));
+        } else if (left > 2 * kLookBeforeEndMs) {
+            timer_.setInterval(std::max(windowInterval_, left - kLookBeforeEndMs));
+        } else {
+            timer_.setInterval(windowInterval_);
+        }
     }
 
     Context& ctx_;
@@ -106,7 +114,7 @@ QPixmap LoadGif(const Context& ctx, const QString& file) {
         static QSet<QString> reported;
         if (!reported.contains(path)) {
             reported.insert(path);
-            std::cerr << "glimrow: picture not found or unreadable: " << path.toStdString() << "\n";
+            std::fprintf(stderr, "glimrow: picture not found or unreadable: %s\n", qPrintable(path));
         }
     }
     return p;
