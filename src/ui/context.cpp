@@ -3,6 +3,7 @@
 
 #include <QFileInfo>
 #include <QFont>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QSet>
@@ -105,6 +106,12 @@ void SetTopmost(QWidget* form, bool flag) {
 void ShowInfo(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Information, kGameTitle, text, QMessageBox::Ok, parent);
     box.exec();
+}
+
+QPixmap UiPicture(const QString& name) {
+    QImageReader reader(":/ui/" + name + ".png", "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }
 
 QPixmap LoadGif(const Context& ctx, const QString& file) {
