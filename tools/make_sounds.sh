@@ -501,7 +501,8 @@ soundfont=/usr/share/sounds/sf2/FluidR3_GM.sf2
 restart_lead_us=50000
 
 # record NAME MICROSECONDS: NAME.mid recorded into NAME.ogg, cut to the piece's length less the lead and
-# brought to a level a few dB under the effects.
+# brought to a level a few dB under the effects. In mono, like the effects: the pieces keep their
+# instruments near the middle, and a stereo recording would take twice the decoding while the game waits.
 record() {
     local name=$1 micros=$2
     local frames=$(((micros - restart_lead_us) * 44100 / 1000000))
@@ -512,7 +513,7 @@ record() {
         echo "$name: the recording is shorter than the piece" >&2
         exit 1
     fi
-    sox -R "$work/_$name.wav" "$work/_${name}_cut.wav" trim 0 "${frames}s" fade t 0 -0 0.02
+    sox -R "$work/_$name.wav" "$work/_${name}_cut.wav" channels 1 trim 0 "${frames}s" fade t 0 -0 0.02
     local gain
     gain=$(level "$work/_${name}_cut.wav" -23 -1)
     sox -R "$work/_${name}_cut.wav" -b 16 -e signed-integer "$work/_${name}_final.wav" gain "$gain"

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QSocketNotifier>
 #include <QWidget>
+#include <QWindow>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -77,9 +78,11 @@ bool QuitOnDestroyedWindow::nativeEventFilter(const QByteArray& eventType, void*
     if ((event->response_type & 0x7F) != XCB_DESTROY_NOTIFY) return false;
     const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
     // When Qt itself destroys a window (a closed window deleted, or one re-created for new window flags),
-    // no live widget holds that window any more by the time the report arrives.
+    // no shown window has it any more by the time the report arrives. (QWidget::internalWinId can still
+    // name a window Qt has re-created; the QWindow's id is the one in use.)
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->internalWinId() == destroyed->window && w->isVisible()) {
+        const QWindow* window = w->windowHandle();
+        if (w->isVisible() && window != nullptr && window->winId() == destroyed->window) {
             quitting_ = true;
             quit_();
             break;

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QFileInfo>
 #include <QFont>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QSet>
@@ -116,6 +117,12 @@ bool AskYesNo(QWidget* parent, const QString& text) {
     box.setEscapeButton(QMessageBox::No);
     box.exec();
     return box.clickedButton() == box.button(QMessageBox::Yes);
+}
+
+QPixmap UiPicture(const QString& name) {
+    QImageReader reader(":/ui/" + name + ".png", "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }
 
 QPixmap LoadGif(const Context& ctx, const QString& file) {

@@ -56,6 +56,10 @@ void ShowInfo(QWidget* parent, const QString& text);
 // A question titled "Glimrow Street" with Yes and No; whether Yes was pressed (closing the box says No).
 bool AskYesNo(QWidget* parent, const QString& text);
 
+// One of the windows' own PNG pictures (":/ui/" + name + ".png"). Read as PNG outright: an image read
+// by file name alone makes Qt load every image plugin on the system to ask each about the file.
+QPixmap UiPicture(const QString& name);
+
 // A picture from the picture folder (GifPath + file). A missing file is reported once on stderr and
 // gives a null pixmap, so the slot shows nothing rather than failing.
 QPixmap LoadGif(const Context& ctx, const QString& file);

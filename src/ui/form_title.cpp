@@ -30,7 +30,7 @@ form_Title::form_Title(Context& ctx, QWidget* parent) : RaisedFrameWindow(parent
     Image1 = new QLabel(client_);
     Place(Image1, 0, 0, 422, 143);
     Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap(":/ui/title.png"));
+    Image1->setPixmap(UiPicture("title"));
 
     Label2 = new QLabel("Ver.1.02", client_);
     Place(Label2, 312, 56, 76, 19);

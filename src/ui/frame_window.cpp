@@ -14,7 +14,7 @@ namespace glimrow::ui {
 
 RaisedFrameWindow::RaisedFrameWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(QIcon(":/ui/icon.png"));
+    setWindowIcon(QIcon(UiPicture("icon")));
     setWindowTitle(kGameTitle);
     setFont(GameFont(9));
     client_ = new QWidget(this);
