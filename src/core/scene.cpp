@@ -88,6 +88,20 @@ std::string Describe(const Scene& s) {
     return out;
 }
 
+bool ApplyToState(GameState& m, const Step& s) {
+    if (const auto* x = std::get_if<step::ApplyState>(&s)) {
+        SetState(m, x->cno, x->delta);
+    } else if (const auto* f = std::get_if<step::SetItemFlag>(&s)) {
+        m.Player.at(f->cno).Item.at(f->item) = f->value;
+    } else if (const auto* a = std::get_if<step::CountApproach>(&s)) {
+        int16_t& n = m.Player.at(a->cno).Love2;
+        if (n < INT16_MAX) ++n;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 namespace {
 void RunSteps(GameState& m, const Scene& scene, const ResumeFn& resume, SceneText& t) {
     // Every step kind is named here, so a new kind cannot be passed over without a decision.
@@ -98,12 +112,9 @@ void RunSteps(GameState& m, const Scene& scene, const ResumeFn& resume, SceneTex
                 [&](const step::SetMessage& x) { t.msg = x.text; },
                 [&](const step::AppendMessage& x) { t.msg += kCrLf + x.line; },
                 [&](const step::PlaySound& x) { t.sounds.push_back(x.name); },
-                [&](const step::ApplyState& x) { SetState(m, x.cno, x.delta); },
-                [&](const step::SetItemFlag& x) { m.Player.at(x.cno).Item.at(x.item) = x.value; },
-                [&](const step::CountApproach& x) {
-                    int16_t& n = m.Player.at(x.cno).Love2;
-                    if (n < INT16_MAX) ++n;
-                },
+                [&](const step::ApplyState& x) { ApplyToState(m, x); },
+                [&](const step::SetItemFlag& x) { ApplyToState(m, x); },
+                [&](const step::CountApproach& x) { ApplyToState(m, x); },
                 [&](const step::SetNotice& x) {
                     (x.which == Notice::State ? t.state : x.which == Notice::Syunyu ? t.syunyu : t.sisyutu) = x.text;
                 },

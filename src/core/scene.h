@@ -163,6 +163,10 @@ using Scene = std::vector<Step>;
 std::string Describe(const Step& s);
 std::string Describe(const Scene& s);
 
+// The game-state part of a step: SetState, a possession flag, a counted approach. Returns whether the
+// step was one of those; every other step leaves the state alone. The windowless runners share it.
+bool ApplyToState(GameState& m, const Step& s);
+
 // Plays a scene with no window and no waiting: the message and notices as text, state changes applied.
 // The headless simulator and the rule tests use it to see what a player would have seen.
 // `resume` answers step::Continue (the square's rules); without one, Continue adds nothing.

@@ -299,6 +299,15 @@ Scene btn_Ibent_Click(const GameState& m, const Session& s, int index, Random& r
     return scene;
 }
 
+std::string_view EventTitle(int no) {
+    if (const Event* e = FindEventNo(no)) {
+        for (const notation::Cue& c : e->opening) {
+            if (c.op == Op::Set) return c.text;
+        }
+    }
+    return {};
+}
+
 Scene AnswerEvent(const GameState& m, Session& s, ButtonSet set, int index, Random& rnd) {
     if (set != ButtonSet::Ibent || index < 0 || index > 1) return {};
     return btn_Ibent_Click(m, s, index, rnd);

@@ -156,6 +156,11 @@ Scene btn_Work_Click(const GameState& m, std::string_view tag, Random& rnd) {
     return s;
 }
 
+std::string_view JobCaption(int no) {
+    return no >= 1 && no <= static_cast<int>(kJobs.size()) ? kJobs[static_cast<std::size_t>(no - 1)].caption
+                                                           : std::string_view{};
+}
+
 Scene OpenJob(const GameState& m, Session& s, Random& rnd) {
     Scene scene = IbentWork(m, rnd);
     for (const Step& st : scene) {

@@ -287,6 +287,11 @@ Scene ResumeShop(const GameState& m, Session& s) {
     return {};
 }
 
+std::string_view ShopName(int16_t d) {
+    const ShopKind* k = KindOf(d);
+    return k != nullptr ? k->name : std::string_view{};
+}
+
 Scene OpenShop(const GameState& m, Session& s, Random& rnd) {
     return IbentShop(m, s, rnd);
 }
