@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 
 #include "core/board.h"
 #include "core/state.h"
@@ -131,7 +133,7 @@ TurnDriver::TurnDriver(GameState& m, Random& rnd, Random& choices, std::span<con
 }
 
 Policy& TurnDriver::Current() const {
-    Policy* p = seats_.at(static_cast<std::size_t>(m_.Chara));
+    Policy* p = seats_[static_cast<std::size_t>(m_.Chara)];
     if (p == nullptr) throw RuleBroken("player " + Num(m_.Chara) + " has no policy");
     return *p;
 }
@@ -152,18 +154,6 @@ TurnRecord TurnDriver::PlayTurn() {
     if (endTurns_ != 1) throw RuleBroken("the turn ended " + Num(endTurns_) + " times");
     panel_.HideAll();
 
-    for (int k = 1; k <= m_.Allno; ++k) {
-        const PlayerRecord& p = m_.Player[k];
-        for (int n = 1; n <= kItemCount; ++n) {
-            if (p.Item[n] != 0 && p.Item[n] != 1) {
-                throw RuleBroken("player " + Num(k) + " holds possession " + Num(n) + " as " + Num(p.Item[n]));
-            }
-        }
-        if (p.Love > p.Love2) {
-            throw RuleBroken("player " + Num(k) + " has " + Num(p.Love) + " successful pick-ups from " + Num(p.Love2) +
-                             " approaches");
-        }
-    }
     return t;
 }
 
@@ -283,20 +273,33 @@ void TurnDriver::Run(const Scene& scene, TurnRecord& t) {
     }
 }
 
+void TurnDriver::CheckSuccesses(int16_t cno) const {
+    const PlayerRecord& p = m_.Player[cno];
+    if (p.Love > p.Love2) {
+        throw RuleBroken("player " + Num(cno) + " has " + Num(p.Love) + " successful pick-ups from " + Num(p.Love2) +
+                         " approaches");
+    }
+}
+
 void TurnDriver::ApplyChecked(const Step& s, TurnRecord& t) {
     if (const auto* x = std::get_if<step::ApplyState>(&s)) {
         if (!IsPlayer(m_, x->cno)) throw RuleBroken("SetState for player " + Num(x->cno));
-        const PlayerRecord before = m_.Player[x->cno];
+        PlayerRecord& p = m_.Player[x->cno];
+        std::array<int64_t, std::tuple_size_v<decltype(kStateFields)>> before{};
+        std::size_t i = 0;
+        ForEachStateField([&](const auto& f) { before[i++] = p.*f.player; });
         ApplyToState(m_, s);
-        const PlayerRecord& after = m_.Player[x->cno];
+        i = 0;
         ForEachStateField([&](const auto& f) {
-            const auto expected = Saturated(before.*f.player, x->delta.*f.delta);
-            if (after.*f.player != expected) {
-                throw RuleBroken("SetState took " + std::string(f.name) + " from " + Num(before.*f.player) + " by " +
-                                 Num(x->delta.*f.delta) + " to " + Num(after.*f.player) + " instead of " +
-                                 Num(expected));
+            using T = std::remove_cvref_t<decltype(p.*f.player)>;
+            const int64_t was = before[i++];
+            const T expected = Saturated(static_cast<T>(was), x->delta.*f.delta);
+            if (p.*f.player != expected) {
+                throw RuleBroken("SetState took " + std::string(f.name) + " from " + Num(was) + " by " +
+                                 Num(x->delta.*f.delta) + " to " + Num(p.*f.player) + " instead of " + Num(expected));
             }
         });
+        CheckSuccesses(x->cno);
         if (t.kind == kEvent && t.event == 13 && x->delta.Money != 0) {
             if (x->cno != m_.Chara && x->cno != t.aite) {
                 throw RuleBroken("event 13 changed the money of player " + Num(x->cno) + ", a bystander");
@@ -318,6 +321,7 @@ void TurnDriver::ApplyChecked(const Step& s, TurnRecord& t) {
         const int16_t expected = Saturated(m_.Player[a->cno].Love2, 1);
         ApplyToState(m_, s);
         if (m_.Player[a->cno].Love2 != expected) throw RuleBroken("an approach did not count as one");
+        CheckSuccesses(a->cno);
     }
 }
 

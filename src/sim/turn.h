@@ -89,6 +89,7 @@ private:
     void Answer(TurnRecord& t);
     void Run(const Scene& scene, TurnRecord& t);
     void ApplyChecked(const Step& s, TurnRecord& t);
+    void CheckSuccesses(int16_t cno) const;
     Policy& Current() const;
 
     GameState& m_;

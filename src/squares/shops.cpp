@@ -179,7 +179,7 @@ Scene Buy(const GameState& m, Session& s) {
         out.insert(out.end(), {
                                   step::HideItem{pos},
                                   step::ShowChara{4, cno, 1},
-                                  step::SetNotice{Notice::State, std::string(g.text)},
+                                  step::SetNotice{Notice::State, Text::Fixed(g.text)},
                                   step::ApplyState{cno, g.effect},
                                   step::Pause{kPauseMs},
                                   step::SetNotice{Notice::State, ""},
@@ -202,7 +202,7 @@ Scene Treat(const GameState& m, const Session& s, ButtonSet clicked, int index) 
 
     const Treatment& r = (*t)[static_cast<std::size_t>(index)];
     using namespace notation;
-    Scene out;
+    Scene out = SceneWithRoom(12);
     const Players who{m.Chara, 0};
     Play(m, who, {face(b)}, out);
     out.push_back(step::HideChoices{set});
@@ -217,7 +217,8 @@ Scene Treat(const GameState& m, const Session& s, ButtonSet clicked, int index) 
 }  // namespace
 
 Scene IbentShop(const GameState& m, Session& s, Random& rnd) {
-    Scene out = {step::PlaySound{"shop"}};
+    Scene out = SceneWithRoom(10);
+    out.push_back(step::PlaySound{"shop"});
     s.shop = static_cast<int16_t>(Draw(rnd, 11));
     s.shelf = 0;
     s.shelfItems = {};
@@ -251,7 +252,8 @@ Scene pic_Item_Click(const GameState& m, Session& s, int index) {
     s.SelItem = static_cast<int16_t>(n);
     s.SelPos = static_cast<int16_t>(index);
 
-    Scene out = {step::SetMessage{NameAndPrice(n)}};
+    Scene out = SceneWithRoom(3);
+    out.push_back(step::SetMessage{NameAndPrice(n)});
     if (Owns(m, m.Chara, n)) {
         out.push_back(step::AppendMessage{"購入済み"});
         out.push_back(step::EnableChoice{ButtonSet::Shop, kBuy, false});
