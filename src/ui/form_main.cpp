@@ -359,9 +359,7 @@ void form_Main::PlayStep(const Step& s) {
             },
             [&](const step::PlaySound& x) { ctx_.sound.PlayWave(x.name); },
             [&](const step::SetMessage& x) { SetCaption(lbl_Msg, text(x.text)); },
-            [&](const step::AppendMessage& x) {
-                SetCaption(lbl_Msg, caption(lbl_Msg) + "\r\n" + text(x.line));
-            },
+            [&](const step::AppendMessage& x) { SetCaption(lbl_Msg, caption(lbl_Msg) + "\r\n" + text(x.line)); },
             [&](const step::SetNotice& x) {
                 QLabel* l = x.which == Notice::State ? lbl_State : x.which == Notice::Syunyu ? lbl_Syunyu : lbl_Sisyutu;
                 SetCaption(l, text(x.text));
