@@ -11,6 +11,7 @@ packages=(
   libsdl2-mixer-dev fluid-soundfont-gm
   fonts-ipafont-gothic
   libgtest-dev
+  desktop-file-utils appstream
 )
 
 ensure_packages() {

@@ -1,14 +1,18 @@
-// Checks that every picture the windows ask for is shipped with the size they expect, and that the
-// town map agrees with the board: one colour per square kind, roads exactly where squares are joined.
+// Checks that every picture the windows ask for is shipped with the size they expect and shows
+// what it should (no two of a set alike, the possessions as on the shelves, the lit stage lit), and
+// that the town map agrees with the board: one colour per square kind, roads exactly where squares
+// are joined.
 #include <QColor>
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QSet>
 #include <QtTest>
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "core/board.h"
 
@@ -47,6 +51,10 @@ class AssetsTest : public QObject {
 private slots:
     void picturesHaveTheirSizes_data();
     void picturesHaveTheirSizes();
+    void picturesOfOneSetAreAllDifferent_data();
+    void picturesOfOneSetAreAllDifferent();
+    void possessionPicturesAreTheShelfPictures();
+    void litStageIsBrighterThanUnlitStage();
     void mapColoursEachKindAlike();
     void mapHasRoadsExactlyWhereSquaresAreJoined();
 };
@@ -67,9 +75,25 @@ void AssetsTest::picturesHaveTheirSizes_data() {
         const QString koma = QString("koma%1.png").arg(face);
         QTest::newRow(qPrintable(koma)) << QDir(UiDir()).filePath(koma) << QSize(32, 64) << true;
     }
-    for (int n : {5, 6, 7, 8, 9, 10, 11, 12, 15, 17, 18, 19, 20, 21, 22, 23}) {
+    for (int n = 5; n <= 28; ++n) {
         const QString name = QString("chara%1.gif").arg(n);
         QTest::newRow(qPrintable(name)) << QDir(GifDir()).filePath(name) << portrait << true;
+    }
+    for (int n = 1; n <= 6; ++n) {
+        const QString name = QString("shop%1.gif").arg(n);
+        QTest::newRow(qPrintable(name)) << QDir(GifDir()).filePath(name) << QSize(300, 200) << false;
+    }
+    for (int n = 1; n <= 44; ++n) {
+        if (n == 11) continue;  // the cap is sold nowhere, so it has no shelf picture
+        const QString name = QString("item%1.gif").arg(n);
+        QTest::newRow(qPrintable(name)) << QDir(GifDir()).filePath(name) << QSize(150, 150) << true;
+    }
+    for (int n = 1; n <= 34; ++n) {
+        const QString name = QString("possession%1.png").arg(n);
+        QTest::newRow(qPrintable(name)) << QDir(UiDir()).filePath(name) << QSize(150, 150) << true;
+    }
+    for (const char* name : {"stage_dark.png", "stage_light.png"}) {
+        QTest::newRow(name) << QDir(UiDir()).filePath(name) << QSize(110, 250) << false;
     }
     for (int n = 1; n <= 6; ++n) {
         const QString name = QString("sai%1.png").arg(n);
@@ -94,7 +118,112 @@ void AssetsTest::picturesHaveTheirSizes() {
     if (clearCorner) {
         QVERIFY2(image.hasAlphaChannel(), qPrintable(path));
         QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+        // Something stands on the clear background: a figure, not an empty frame.
+        int opaque = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) opaque += qAlpha(image.pixel(x, y)) > 0;
+        }
+        QVERIFY2(opaque * 5 > image.width() * image.height(), qPrintable(path));
     }
+}
+
+namespace {
+
+// A small colour thumbnail over white, to compare pictures by what they show.
+QImage Thumbnail(const QString& path) {
+    QImage image(path);
+    if (image.isNull()) return image;
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter(&flat).drawImage(0, 0, image);
+    return flat.scaled(24, 24, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// Mean difference per colour channel of two thumbnails, 0 (alike) to 255.
+double Difference(const QImage& a, const QImage& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (a.width() * a.height() * 3);
+}
+
+}  // namespace
+
+void AssetsTest::picturesOfOneSetAreAllDifferent_data() {
+    QTest::addColumn<QStringList>("paths");
+    QStringList people, shops, goods;
+    for (int n = 5; n <= 28; ++n) people << QDir(GifDir()).filePath(QString("chara%1.gif").arg(n));
+    for (int n = 1; n <= 6; ++n) shops << QDir(GifDir()).filePath(QString("shop%1.gif").arg(n));
+    for (int n = 1; n <= 44; ++n) {
+        if (n != 11) goods << QDir(GifDir()).filePath(QString("item%1.gif").arg(n));
+    }
+    goods << QDir(UiDir()).filePath("possession11.png");
+    QTest::newRow("people met on squares") << people;
+    QTest::newRow("shop fronts") << shops;
+    QTest::newRow("goods") << goods;
+}
+
+void AssetsTest::picturesOfOneSetAreAllDifferent() {
+    QFETCH(QStringList, paths);
+    std::vector<QImage> thumbs;
+    for (const QString& path : paths) {
+        thumbs.push_back(Thumbnail(path));
+        QVERIFY2(!thumbs.back().isNull(), qPrintable(path));
+    }
+    for (size_t i = 0; i < thumbs.size(); ++i) {
+        for (size_t j = i + 1; j < thumbs.size(); ++j) {
+            const double d = Difference(thumbs[i], thumbs[j]);
+            QVERIFY2(d > 2.0, qPrintable(QString("%1 and %2 look alike (%3)").arg(paths[i], paths[j]).arg(d)));
+        }
+    }
+}
+
+void AssetsTest::possessionPicturesAreTheShelfPictures() {
+    // The possessions window shows each good as the shelves do: possession n must be nearest to
+    // item n of all the shelf pictures.
+    std::map<int, QImage> shelf;
+    for (int n = 1; n <= 44; ++n) {
+        if (n != 11) shelf[n] = Thumbnail(QDir(GifDir()).filePath(QString("item%1.gif").arg(n)));
+    }
+    for (int n = 1; n <= 34; ++n) {
+        if (n == 11) continue;
+        const QImage mine = Thumbnail(QDir(UiDir()).filePath(QString("possession%1.png").arg(n)));
+        QVERIFY(!mine.isNull());
+        int nearest = 0;
+        double best = 1e9;
+        for (const auto& [item, thumb] : shelf) {
+            const double d = Difference(mine, thumb);
+            if (d < best) best = d, nearest = item;
+        }
+        QVERIFY2(nearest == n, qPrintable(QString("possession%1.png looks like item%2.gif").arg(n).arg(nearest)));
+        QVERIFY2(best < 3.0, qPrintable(QString("possession%1.png differs from its shelf picture").arg(n)));
+    }
+}
+
+void AssetsTest::litStageIsBrighterThanUnlitStage() {
+    // Only the part of the stage the ending window shows counts: below its top 48 rows, and the
+    // strips beside the player's portrait.
+    auto brightness = [](const QImage& stage) {
+        double sum = 0;
+        int count = 0;
+        for (int y = 48; y < stage.height(); ++y) {
+            for (int x = 0; x < stage.width(); ++x) {
+                if (y >= 72 && x >= 20 && x < 90) continue;
+                sum += qGray(stage.pixel(x, y));
+                ++count;
+            }
+        }
+        return sum / count;
+    };
+    const QImage dark(QDir(UiDir()).filePath("stage_dark.png"));
+    const QImage light(QDir(UiDir()).filePath("stage_light.png"));
+    QVERIFY(!dark.isNull() && !light.isNull());
+    QVERIFY2(brightness(light) > brightness(dark) * 2,
+             qPrintable(QString("lit %1, unlit %2").arg(brightness(light)).arg(brightness(dark))));
 }
 
 void AssetsTest::mapColoursEachKindAlike() {

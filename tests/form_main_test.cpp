@@ -533,17 +533,25 @@ private slots:
                 m.Player[1].Like != before.Like);
     }
 
-    void lastTurnOfTheGameReturnsToTheTitle() {
+    void lastTurnOfTheGameOpensTheCeremony() {
         StartGame(2, 3);
+        const ProgramFolder folder;  // the ceremony writes the hall of fame beside the program
+        ctx->programDir = folder.Path();
         m.NowMonth = 3;
         m.NowWeek = 4;
         m.Chara = 2;
+        backend->log.clear();
         w->NextChara();
         QTRY_VERIFY(w.isNull());
-        const auto tops = QApplication::topLevelWidgets();
-        QVERIFY(std::any_of(tops.begin(), tops.end(),
-                            [](QWidget* t) { return qobject_cast<form_Title*>(t) != nullptr && t->isVisible(); }));
         QCOMPARE(m.NowMonth, int16_t(4));
+        form_Ending* ending = OpenWindow<form_Ending>();
+        QVERIFY(ending != nullptr);
+        // The game music stops, then the ending music starts.
+        const auto bgm5 = std::find(backend->log.begin(), backend->log.end(), "open " + sound->Folder() + "BGM5.mid");
+        QVERIFY(bgm5 != backend->log.end());
+        QVERIFY(std::find(backend->log.begin(), bgm5, "close") != bgm5);
+        QVERIFY(sound->BgmPlaying());
+        DeleteGameWindows();
     }
 };
 

@@ -16,36 +16,6 @@ using namespace glimrow;
 using namespace glimrow::ui;
 using namespace glimrow::ui::testing;
 
-namespace {
-
-// Answers every modal box that opens while it lives, writing down its text.
-class ModalAnswerer {
-public:
-    explicit ModalAnswerer(QWidget* watched) {
-        QObject::connect(&timer_, &QTimer::timeout, [this, watched] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr) return;
-            texts.push_back(box->text());
-            titles.push_back(box->windowTitle());
-            icons.push_back(box->icon());
-            if (watched != nullptr) {
-                watchedTopmostWhileShown.push_back(watched->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-            }
-            box->accept();
-        });
-        timer_.start(5);
-    }
-    QStringList texts;
-    QStringList titles;
-    QList<QMessageBox::Icon> icons;
-    QList<bool> watchedTopmostWhileShown;
-
-private:
-    QTimer timer_;
-};
-
-}  // namespace
-
 class FormSetteiTest : public QObject, protected ContextFixture {
     Q_OBJECT
 
@@ -302,7 +272,7 @@ private slots:
         QCOMPARE(w->Text2->text(), QString("5"));
         QCOMPARE(w->VScroll1->value(), 5);
 
-        ModalAnswerer answerer(w);
+        BoxAnswerer answerer({}, w);
         w->VScroll1->setValue(3);
         QCOMPARE(answerer.texts, QStringList{"現在までのプレイ期間より小さな値は設定できません"});
         QCOMPARE(answerer.titles, QStringList{"Glimrow Street"});
@@ -333,7 +303,7 @@ private slots:
         m.Allno = 2;
         m.Monthno = 3;
         m.NowMonth = 4;
-        ModalAnswerer answerer(nullptr);
+        BoxAnswerer answerer;
         Open()->OpenPlayPeriod();
         QVERIFY(answerer.texts.isEmpty());
         QCOMPARE(w->Text2->text(), QString("3"));
@@ -367,6 +337,30 @@ private slots:
         QTest::keyClick(w->Command3, Qt::Key_Space);
         QCOMPARE(m.Allno, int16_t(3));
         QCOMPARE(QApplication::focusWidget(), w->Text2);
+    }
+
+    // A name must come back out of the hall-of-fame file (Shift-JIS, the name in double quotes) as typed.
+    void nameBoxRefusesWhatTheHallOfFameCannotKeep() {
+        Open();
+        AnswerPlayersAndMonths(w->Option1[0], "3");
+        QTest::keyClicks(w->Text1, "Ta\"ro");
+        QCOMPARE(w->Text1->text(), QString("Taro"));
+        w->Text1->insert(QString::fromUtf8("😀"));  // as a paste or an input method would put it
+        w->Text1->insert(QString::fromUtf8("〜、<b>&,"));
+        QCOMPARE(w->Text1->text(), QString::fromUtf8("Taro〜、<b>&,"));
+        QVERIFY(w->Command1->isEnabled());
+
+        // Text that arrives around the filter never becomes a name.
+        for (const char* unfit : {"A\"B", "ab😀", "한국"}) {
+            w->Text1->setText(QString::fromUtf8(unfit));
+            QVERIFY2(!w->Command1->isEnabled(), unfit);
+            w->Command1_Click();
+            QCOMPARE(w->Frame1->y(), -128);
+            QVERIFY(m.Player[1].Name.empty());
+        }
+        w->Text1->setText(QString::fromUtf8("Taro〜、<b>&,"));
+        QTest::keyClick(w->Text1, Qt::Key_Return);
+        QCOMPARE(QString::fromStdString(m.Player[1].Name), QString::fromUtf8("Taro〜、<b>&,"));
     }
 };
 

@@ -87,21 +87,18 @@ private slots:
         QVERIFY(sound->BgmPlaying());
     }
 
-    void buttonsWithoutTheirWindowsYetOnlyClick_data() {
-        QTest::addColumn<int>("button");
-        QTest::newRow("続きから") << 2;
-        QTest::newRow("歴代Glimrows") << 4;
-    }
-
-    void buttonsWithoutTheirWindowsYetOnlyClick() {
-        QFETCH(int, button);
-        auto* t = new form_Title(*ctx);
-        const int before = VisibleWindows();
+    void rekidaiOpensTheHallOfFameAboveTheTitle() {
+        const ProgramFolder folder;
+        ctx->programDir = folder.Path();
+        QPointer<form_Title> t = new form_Title(*ctx);
         backend->log.clear();
-        QTest::mouseClick(button == 2 ? t->Command2 : t->Command4, Qt::LeftButton);
-        QCOMPARE(backend->log, (std::vector<std::string>{"effect-wait " + Sound("click.wav")}));
+        QTest::mouseClick(t->Command4, Qt::LeftButton);
+        QCOMPARE(backend->log, (std::vector<std::string>{"effect-wait " + sound->Folder() + "click.wav"}));
         QVERIFY(t->isVisible());
-        QCOMPARE(VisibleWindows(), before);
+        form_List* list = OpenWindow<form_List>();
+        QVERIFY(list != nullptr);
+        QVERIFY(!list->isModal());
+        DeleteGameWindows();
     }
 };
 

@@ -1,11 +1,15 @@
 // A whole short game through the real windows: title, settings, every turn of two players for three
-// months on the main window, and back to the title window when the last month is over.
+// months on the main window, the ending ceremony, and back to the title window with the overall winners
+// in the hall of fame.
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
 #include <algorithm>
 #include <map>
+#include <variant>
 
+#include "core/ceremony.h"
+#include "persist/hall_of_fame.h"
 #include "window_test.h"
 
 using namespace glimrow;
@@ -26,6 +30,8 @@ private slots:
 
     void twoPlayersPlayThreeMonthsFromTitleToTitle() {
         NewContext(rnd, false);
+        const ProgramFolder folder;
+        ctx->programDir = folder.Path();
         auto* title = new form_Title(*ctx);
         title->show();
         title->Command1_Click();
@@ -109,11 +115,39 @@ private slots:
         }
         QCOMPARE(landed, turns);
         QCOMPARE(m.NowMonth, int16_t(4));
-        QTRY_VERIFY(OpenWindow<form_Title>() != nullptr);
-        // The game music stopped with the main window, and the title music started again after it.
-        const auto bgm1 = std::find(backend->log.rbegin(), backend->log.rend(), "open " + sound->Folder() + "BGM1.mid");
-        const auto bgm0 = std::find(backend->log.rbegin(), backend->log.rend(), "open " + sound->Folder() + "BGM0.mid");
-        QVERIFY(bgm0 < bgm1);  // searched from the end: the title music is the later one
+
+        // The ceremony runs by itself and ends on the title window.
+        QPointer<form_Ending> ending = OpenWindow<form_Ending>();
+        QVERIFY(ending != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(ending.isNull(), 30000);
+        title = OpenWindow<form_Title>();
+        QVERIFY(title != nullptr);
+        // Game music, then the ending music, then the title music again (searched from the end).
+        const auto last = [&](const char* piece) {
+            return std::find(backend->log.rbegin(), backend->log.rend(), "open " + sound->Folder() + piece);
+        };
+        QVERIFY(last("BGM0.mid") < last("BGM5.mid"));
+        QVERIFY(last("BGM5.mid") < last("BGM1.mid"));
+        QVERIFY(last("BGM1.mid") != backend->log.rend());
+
+        // The overall winners of the finished game, with their final values, are in the hall of fame.
+        std::vector<persist::FameRecord> winners;
+        for (const ceremony::Step& s : ceremony::Ending(m)) {
+            if (const auto* r = std::get_if<ceremony::step::RecordWinner>(&s)) {
+                winners.push_back(persist::FameRecord::Of(m.Player[r->cno]));
+            }
+        }
+        QVERIFY(!winners.empty());
+        const auto recorded = persist::HallOfFame(folder.Path().toStdString()).Read();
+        QCOMPARE(recorded.size(), winners.size());
+        for (size_t i = 0; i < winners.size(); ++i) QVERIFY(recorded[i] == winners[i]);
+
+        // And "歴代Glimrows" lists them.
+        QTest::mouseClick(title->Command4, Qt::LeftButton);
+        form_List* list = OpenWindow<form_List>();
+        QVERIFY(list != nullptr);
+        QCOMPARE(list->List1->count(), static_cast<int>(winners.size()));
+        QCOMPARE(list->List1->item(0)->text(), QString::fromStdString(winners[0].Name));
         DeleteGameWindows();
     }
 };

@@ -2,6 +2,7 @@
 // sound files shipped with the game.
 #include "media/sound.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -57,6 +58,21 @@ TEST_F(SilentSound, WaitingEffectIsDroppedWhileAnotherSounds) {
     backend().SetEffectPlaying(false);
     sound.PlayWaveWait("click");
     EXPECT_EQ(backend().log, (Log{"effect /game/sound/cash.wav", "effect-wait /game/sound/click.wav"}));
+}
+
+TEST_F(SilentSound, VolumeIsClampedAndPassedOn) {
+    struct Case {
+        int music, effects;
+        int heardMusic, heardEffects;
+    };
+    for (const Case& c : {Case{40, 0, 40, 0}, Case{-3, 250, 0, 100}, Case{100, 100, 100, 100}}) {
+        SCOPED_TRACE(std::to_string(c.music) + " " + std::to_string(c.effects));
+        sound.SetVolume(c.music, c.effects);
+        EXPECT_EQ(sound.MusicVolume(), c.heardMusic);
+        EXPECT_EQ(sound.EffectsVolume(), c.heardEffects);
+        EXPECT_EQ(backend().musicVolume, c.heardMusic);
+        EXPECT_EQ(backend().effectsVolume, c.heardEffects);
+    }
 }
 
 TEST_F(SilentSound, MusicFileIsNamedInTheSoundFolder) {
@@ -313,6 +329,21 @@ TEST_F(SdlSound, EveryShippedFileLoads) {
         sound->Backend().CloseMusic();
     }
     EXPECT_EQ(Complaints(), "");
+}
+
+TEST_F(SdlSound, VolumeReachesTheMixerScaledFromTheMixedLevels) {
+    // Full music is the level the pieces were mixed at, a third of the mixer's scale; full effects are
+    // the whole scale.
+    const int music = MIX_MAX_VOLUME / 3;
+    sound->SetVolume(50, 25);
+    EXPECT_EQ(Mix_VolumeMusic(-1), music / 2);
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 4);
+    sound->SetVolume(0, 0);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+    EXPECT_EQ(Mix_Volume(0, -1), 0);
+    sound->SetVolume(100, 100);
+    EXPECT_EQ(Mix_VolumeMusic(-1), music);
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME);
 }
 
 TEST_F(SdlSound, WaitingEffectPlaysToItsEndUnlessAnotherSounds) {

@@ -1,15 +1,25 @@
-// What the window tests share: a fresh game context over a silent sound backend, and finding and removing
-// the windows a test opened.
+// What the window tests share: a fresh game context over a silent sound backend and an in-memory settings
+// store, finding and removing the windows a test opened, and answering message boxes.
 #pragma once
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QList>
+#include <QMessageBox>
 #include <QPointer>
 #include <QString>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "media/sound.h"
+#include "persist/settings_store.h"
 #include "ui/context.h"
+#include "ui/form_ending.h"
+#include "ui/form_list.h"
+#include "ui/form_loadsave.h"
 #include "ui/form_main.h"
 #include "ui/form_settei.h"
 #include "ui/form_title.h"
@@ -29,14 +39,59 @@ T* OpenWindow() {
 inline void DeleteGameWindows() {
     QList<QPointer<QWidget>> windows;
     for (QWidget* t : QApplication::topLevelWidgets()) {
-        if (qobject_cast<form_Settei*>(t) || qobject_cast<form_Title*>(t) || qobject_cast<form_Main*>(t)) {
+        if (qobject_cast<form_Settei*>(t) || qobject_cast<form_Title*>(t) || qobject_cast<form_Main*>(t) ||
+            qobject_cast<form_Ending*>(t) || qobject_cast<form_List*>(t) || qobject_cast<form_LoadSave*>(t)) {
             windows.append(t);
         }
     }
     for (const QPointer<QWidget>& t : windows) delete t.data();
 }
 
-// A game context like the one main() builds, with sound going to a SilentBackend whose log tests read.
+// A program folder of a test's own, with the shipped picture and sound folders linked in, so files the
+// game writes beside the program (the hall of fame) never meet another test's.
+class ProgramFolder {
+public:
+    ProgramFolder() {
+        const QString assets = qEnvironmentVariable("GLIMROW_ASSET_DIR");
+        for (const char* sub : {"gif", "sound"}) QFile::link(assets + "/" + sub, dir_.filePath(sub));
+    }
+    QString Path() const { return dir_.path(); }
+    QString File(const QString& name) const { return dir_.filePath(name); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Answers every message box that opens while it lives, writing down what it showed. `onBox` runs
+// while the box is open; a watched window's topmost flag is written down as the box shows.
+class BoxAnswerer {
+public:
+    explicit BoxAnswerer(std::function<void()> onBox = {}, QWidget* watched = nullptr) {
+        QObject::connect(&timer_, &QTimer::timeout, [this, onBox, watched] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) return;
+            texts.push_back(box->text());
+            titles.push_back(box->windowTitle());
+            icons.push_back(box->icon());
+            if (watched != nullptr) {
+                watchedTopmostWhileShown.push_back(watched->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            }
+            if (onBox) onBox();
+            box->accept();
+        });
+        timer_.start(5);
+    }
+    QStringList texts;
+    QStringList titles;
+    QList<QMessageBox::Icon> icons;
+    QList<bool> watchedTopmostWhileShown;
+
+private:
+    QTimer timer_;
+};
+
+// A game context like the one main() builds, with sound going to a SilentBackend whose log tests read
+// and the save slots in memory.
 class ContextFixture {
 protected:
     // withFolders: the picture and sound folders set as the title window would set them.
@@ -50,11 +105,13 @@ protected:
             m.GifPath = (dir + "/gif/").toStdString();
             sound->SetFolder((dir + "/sound/").toStdString());
         }
-        ctx = std::make_unique<Context>(Context{m, *sound, rnd, dir});
+        store = std::make_unique<persist::MemoryStore>();
+        ctx = std::make_unique<Context>(Context{m, *sound, rnd, dir, store.get()});
     }
 
     void ResetContext() {
         ctx.reset();
+        store.reset();
         sound.reset();
         backend = nullptr;
     }
@@ -63,6 +120,7 @@ protected:
     GameState m;
     media::SilentBackend* backend = nullptr;
     std::unique_ptr<media::Sound> sound;
+    std::unique_ptr<persist::MemoryStore> store;
     std::unique_ptr<Context> ctx;
 };
 

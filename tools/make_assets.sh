@@ -8,4 +8,5 @@ cmake -S "$root" -B "$build" -DGLIMROW_BUILD_TOOLS=ON -DGLIMROW_BUILD_TESTS=OFF 
 cmake --build "$build" --target glimrow_assetgen -j2
 export GLIMROW_ASSETGEN="$build/bin/glimrow_assetgen"
 bash "$here/make_pictures.sh"
+bash "$here/make_icons.sh"
 bash "$here/make_sounds.sh"

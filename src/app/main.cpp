@@ -1,16 +1,26 @@
-// Start-up: the font, the program folder, sound, and the title window.
+// Start-up: the command line, the font, the data folder, sound with its kept volume, and the title window.
 #include <QApplication>
 #include <QStyleFactory>
+#include <QTimer>
+#include <memory>
 
+#include "app/command_line.h"
 #include "core/module1.h"
 #include "core/random.h"
 #include "media/sound.h"
 #include "ui/context.h"
 #include "ui/form_title.h"
+#include "ui/form_volume.h"
+#include "ui/places.h"
+#include "ui/qsettings_store.h"
 
 int main(int argc, char** argv) {
+    if (const auto answered = glimrow::app::AnswerCommandLine(argc, argv)) return *answered;
+    auto displayGuard = std::make_unique<glimrow::app::DisplayGuard>();
     QApplication app(argc, argv);
+    displayGuard.reset();
     QApplication::setApplicationName("Glimrow Street");
+    QApplication::setDesktopFileName(GLIMROW_APP_ID);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     glimrow::ui::InstallGameFont();
     QApplication::setFont(glimrow::ui::GameFont(9));
@@ -18,9 +28,13 @@ int main(int argc, char** argv) {
     glimrow::GameState state;
     glimrow::ClockRandom rnd;
     glimrow::media::Sound sound(glimrow::media::MakeSdlBackend());
-    glimrow::ui::Context ctx{state, sound, rnd, QApplication::applicationDirPath()};
+    glimrow::ui::ApplyStoredVolume(sound);
+    glimrow::ui::QSettingsStore store;
+    glimrow::ui::Context ctx{state, sound, rnd, glimrow::ui::FindDataDir(QApplication::applicationDirPath()), &store};
 
     (new glimrow::ui::form_Title(ctx))->show();
+    // For checking an installation: start, show the title window, and leave.
+    if (qEnvironmentVariableIsSet("GLIMROW_EXIT_AFTER_START")) QTimer::singleShot(0, &app, &QApplication::quit);
     const int rc = QApplication::exec();
     glimrow::ui::BgmCommand(ctx, 1);
     return rc;

@@ -186,6 +186,12 @@ public:
         if (music_) Mix_HaltMusic();
     }
 
+    void SetVolume(int music, int effects) override {
+        // 100 is the level each was tuned for: the music's clean gain, the effects at full scale.
+        Mix_VolumeMusic(kMusicVolume * music / 100);
+        Mix_Volume(-1, MIX_MAX_VOLUME * effects / 100);
+    }
+
     void CloseMusic() override {
         if (!music_) return;
         Mix_HaltMusic();

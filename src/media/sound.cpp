@@ -2,6 +2,8 @@
 // music is opened, played once, restarted by the windows' 100 ms check and closed again.
 #include "media/sound.h"
 
+#include <algorithm>
+
 namespace glimrow::media {
 
 Sound::Sound(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {}
@@ -14,6 +16,12 @@ void Sound::PlayWaveWait(std::string_view name) {
     // A click never interrupts an outcome sound: it is dropped and the button acts at once.
     if (backend_->EffectPlaying()) return;
     backend_->PlayEffectToEnd(folder_ + std::string(name) + ".wav");
+}
+
+void Sound::SetVolume(int music, int effects) {
+    musicVolume_ = std::clamp(music, 0, 100);
+    effectsVolume_ = std::clamp(effects, 0, 100);
+    backend_->SetVolume(musicVolume_, effectsVolume_);
 }
 
 void Sound::SetBgmFile(std::string_view name) {

@@ -31,6 +31,12 @@ public:
     virtual bool RewindMusic() = 0;
     virtual void StopMusic() = 0;
     virtual void CloseMusic() = 0;
+
+    // Loudness of the music and of the effects, each from 0 (silent) to 100 (the game's normal level).
+    virtual void SetVolume(int music, int effects) {
+        (void)music;
+        (void)effects;
+    }
 };
 
 // A backend that plays nothing and writes down what it was asked, for tests and machines with no sound.
@@ -46,6 +52,14 @@ public:
     bool RewindMusic() override;
     void StopMusic() override;
     void CloseMusic() override;
+    void SetVolume(int music, int effects) override {
+        musicVolume = music;
+        effectsVolume = effects;
+    }
+
+    // The loudness last asked for.
+    int musicVolume = 100;
+    int effectsVolume = 100;
 
     // Test controls.
     void SetEffectPlaying(bool playing) { effectPlaying_ = playing; }
@@ -86,6 +100,11 @@ public:
     // Other values do nothing.
     void BgmCommand(int mode);
 
+    // Music and effect loudness, 0 to 100 each, 100 being the game's normal level; others are clamped.
+    void SetVolume(int music, int effects);
+    int MusicVolume() const { return musicVolume_; }
+    int EffectsVolume() const { return effectsVolume_; }
+
     const std::string& BgmFile() const { return bgmFile_; }
     bool BgmPlaying() const { return bgmPlaying_; }
     AudioBackend& Backend() { return *backend_; }
@@ -95,6 +114,8 @@ private:
     std::string folder_;
     std::string bgmFile_;
     bool bgmPlaying_ = false;
+    int musicVolume_ = 100;
+    int effectsVolume_ = 100;
 };
 
 }  // namespace glimrow::media

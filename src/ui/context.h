@@ -10,6 +10,7 @@
 #include "core/module1.h"
 #include "core/random.h"
 #include "media/sound.h"
+#include "persist/settings_store.h"
 
 class QPixmap;
 class QTimer;
@@ -22,6 +23,8 @@ struct Context {
     media::Sound& sound;
     Random& rnd;
     QString programDir;  // the folder that holds the program, without a trailing separator
+    // The save slots' store; none: the user's INI file.
+    persist::SettingsStore* store = nullptr;
 };
 
 // The font the windows are designed in; it maps to IPAPGothic.

@@ -10,7 +10,9 @@
 #include <variant>
 
 #include "core/board.h"
+#include "ui/form_ending.h"
 #include "ui/form_item.h"
+#include "ui/form_loadsave.h"
 #include "ui/form_title.h"
 
 namespace glimrow::ui {
@@ -38,6 +40,7 @@ form_Main::form_Main(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
     setWindowIcon(QIcon(":/ui/icon.png"));
     BuildLayout();
     ConnectControls();
+    ConnectCommands();
 
     timer_BGM.setInterval(Interval(100));
     timer_Move.setInterval(Interval(100));
@@ -56,6 +59,7 @@ form_Main::form_Main(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
 void form_Main::ConnectControls() {
     connect(pic_Sai[0], &ClickLabel::clicked, this, [this] { pic_Sai_Click(0); });
     connect(Command1, &QPushButton::clicked, this, [this] { form_Item::Open(ctx_, this); });
+    connect(btn_LoadSave, &QPushButton::clicked, this, &form_Main::btn_LoadSave_Click);
     for (int k = 0; k < static_cast<int>(btn_Move.size()); ++k) {
         connect(btn_Move[k], &QPushButton::clicked, this, [this, k] { btn_Move_Click(k); });
     }
@@ -88,6 +92,7 @@ void form_Main::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
     AbandonTurn();
+    CloseCommandWindows();
     SetBgm(ctx_, timer_BGM, "", false, 1);
 }
 
@@ -202,10 +207,26 @@ void form_Main::NextChara() {
         Setform(ctx_.m.Chara);
         return;
     }
-    // The game is over. Until the award ceremony exists, the title window follows at once.
+    // The game is over: the game music stops, this window closes and the ceremony begins.
     SetBgm(ctx_, timer_BGM, "", false, 1);
+    auto* ending = new form_Ending(ctx_);
+    // The ending window is shown before this one closes, so the program never stands without a window.
+    ending->show();
     close();
-    (new form_Title(ctx_))->show();
+    SetBgm(ctx_, ending->timer_BGM, "BGM5", true, 0);
+    ending->Ending();
+}
+
+// ---- commands ----
+
+void form_Main::btn_LoadSave_Click() {
+    // Once a modal window is open this window takes no commands.
+    if (QApplication::activeModalWidget() != nullptr) return;
+    ctx_.sound.PlayWaveWait("click");
+    auto* f = new form_LoadSave(ctx_, this);
+    SetTag(f->Command1, "1");
+    f->Setform();
+    f->show();
 }
 
 // ---- dice and movement ----
@@ -439,7 +460,8 @@ bool form_Main::Form_KeyDown(int key) {
             if (QWidget* choice = FocusedChoice()) PressChoice(choice);
             return true;
         case Qt::Key_F1:
-            return true;  // help comes with the commands of the side panel
+            ShowHelp();
+            return true;
         default:
             return false;
     }

@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -55,9 +56,21 @@ public:
     void btn_Work_Click(int index) { Choose(ButtonSet::Work, index); }
     const Session& SquareSession() const { return session_; }
 
+    // Opens the load/save window over this one.
+    void btn_LoadSave_Click();
+
     // Ends whatever the turn is doing: the scene, the die, the walk, the square's buttons and pictures,
     // the texts. Closing the window, loading a game and the game's end go through here.
     void AbandonTurn();
+
+    // Side-panel commands (form_main_commands.cpp); each works at any moment of a turn.
+    void Command2_Click();  // 音量の調節: the game's volume window
+    void Command3_Click();  // HELP
+    void Command4_Click();  // バージョン情報: the version window, modal
+    void Command5_Click();  // 終了: stops the music and ends the program at once
+    void Command6_Click();  // プレイ期間の変更: the settings window on its months question
+    // The help file's contents page in the help viewer; nothing when there is no help file.
+    void ShowHelp();
 
     // The scene in progress, if any.
     ScenePlayer& Player() { return *player_; }
@@ -128,6 +141,10 @@ private:
     void BuildMessagePanel();
     void BuildSidePanel();
     void ConnectControls();
+    // The side-panel commands (form_main_commands.cpp).
+    void ConnectCommands();
+    // Closes the windows the commands opened that would outlive this one.
+    void CloseCommandWindows();
     void Form_Load();
     void Form_Unload();
     // The window sees keys before its controls; returns whether the key was used up.
@@ -154,6 +171,11 @@ private:
     ScenePlayer* player_ = nullptr;
     Session session_;
     bool unloaded_ = false;
+    // Windows the commands opened, so a second click brings the open one forward.
+    QPointer<QWidget> volumeWindow_;
+    QPointer<QWidget> helpViewer_;
+    QPointer<QWidget> aboutWindow_;
+    QPointer<QWidget> periodWindow_;
 };
 
 }  // namespace glimrow::ui

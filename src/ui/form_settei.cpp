@@ -15,6 +15,7 @@
 
 #include "ui/form_main.h"
 #include "ui/form_title.h"
+#include "ui/name_filter.h"
 
 namespace glimrow::ui {
 
@@ -91,6 +92,8 @@ form_Settei::form_Settei(Context& ctx, QWidget* parent) : RaisedFrameWindow(pare
     Label3 = Caption("名前", Frame1, 24, 152);
     Text1 = new QLineEdit(Frame1);
     Place(Text1, 56, 152, 97, 18);
+    // A name must come back out of the hall-of-fame file as it went in.
+    Text1->setValidator(new NameValidator(Text1));
     Command1 = Button("決定", Frame1, 160, 152, 57, 17);
     Command1->setEnabled(false);
 
@@ -197,7 +200,8 @@ void form_Settei::Command2_Click() {
 
 // Name, 決定
 void form_Settei::Command1_Click() {
-    if (finished_) return;
+    // Nothing once done; no name yet, or one the hall of fame could not keep.
+    if (finished_ || !Command1->isEnabled()) return;
     ctx_.sound.PlayWaveWait("click");
     ctx_.m.Player.at(EntryNo).Name = Text1->text().toStdString();
     ShowQuestion(kFaceTop);
@@ -244,7 +248,7 @@ void form_Settei::StartGame() {
 }
 
 void form_Settei::Text1_Change() {
-    Command1->setEnabled(!Text1->text().isEmpty());
+    Command1->setEnabled(!Text1->text().isEmpty() && NameFits(Text1->text()));
 }
 
 void form_Settei::Text2_Change() {

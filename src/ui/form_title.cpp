@@ -5,9 +5,12 @@
 #include <QCoreApplication>
 #include <QPixmap>
 
-#include "squares/items.h"
 #include "squares/girls.h"
+#include "squares/items.h"
+#include "ui/form_list.h"
+#include "ui/form_loadsave.h"
 #include "ui/form_settei.h"
+#include "ui/widgets.h"
 
 namespace glimrow::ui {
 
@@ -83,8 +86,15 @@ void form_Title::Command1_Click() {
 
 // 続きから
 void form_Title::Command2_Click() {
+    if (!isVisible()) return;  // already gone to the load window
     ctx_.sound.PlayWaveWait("click");
-    // Opens the load/save window (form_LoadSave) for loading, once it exists; until then the title stays.
+    // The load window opens before the title closes, so the program always has a window.
+    auto* f = new form_LoadSave(ctx_, nullptr);
+    SetTag(f->Command1, "0");
+    f->Setform();
+    f->btn_Save->hide();
+    f->show();
+    close();
 }
 
 // おわり
@@ -99,7 +109,7 @@ void form_Title::Command3_Click() {
 // 歴代Glimrows
 void form_Title::Command4_Click() {
     ctx_.sound.PlayWaveWait("click");
-    // Opens the hall-of-fame window (form_List) above the title, once it exists.
+    form_List::Open(ctx_);
 }
 
 }  // namespace glimrow::ui

@@ -30,8 +30,31 @@ int MakePictures(const QString& outDir) {
             if (expression == 'a') ok = SavePng(portrait, outDir, QString("face%1.png").arg(face)) && ok;
         }
     }
-    for (int number : {5, 6, 7, 8, 9, 10, 11, 12, 15, 17, 18, 19, 20, 21, 22, 23}) {
+    for (int number = 5; number <= 28; ++number) {
         ok = SavePng(PaintPerson(number), outDir, QString("chara%1.png").arg(number)) && ok;
+    }
+    // Goods: every card as a shelf picture; the possessions' cards again for the possessions window.
+    for (int item = 1; item <= 44; ++item) {
+        const QImage card = PaintGood(item);
+        ok = SavePng(card, outDir, QString("item%1.png").arg(item)) && ok;
+        if (item <= 34) ok = SavePng(card, outDir, QString("possession%1.png").arg(item)) && ok;
+    }
+    for (int shop = 1; shop <= 6; ++shop) {
+        ok = SavePng(PaintShopFront(shop), outDir, QString("shop%1.png").arg(shop)) && ok;
+    }
+    ok = SavePng(PaintStage(false), outDir, "stage_dark.png") && ok;
+    ok = SavePng(PaintStage(true), outDir, "stage_light.png") && ok;
+    return ok ? 0 : 1;
+}
+
+int MakeIcons(const QString& outDir) {
+    if (!QDir().mkpath(outDir)) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(outDir));
+        return 1;
+    }
+    bool ok = true;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        ok = assetgen::SavePng(assetgen::PaintIcon(size), outDir, QString("glimrow-%1.png").arg(size)) && ok;
     }
     return ok ? 0 : 1;
 }

@@ -392,6 +392,26 @@ void PaintGloom(QPainter& p, const FaceFrame& f) {
     p.restore();
 }
 
+void PaintBow(QPainter& p, QPointF at, qreal size, const QColor& colour) {
+    for (qreal side : {-1.0, 1.0}) {
+        QPainterPath loop;
+        loop.moveTo(at);
+        loop.cubicTo(at + QPointF(side * size * 0.6, -size * 0.9), at + QPointF(side * size * 1.3, -size * 0.5),
+                     at + QPointF(side * size * 1.2, 0));
+        loop.cubicTo(at + QPointF(side * size * 1.3, size * 0.5), at + QPointF(side * size * 0.6, size * 0.9), at);
+        Solid(p, loop, Fall(at.y() - size, at.y() + size, colour.lighter(125), colour), colour, 1);
+        QPainterPath tail;
+        tail.moveTo(at);
+        tail.lineTo(at + QPointF(side * size * 0.7, size * 1.4));
+        tail.lineTo(at + QPointF(side * size * 0.25, size * 1.3));
+        tail.closeSubpath();
+        Solid(p, tail, colour.darker(110), colour, 1);
+    }
+    QPainterPath knot;
+    knot.addEllipse(at, size * 0.3, size * 0.35);
+    Solid(p, knot, colour.lighter(115), colour, 1);
+}
+
 void PaintSparkle(QPainter& p, QPointF at, qreal size, const QColor& colour) {
     QPainterPath star;
     star.moveTo(at + QPointF(0, -size));

@@ -78,4 +78,7 @@ void PaintSweat(QPainter& p, QPointF at, qreal size = 1);
 void PaintGloom(QPainter& p, const FaceFrame& f);
 void PaintSparkle(QPainter& p, QPointF at, qreal size, const QColor& colour);
 
+// A ribbon bow with two tails, centred on its knot.
+void PaintBow(QPainter& p, QPointF at, qreal size, const QColor& colour);
+
 }  // namespace assetgen

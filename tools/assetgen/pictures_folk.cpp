@@ -7,6 +7,7 @@
 #include "assetgen/pictures_face.h"
 #include "assetgen/pictures_kit.h"
 #include "assetgen/pictures_parts.h"
+#include "assetgen/pictures_things.h"
 
 namespace assetgen {
 
@@ -66,26 +67,6 @@ void PaintCollarVee(QPainter& p, const FaceFrame& f, qreal depth, const QColor& 
     vee.lineTo(55, f.shoulderY + depth);
     vee.closeSubpath();
     Solid(p, vee, inner, inner, 1);
-}
-
-void PaintBow(QPainter& p, QPointF at, qreal size, const QColor& colour) {
-    for (qreal side : {-1.0, 1.0}) {
-        QPainterPath loop;
-        loop.moveTo(at);
-        loop.cubicTo(at + QPointF(side * size * 0.6, -size * 0.9), at + QPointF(side * size * 1.3, -size * 0.5),
-                     at + QPointF(side * size * 1.2, 0));
-        loop.cubicTo(at + QPointF(side * size * 1.3, size * 0.5), at + QPointF(side * size * 0.6, size * 0.9), at);
-        Solid(p, loop, Fall(at.y() - size, at.y() + size, colour.lighter(125), colour), colour, 1);
-        QPainterPath tail;
-        tail.moveTo(at);
-        tail.lineTo(at + QPointF(side * size * 0.7, size * 1.4));
-        tail.lineTo(at + QPointF(side * size * 0.25, size * 1.3));
-        tail.closeSubpath();
-        Solid(p, tail, colour.darker(110), colour, 1);
-    }
-    QPainterPath knot;
-    knot.addEllipse(at, size * 0.3, size * 0.35);
-    Solid(p, knot, colour.lighter(115), colour, 1);
 }
 
 // 5: an elegant flight attendant with her cap, scarf and neat bun.
@@ -686,13 +667,14 @@ void PaintRobber(QPainter& p) {
     DrawEmoji(p, QString::fromUtf8("💰"), QRectF(66, 118, 42, 46));
 }
 
-// 18: the milk shop's boss, red with anger, headband and apron.
-void PaintMilkBoss(QPainter& p) {
+// 18: a stern old master red with anger, in headband and work apron: the boss of the milk round
+// and the pottery teacher alike.
+void PaintOldMaster(QPainter& p) {
     FaceFrame f;
     f.halfWidth = 33;
     f.jaw = 0.7;
     f.top = 18;
-    const QColor skin(250, 186, 160), shirt(70, 120, 200), grey(170, 170, 176);
+    const QColor skin(250, 186, 160), shirt(70, 120, 200), grey(170, 170, 176), indigo(40, 56, 110);
     Solid(p, ShouldersPath(f, 6), Fall(f.shoulderY, 180, shirt.lighter(115), shirt.darker(115)), shirt);
     QPainterPath apron;
     apron.moveTo(30, 182);
@@ -700,13 +682,16 @@ void PaintMilkBoss(QPainter& p) {
     apron.lineTo(78, f.shoulderY + 12);
     apron.lineTo(80, 182);
     apron.closeSubpath();
-    Solid(p, apron, QColor(252, 252, 252), QColor(200, 200, 200));
-    p.setPen(QPen(QColor(220, 220, 220), 2));
+    Solid(p, apron, Fall(f.shoulderY, 180, indigo.lighter(135), indigo), indigo);
+    p.setPen(QPen(indigo.darker(130), 2));
     p.drawLine(QPointF(36, f.shoulderY + 12), QPointF(42, f.shoulderY - 2));
     p.drawLine(QPointF(74, f.shoulderY + 12), QPointF(68, f.shoulderY - 2));
-    p.setFont(Lettering(17));
-    p.setPen(QColor(40, 90, 190));
-    p.drawText(QRectF(30, f.shoulderY + 20, 50, 24), Qt::AlignCenter, QString::fromUtf8("牛乳"));
+    // Stitched pocket and a white stripe along the hem.
+    p.setPen(QPen(QColor(220, 226, 240), 1, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(42, f.shoulderY + 24, 26, 20));
+    p.setPen(QPen(QColor(236, 240, 250), 2.4));
+    p.drawLine(QPointF(31, 170), QPointF(79, 170));
     PaintHead(p, f, {skin});
     // Grey hair left round the sides, bald on top.
     for (qreal side : {-1.0, 1.0}) {
@@ -960,7 +945,7 @@ void PaintMascot(QPainter& p) {
     PaintSparkle(p, QPointF(8, 60), 4, QColor(255, 236, 90));
 }
 
-// 22: a happy puppy sitting up.
+// 23: a happy puppy sitting up.
 void PaintPuppy(QPainter& p) {
     const QColor coat(232, 170, 98), white(255, 248, 236);
     // Tail, body and chest.
@@ -1025,7 +1010,7 @@ void PaintPuppy(QPainter& p) {
     Solid(p, tongue, QColor(255, 120, 140), QColor(220, 80, 100), 0.8);
 }
 
-// 23: a calico cat sitting with its tail round its paws.
+// 22: a calico cat sitting with its tail round its paws.
 void PaintCat(QPainter& p) {
     const QColor white(255, 252, 246), orange(240, 150, 60), black(60, 54, 60);
     const QPainterPath body = Blob({{22, 180}, {24, 132}, {38, 100}, {72, 100}, {86, 132}, {88, 180}}, 0.18);
@@ -1159,7 +1144,7 @@ QImage PaintPerson(int number) {
             PaintRobber(p);
             break;
         case 18:
-            PaintMilkBoss(p);
+            PaintOldMaster(p);
             break;
         case 19:
             PaintDirector(p);
@@ -1171,12 +1156,13 @@ QImage PaintPerson(int number) {
             PaintMascot(p);
             break;
         case 22:
-            PaintPuppy(p);
-            break;
-        case 23:
             PaintCat(p);
             break;
+        case 23:
+            PaintPuppy(p);
+            break;
         default:
+            PaintEventFigure(p, number);
             break;
     }
     p.end();

@@ -75,6 +75,28 @@ void DrawEmoji(QPainter& p, const QString& glyph, const QRectF& box) {
     p.drawImage(target, image);
 }
 
+void DrawEmojiRecoloured(QPainter& p, const QString& glyph, const QRectF& box,
+                         const std::function<QColor(const QColor&, const QPointF&)>& recolour) {
+    const QImage& image = EmojiImage(glyph);
+    if (image.isNull()) return;
+    QImage tinted = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < tinted.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(tinted.scanLine(y));
+        for (int x = 0; x < tinted.width(); ++x) {
+            if (qAlpha(line[x]) == 0) continue;
+            const QPointF where((x + 0.5) / tinted.width(), (y + 0.5) / tinted.height());
+            QColor c = recolour(QColor::fromRgba(line[x]), where);
+            c.setAlpha(qAlpha(line[x]));
+            line[x] = c.rgba();
+        }
+    }
+    const qreal scale = std::min(box.width() / tinted.width(), box.height() / tinted.height());
+    const QSizeF size(tinted.width() * scale, tinted.height() * scale);
+    p.drawImage(
+        QRectF(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2, size.width(), size.height()),
+        tinted);
+}
+
 QFont Lettering(qreal pixelSize, bool bold) {
     QFont font("IPAPGothic");
     font.setPixelSize(std::max(1, qRound(pixelSize)));

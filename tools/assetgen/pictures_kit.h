@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
+#include <functional>
 
 namespace assetgen {
 
@@ -27,6 +28,11 @@ QImage Shrink(const QImage& canvas, QSize size);
 
 // Draws an emoji glyph (Noto Color Emoji) fitted into box, keeping its proportions, centred.
 void DrawEmoji(QPainter& p, const QString& glyph, const QRectF& box);
+
+// Draws an emoji glyph with every colour passed through recolour first, which also learns where the
+// pixel lies in the glyph (0..1 across and down): the variants of one good.
+void DrawEmojiRecoloured(QPainter& p, const QString& glyph, const QRectF& box,
+                         const std::function<QColor(const QColor&, const QPointF&)>& recolour);
 
 // The lettering font (IPAPGothic) at a pixel size.
 QFont Lettering(qreal pixelSize, bool bold = true);

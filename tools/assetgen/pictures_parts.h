@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
+#include <QRectF>
 
 namespace assetgen {
 
@@ -25,13 +27,26 @@ QImage PaintArrow(int direction);
 // The title picture (400 x 200, drawn to be shown stretched to 422 x 143).
 QImage PaintTitle();
 
-// The window icon (64 x 64).
-QImage PaintIcon();
+// The window icon (64 x 64), and the same picture at the desktop's icon sizes.
+QImage PaintIcon(int size = 64);
 
 // A player's portrait (110 x 180): face 1 to 4, expression 'a' plain, 'b' pleased, 'c' dismayed.
 QImage PaintPlayer(int face, char expression);
 
-// A person met on a square (110 x 180), by picture number (5 to 12, 15, 17 to 23).
+// A person or thing met on a square (110 x 180), by picture number (5 to 28).
 QImage PaintPerson(int number);
+
+// A good of the shops on its card (150 x 150), item 1 to 44: the shelf picture, and for the
+// possessions 1 to 34 also the possessions window's picture.
+QImage PaintGood(int item);
+
+// The drawing of a good without its card, fitted into box (as if the box were a card).
+void DrawGood(QPainter& p, int item, const QRectF& box);
+
+// A shop front (300 x 200), 1 to 6.
+QImage PaintShopFront(int shop);
+
+// A stage of the ending ceremony (110 x 250), unlit or lit by its spotlight.
+QImage PaintStage(bool lit);
 
 }  // namespace assetgen

@@ -236,10 +236,12 @@ QImage PaintTitle() {
     return Shrink(canvas, QSize(400, 200));
 }
 
-QImage PaintIcon() {
-    QImage canvas = FineCanvas(QSize(64, 64));
+QImage PaintIcon(int size) {
+    QImage canvas = FineCanvas(QSize(size, size));
     QPainter p;
     BeginFine(p, canvas);
+    // Drawn on a 64-unit grid at any size, so the desktop's larger icons stay sharp.
+    p.scale(size / 64.0, size / 64.0);
     QPainterPath frame;
     frame.addRoundedRect(QRectF(2, 2, 60, 60), 13, 13);
     QLinearGradient sky(QPointF(0, 2), QPointF(0, 62));
@@ -266,7 +268,7 @@ QImage PaintIcon() {
     p.scale(0.9, 0.9);
     PaintPawn(p, kPlayerColours[1], "G");
     p.end();
-    return Shrink(canvas, QSize(64, 64));
+    return Shrink(canvas, QSize(size, size));
 }
 
 }  // namespace assetgen

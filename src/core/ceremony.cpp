@@ -1,0 +1,150 @@
+// The awards of the ending ceremony and the order in which the ceremony shows them.
+#include "core/ceremony.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace glimrow::ceremony {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+// Players 1..n take part; a damaged count never reaches past the four records.
+int Players(const GameState& m) {
+    return std::clamp<int>(m.Allno, 0, kMaxPlayers);
+}
+
+std::string Num(int64_t v) {
+    return std::to_string(v);
+}
+
+}  // namespace
+
+int32_t Score(const PlayerRecord& p, int award) {
+    switch (award) {
+        case 1:
+            return p.Str;
+        case 2:
+            return p.Int;
+        case 3:
+            return p.Cool;
+        case 4:
+            return p.Clear;
+        case 5:
+            return p.Like;
+        case 6:
+            return p.Love;
+        case 7:
+            return p.Money;
+        case 8:
+            return CountItems(p);
+        default:
+            return 0;
+    }
+}
+
+int16_t CountItems(const PlayerRecord& p) {
+    return static_cast<int16_t>(std::count(p.Item.begin() + 1, p.Item.end(), int16_t{1}));
+}
+
+void Contest::SelChara(const GameState& m, int award) {
+    const int n = Players(m);
+    std::array<int32_t, kMaxPlayers + 1> score{};
+    for (int k = 1; k <= n; ++k) {
+        const PlayerRecord& p = m.Player[k];
+        if (award == 8) {
+            Itemno[k] = CountItems(p);
+            score[k] = Itemno[k];
+        } else if (award == 9) {
+            score[k] = Crowns[k];
+        } else {
+            score[k] = Score(p, award);
+        }
+    }
+    int32_t best = std::numeric_limits<int32_t>::min();
+    for (int k = 1; k <= n; ++k) best = std::max(best, score[k]);
+    Winner.fill(0);
+    for (int k = 1; k <= n; ++k) Winner[k] = (score[k] != 0 && score[k] == best) ? 1 : 0;
+}
+
+bool Contest::AnyWinner() const {
+    return std::find(Winner.begin() + 1, Winner.end(), int16_t{1}) != Winner.end();
+}
+
+std::string ExtraText(const PlayerRecord& p, int award, int16_t itemno, int16_t crowns) {
+    switch (award) {
+        case 6: {
+            if (p.Love2 == 0) return {};
+            // The exact whole percent, truncated: 2 of 3 is 66, 29 of 100 is 29.
+            const int64_t rate = int64_t{p.Love} * 100 / p.Love2;
+            return std::string(kCrLf) + "ナンパ回数" + Num(p.Love2) + "回中" + Num(p.Love) + "回成功！" + kCrLf +
+                   Num(rate) + "％の成功率です";
+        }
+        case 7:
+            return Num(p.Money) + "円を稼ぎました！";
+        case 8:
+            return Num(itemno) + "個のアイテムを収集しました！";
+        case 9:
+            return Num(crowns) + "冠を取っての堂々の優勝です！おめでとう！！";
+        default:
+            return {};
+    }
+}
+
+Scene Ending(const GameState& m) {
+    const int n = Players(m);
+    Contest c;
+    Scene s;
+    auto say = [&s](const std::string& text) { s.push_back(step::SetMessage{text}); };
+
+    for (int k = 1; k <= n; ++k) s.push_back(step::ShowChara{k - 1, static_cast<int16_t>(k), 0});
+    std::string msg = kOpening;
+    say(msg);
+    s.push_back(step::Pause{});
+
+    for (int award = 1; award <= kAwards; ++award) {
+        const std::string heading = kHeadings[award - 1];
+        // The opening line stays above the first heading.
+        msg = award == 1 ? msg + kCrLf + heading : heading;
+        say(msg);
+        s.push_back(step::PlaySound{"select"});
+        c.SelChara(m, award);
+        s.push_back(step::Pause{});
+
+        if (!c.AnyWinner()) {
+            msg += std::string(kCrLf) + kNobody;
+            say(msg);
+            s.push_back(step::Pause{});
+        } else {
+            for (int k = 1; k <= n; ++k) {
+                if (c.Winner[k] != 1) continue;
+                const auto cno = static_cast<int16_t>(k);
+                const PlayerRecord& p = m.Player[k];
+                s.push_back(step::LightStage{k - 1});
+                s.push_back(step::ShowChara{k - 1, cno, 1});
+                s.push_back(step::PlaySound{award == 9 ? "claps2" : "claps"});
+                msg += kCrLf + p.Name + "さん！" + ExtraText(p, award, c.Itemno[k], c.Crowns[k]);
+                say(msg);
+                ++c.Crowns[k];
+                s.push_back(step::Pause{});
+                if (award == 9) {
+                    msg += kCrLf + p.Name + "さんは歴代Glimrowsに名前が記録されます";
+                    say(msg);
+                    s.push_back(step::RecordWinner{cno});
+                }
+            }
+        }
+        s.push_back(step::DarkenStages{});
+        for (int k = 1; k <= n; ++k) s.push_back(step::ShowChara{k - 1, static_cast<int16_t>(k), 0});
+    }
+
+    s.push_back(step::Pause{});
+    say(kClosing);
+    s.push_back(step::Pause{});
+    s.push_back(step::StopMusic{});
+    s.push_back(step::Finish{});
+    return s;
+}
+
+}  // namespace glimrow::ceremony

@@ -1,0 +1,165 @@
+// Save slots: key names, text formats and the checks a slot passes before it is loaded.
+#include "persist/save_slots.h"
+
+#include <charconv>
+#include <limits>
+#include <type_traits>
+
+#include "core/board.h"
+#include "core/state.h"
+
+namespace glimrow::persist {
+
+namespace {
+
+bool ValidSlot(int slot) {
+    return slot >= 0 && slot < kSlotCount;
+}
+
+// The calendar keys, in the slot's order; `Game` is GameState or SavedGame.
+template <typename Game, typename NumberFn>
+void ForEachGameKey(Game& g, NumberFn number) {
+    number("pt_Allno", g.Allno);
+    number("pt_Monthno", g.Monthno);
+    number("pt_Weekno", g.Weekno);
+    number("pt_NowMonth", g.NowMonth);
+    number("pt_NowWeek", g.NowWeek);
+    number("pt_Chara", g.Chara);
+}
+
+// Player k's keys, in the slot's order: number(key, value) for every number, name(key, value) for the name.
+template <typename Record, typename NumberFn, typename NameFn>
+void ForEachPlayerKey(int k, Record& p, NumberFn number, NameFn name) {
+    const std::string n = std::to_string(k);
+    number("pt_CImgno" + n, p.Imgno);
+    name("pt_CName" + n, p.Name);
+    ForEachStateField([&](const auto& f) {
+        // Coolness is the one player key without a "C" after "pt_".
+        const std::string prefix = f.name == "Cool" ? "pt_" : "pt_C";
+        number(prefix + std::string(f.name) + n, p.*f.player);
+    });
+    number("pt_CLove2" + n, p.Love2);
+    number("pt_CMapx" + n, p.Mapx);
+    number("pt_CMapy" + n, p.Mapy);
+    // The one-digit player number comes before the item number: pt_CItem134 is player 1's good 34.
+    for (int j = 1; j <= kItemCount; ++j) number("pt_CItem" + n + std::to_string(j), p.Item[j]);
+}
+
+// Plain decimal text that fits T: an optional minus sign and digits, nothing else.
+template <typename T>
+std::optional<T> ParseNumber(const std::string& text) {
+    int64_t v = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, v);
+    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max()) return std::nullopt;
+    return static_cast<T>(v);
+}
+
+bool Between(int v, int low, int high) {
+    return v >= low && v <= high;
+}
+
+// Whether the game can go on from the slot's values.
+bool Sensible(const SavedGame& g) {
+    if (!Between(g.Allno, 2, kMaxPlayers) || !Between(g.Monthno, 3, 99) || !Between(g.NowMonth, 1, 99) ||
+        !Between(g.NowWeek, 1, 4) || !Between(g.Chara, 1, g.Allno)) {
+        return false;
+    }
+    std::array<bool, 5> faceTaken{};
+    for (int k = 1; k <= g.Allno; ++k) {
+        const PlayerRecord& p = g.Player[k];
+        if (!Between(p.Imgno, 1, 4) || faceTaken[p.Imgno]) return false;
+        faceTaken[p.Imgno] = true;
+        for (int j = 1; j <= kItemCount; ++j) {
+            if (!Between(p.Item[j], 0, 1)) return false;
+        }
+        if (!FindSquare(p.Mapx, p.Mapy)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string SlotSection(int slot) {
+    return "data" + std::to_string(slot);
+}
+
+std::vector<std::string> SlotKeys() {
+    std::vector<std::string> keys{"dkey"};
+    auto add = [&](const std::string& key, const auto&) { keys.push_back(key); };
+    SavedGame g;
+    ForEachGameKey(g, add);
+    for (int k = 1; k <= kMaxPlayers; ++k) ForEachPlayerKey(k, g.Player[k], add, add);
+    return keys;
+}
+
+bool SaveData(SettingsStore& store, int slot, const GameState& m) {
+    if (!ValidSlot(slot)) return false;
+    const std::string section = SlotSection(slot);
+    auto number = [&](const std::string& key, const auto& value) { store.Set(section, key, std::to_string(value)); };
+    auto name = [&](const std::string& key, const std::string& value) { store.Set(section, key, value); };
+    store.Set(section, "dkey", "1");
+    ForEachGameKey(m, number);
+    for (int k = 1; k <= kMaxPlayers; ++k) ForEachPlayerKey(k, m.Player[k], number, name);
+    return store.Sync();
+}
+
+bool SlotHoldsGame(const SettingsStore& store, int slot) {
+    if (!ValidSlot(slot)) return false;
+    const auto dkey = store.Get(SlotSection(slot), "dkey");
+    return dkey && ParseNumber<int64_t>(*dkey) == 1;
+}
+
+std::string SlotLine(const SettingsStore& store, int slot) {
+    if (!SlotHoldsGame(store, slot)) return "NoData";
+    const std::string section = SlotSection(slot);
+    auto text = [&](const std::string& key) { return store.Get(section, key).value_or(""); };
+    std::string line = text("pt_NowMonth") + "ヶ月" + text("pt_NowWeek") + "週目";
+    for (int k = 1; k <= kMaxPlayers; ++k) line += " " + text("pt_CName" + std::to_string(k));
+    return line;
+}
+
+std::optional<SavedGame> ReadSlot(const SettingsStore& store, int slot) {
+    if (!SlotHoldsGame(store, slot)) return std::nullopt;
+    const std::string section = SlotSection(slot);
+    SavedGame g;
+    bool whole = true;
+    auto number = [&](const std::string& key, auto& value) {
+        using T = std::remove_reference_t<decltype(value)>;
+        const auto text = store.Get(section, key);
+        const auto v = text ? ParseNumber<T>(*text) : std::nullopt;
+        if (v) {
+            value = *v;
+        } else {
+            whole = false;
+        }
+    };
+    auto name = [&](const std::string& key, std::string& value) {
+        const auto text = store.Get(section, key);
+        if (text) {
+            value = *text;
+        } else {
+            whole = false;
+        }
+    };
+    ForEachGameKey(g, number);
+    for (int k = 1; k <= kMaxPlayers; ++k) ForEachPlayerKey(k, g.Player[k], number, name);
+    if (!whole || !Sensible(g)) return std::nullopt;
+    return g;
+}
+
+void LoadData(GameState& m, const SavedGame& game) {
+    m.Allno = game.Allno;
+    m.Monthno = game.Monthno;
+    m.Weekno = game.Weekno;
+    m.NowMonth = game.NowMonth;
+    m.NowWeek = game.NowWeek;
+    m.Chara = game.Chara;
+    m.Player = game.Player;
+    m.Steps = 0;
+    m.SquareKind = 0;
+    m.OpenDir = {};
+}
+
+}  // namespace glimrow::persist

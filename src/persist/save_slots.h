@@ -1,0 +1,55 @@
+// The five save slots: the game written key by key into section "data0" to "data4" of the settings store,
+// read back after checking that the slot holds a whole and sensible game, and the line that names a slot.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/module1.h"
+#include "persist/settings_store.h"
+
+namespace glimrow::persist {
+
+inline constexpr int kSlotCount = 5;
+// "dkey", six calendar keys and 46 keys for each of the four players.
+inline constexpr int kSlotKeyCount = 191;
+
+// What a slot holds: the calendar and all four player records.
+struct SavedGame {
+    int16_t Allno = 0;
+    int16_t Monthno = 0;
+    int16_t Weekno = 0;
+    int16_t NowMonth = 0;
+    int16_t NowWeek = 0;
+    int16_t Chara = 0;
+    std::array<PlayerRecord, kMaxPlayers + 1> Player{};  // 1-based, [0] unused
+};
+
+// "data" + slot.
+std::string SlotSection(int slot);
+// Every key of a slot in the order SaveData writes them, "dkey" first.
+std::vector<std::string> SlotKeys();
+
+// Writes the whole game into the slot (all four records, whatever the number of players) and syncs the
+// store. Returns whether the slot was written; on failure the store keeps what it held before.
+bool SaveData(SettingsStore& store, int slot, const GameState& m);
+
+// Whether the slot's "dkey" is 1.
+bool SlotHoldsGame(const SettingsStore& store, int slot);
+// The slot's line in the load/save window: "NoData", or month "ヶ月" week "週目" and the four names, each
+// after one space, as the slot stores them.
+std::string SlotLine(const SettingsStore& store, int slot);
+
+// The game in the slot, or nothing when the slot holds no game or a damaged one: a key missing, a number
+// that is not one or does not fit its width, or a value the game could not go on from (players, months,
+// week, current player, and for the players of the game their faces, possessions and board positions).
+// The records of absent players are taken as stored.
+std::optional<SavedGame> ReadSlot(const SettingsStore& store, int slot);
+
+// Puts a slot's game into the game state. No move is in progress in a loaded game; the folders stay.
+void LoadData(GameState& m, const SavedGame& game);
+
+}  // namespace glimrow::persist

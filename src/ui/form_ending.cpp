@@ -1,0 +1,252 @@
+// The ending window: four stages side by side over a message panel, and the ceremony played on them.
+#include "ui/form_ending.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QIcon>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QScreen>
+#include <QStringList>
+#include <variant>
+
+#include "core/scene.h"
+#include "persist/hall_of_fame.h"
+#include "ui/form_title.h"
+#include "ui/places.h"
+
+namespace glimrow::ui {
+
+namespace {
+
+constexpr int kClientWidth = 449;
+constexpr int kClientHeight = 321;
+constexpr int kStageWidth = 110;
+constexpr int kStageHeight = 250;
+
+QLabel* Picture(QWidget* parent, int x, int y, int w, int h) {
+    auto* p = new QLabel(parent);
+    Place(p, x, y, w, h);
+    p->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return p;
+}
+
+// A stage drawn in the window's own style: curtains at the sides, a round platform at the foot, and for
+// the lit stage a warm spotlight from above.
+QPixmap PaintStage(bool lit) {
+    QPixmap pm(kStageWidth, kStageHeight);
+    pm.fill(Qt::black);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    QLinearGradient back(0, 0, 0, kStageHeight);
+    back.setColorAt(0, lit ? QColor(40, 22, 30) : QColor(8, 8, 16));
+    back.setColorAt(1, lit ? QColor(70, 40, 30) : QColor(18, 18, 30));
+    p.fillRect(pm.rect(), back);
+
+    if (lit) {
+        QPainterPath cone;
+        cone.moveTo(kStageWidth / 2.0 - 8, 0);
+        cone.lineTo(kStageWidth / 2.0 + 8, 0);
+        cone.lineTo(kStageWidth - 2, 232);
+        cone.lineTo(2, 232);
+        cone.closeSubpath();
+        QLinearGradient beam(0, 0, 0, 232);
+        beam.setColorAt(0, QColor(255, 248, 200, 230));
+        beam.setColorAt(1, QColor(255, 220, 120, 90));
+        p.fillPath(cone, beam);
+    }
+
+    // Curtains.
+    const QColor curtain = lit ? QColor(170, 24, 40) : QColor(52, 10, 18);
+    const QColor fold = lit ? QColor(120, 12, 28) : QColor(34, 6, 12);
+    for (const int x : {0, kStageWidth - 12}) {
+        p.fillRect(QRect(x, 0, 12, kStageHeight), curtain);
+        p.fillRect(QRect(x + 4, 0, 2, kStageHeight), fold);
+        p.fillRect(QRect(x + 9, 0, 2, kStageHeight), fold);
+    }
+    p.fillRect(QRect(0, 0, kStageWidth, 10), curtain);
+
+    // The platform.
+    const QRectF top(6, 214, kStageWidth - 12, 22);
+    p.setPen(Qt::NoPen);
+    p.setBrush(lit ? QColor(150, 100, 40) : QColor(36, 36, 44));
+    p.drawRect(QRectF(top.left(), top.center().y(), top.width(), 14));
+    p.drawEllipse(top.translated(0, 14));
+    QRadialGradient floor(top.center(), top.width() / 2);
+    floor.setColorAt(0, lit ? QColor(255, 236, 170) : QColor(70, 70, 84));
+    floor.setColorAt(1, lit ? QColor(210, 160, 70) : QColor(48, 48, 58));
+    p.setBrush(floor);
+    p.drawEllipse(top);
+    return pm;
+}
+
+}  // namespace
+
+QPixmap form_Ending::StagePicture(bool lit) {
+    const QPixmap builtIn(lit ? ":/ui/stage_light.png" : ":/ui/stage_dark.png");
+    return builtIn.isNull() ? PaintStage(lit) : builtIn;
+}
+
+form_Ending::form_Ending(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(kGameTitle);
+    setWindowIcon(QIcon(":/ui/icon.png"));
+    setFixedSize(kClientWidth, kClientHeight);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+
+    const QPixmap dark = StagePicture(false);
+    const QPixmap light = StagePicture(true);
+    for (int p = 0; p < ceremony::kPositions; ++p) {
+        pic_Dark[p] = Picture(this, 112 * p, -48, kStageWidth, kStageHeight);
+        pic_Dark[p]->setPixmap(dark);
+        pic_Light[p] = Picture(this, 112 * p, -48, kStageWidth, kStageHeight);
+        pic_Light[p]->setPixmap(light);
+        pic_Light[p]->hide();
+    }
+    for (int p = 0; p < ceremony::kPositions; ++p) {
+        pic_Chara[p] = Picture(this, 112 * p, 24, 110, 180);
+        pic_Chara[p]->hide();
+    }
+
+    lbl_Msg = new QLabel(this);
+    Place(lbl_Msg, 0, 200, 449, 121);
+    lbl_Msg->setFont(GameFont(9.75, true));
+    lbl_Msg->setTextFormat(Qt::PlainText);  // names are shown as typed
+    lbl_Msg->setWordWrap(true);
+    lbl_Msg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lbl_Msg->setContentsMargins(4, 4, 4, 4);
+    QPalette msg = lbl_Msg->palette();
+    msg.setColor(QPalette::Window, Qt::white);
+    msg.setColor(QPalette::WindowText, Qt::black);
+    lbl_Msg->setPalette(msg);
+    lbl_Msg->setAutoFillBackground(true);
+
+    timer_Wait.setSingleShot(true);
+    timer_Wait.setInterval(Interval(1500));
+    connect(&timer_Wait, &QTimer::timeout, this, &form_Ending::Run);
+    timer_BGM.setInterval(Interval(100));
+    connect(&timer_BGM, &QTimer::timeout, this, [this] { BgmTick(ctx_); });
+
+    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+}
+
+void form_Ending::Ending() {
+    if (started_) return;
+    started_ = true;
+    scene_ = ceremony::Ending(ctx_.m);
+    next_ = 0;
+    Run();
+}
+
+void form_Ending::Run() {
+    while (!finished_ && next_ < scene_.size()) {
+        const ceremony::Step step = scene_[next_++];
+        if (std::holds_alternative<ceremony::step::Pause>(step)) {
+            timer_Wait.setInterval(Interval(ceremony::kPauseMs));
+            timer_Wait.start();
+            return;
+        }
+        PlayStep(step);
+    }
+}
+
+void form_Ending::PlayStep(const ceremony::Step& s) {
+    inStep_ = true;
+    std::visit(Overloaded{
+                   [&](const ceremony::step::ShowChara& x) { SetChara(x.pos, x.cno, x.face); },
+                   [&](const ceremony::step::LightStage& x) {
+                       pic_Dark.at(x.pos)->hide();
+                       pic_Light.at(x.pos)->show();
+                   },
+                   [&](const ceremony::step::DarkenStages&) {
+                       for (int p = 0; p < ceremony::kPositions; ++p) {
+                           pic_Light[p]->hide();
+                           pic_Dark[p]->show();
+                       }
+                   },
+                   [&](const ceremony::step::SetMessage& x) { SetMessage(QString::fromStdString(x.text)); },
+                   [&](const ceremony::step::PlaySound& x) { ctx_.sound.PlayWave(x.name); },
+                   [&](const ceremony::step::Pause&) {},
+                   [&](const ceremony::step::RecordWinner& x) { Record(x.cno); },
+                   [&](const ceremony::step::StopMusic&) { SetBgm(ctx_, timer_BGM, "", false, 1); },
+                   [&](const ceremony::step::Finish&) { Finish(); },
+               },
+               s);
+    inStep_ = false;
+}
+
+void form_Ending::SetChara(int p, int16_t k, int face) {
+    static constexpr std::array<const char*, 3> letters{"a", "b", "c"};
+    QLabel* slot = pic_Chara.at(p);
+    const int imgno = ctx_.m.Player.at(k).Imgno;
+    if (imgno >= 1 && imgno <= 4 && face >= 0 && face <= 2) {
+        // A picture that cannot be read leaves the slot as it was.
+        const QPixmap pm = LoadGif(ctx_, QString("chara%1%2.gif").arg(imgno).arg(letters[face]));
+        if (!pm.isNull()) slot->setPixmap(pm);
+    }
+    slot->show();
+}
+
+void form_Ending::SetMessage(const QString& text) {
+    // The caption keeps the exact text (lines joined by CR LF); the label shows plain line breaks.
+    lbl_Msg->setProperty("Caption", text);
+    QStringList lines = text.split("\r\n");
+    lbl_Msg->setText(lines.join('\n'));
+    // Lines pile up as winners are announced; when they no longer fit, the oldest make way for the newest.
+    while (lines.size() > 1 && lbl_Msg->heightForWidth(lbl_Msg->width()) > lbl_Msg->height()) {
+        lines.removeFirst();
+        lbl_Msg->setText(lines.join('\n'));
+    }
+}
+
+void form_Ending::Record(int16_t cno) {
+    const PlayerRecord& p = ctx_.m.Player.at(cno);
+    const persist::HallOfFame fame(QFile::encodeName(HallOfFameDir(ctx_)).toStdString());
+    if (fame.Append(persist::FameRecord::Of(p))) return;
+    // The ceremony goes on; the player learns that this winner is not in the list.
+    ShowInfo(this, QString::fromStdString(p.Name) + "さんを歴代Glimrowsに記録できませんでした。\n" +
+                       QString::fromStdString(fame.Path().string()) + " に書き込めません。");
+}
+
+void form_Ending::Finish() {
+    if (finished_) return;
+    OpenTitle();
+    close();
+}
+
+void form_Ending::OpenTitle() {
+    finished_ = true;
+    timer_Wait.stop();
+    timer_BGM.stop();
+    // The title window opens before this one closes, so the program never stands without a window.
+    (new form_Title(ctx_))->show();
+}
+
+void form_Ending::closeEvent(QCloseEvent* e) {
+    if (!finished_ && started_) {
+        if (inStep_) {
+            // A step is running (its message box is open): the window stays until it is done.
+            e->ignore();
+            return;
+        }
+        timer_Wait.stop();
+        // The rest of the ceremony without its show: no winner goes unrecorded.
+        inStep_ = true;
+        while (next_ < scene_.size()) {
+            const ceremony::Step step = scene_[next_++];
+            if (const auto* r = std::get_if<ceremony::step::RecordWinner>(&step)) Record(r->cno);
+        }
+        inStep_ = false;
+        SetBgm(ctx_, timer_BGM, "", false, 1);
+        OpenTitle();
+    }
+    QWidget::closeEvent(e);
+}
+
+}  // namespace glimrow::ui

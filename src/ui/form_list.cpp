@@ -1,0 +1,164 @@
+// The hall-of-fame window.
+#include "ui/form_list.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QScreen>
+#include <array>
+
+#include "ui/places.h"
+
+namespace glimrow::ui {
+
+namespace {
+
+constexpr int kClientWidth = 297;
+constexpr int kClientHeight = 209;
+
+QLabel* Caption(QWidget* parent, const QString& text, int x, int y) {
+    auto* l = new QLabel(text, parent);
+    Place(l, x, y, 72, 16);
+    return l;
+}
+
+QLabel* Value(QWidget* parent, int x, int y, int w) {
+    auto* v = new QLabel(parent);
+    Place(v, x, y, w, 17);
+    v->setTextFormat(Qt::PlainText);
+    v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    v->setStyleSheet("QLabel { background: white; color: black; border: 1px solid black; padding-right: 2px; }");
+    return v;
+}
+
+QPushButton* Button(QWidget* parent, const QString& text, int x, int y) {
+    auto* b = new QPushButton(text, parent);
+    Place(b, x, y, 97, 25);
+    b->setAutoDefault(true);  // Return presses the focused button, as Space does
+    return b;
+}
+
+}  // namespace
+
+form_List::form_List(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("歴代Glimrows");
+    setWindowIcon(QIcon(":/ui/icon.png"));
+    setFont(GameFont(9));
+    setFixedSize(kClientWidth, kClientHeight);
+
+    List1 = new QListWidget(this);
+    Place(List1, 0, 0, 153, 172);
+
+    frame_Chara = new QGroupBox(this);
+    Place(frame_Chara, 160, 0, 129, 169);
+    frame_Chara->setFont(GameFont(12, true));
+    struct Line {
+        const char* caption;
+        QLabel** value;
+        int y;
+    };
+    const std::array<Line, 6> lines{{{"体力", &lbl_Str, 24},
+                                     {"知力", &lbl_Int, 40},
+                                     {"カッコよさ", &lbl_Cool, 56},
+                                     {"清潔感", &lbl_Clear, 72},
+                                     {"好感度", &lbl_Like, 88},
+                                     {"ナンパ成功", &lbl_Love, 104}}};
+    for (const Line& line : lines) {
+        Caption(frame_Chara, line.caption, 8, line.y + 2)->setFont(GameFont(9));
+        *line.value = Value(frame_Chara, 80, line.y, 33);
+        (*line.value)->setFont(GameFont(9));
+    }
+    Caption(frame_Chara, "マネー", 8, 128)->setFont(GameFont(9));
+    lbl_Money = Value(frame_Chara, 8, 144, 113);
+    lbl_Money->setFont(GameFont(9));
+
+    Command2 = Button(this, "リスト消去", 88, 176);
+    Command1 = Button(this, "閉じる", 192, 176);
+    connect(List1, &QListWidget::currentRowChanged, this, &form_List::List1_Click);
+    connect(Command1, &QPushButton::clicked, this, &form_List::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &form_List::Command2_Click);
+
+    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    Form_Load();
+    List1->setFocus();
+}
+
+form_List* form_List::Open(Context& ctx) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* open = qobject_cast<form_List*>(w); open != nullptr && open->isVisible() && !open->done_) {
+            open->raise();
+            open->activateWindow();
+            return open;
+        }
+    }
+    auto* list = new form_List(ctx);
+    list->show();
+    return list;
+}
+
+persist::HallOfFame form_List::File() const {
+    return persist::HallOfFame(QFile::encodeName(HallOfFameDir(ctx_)).toStdString());
+}
+
+void form_List::Form_Load() {
+    List1->clear();
+    records_.clear();
+    const persist::HallOfFame file = File();
+    // A folder that cannot take the file shows an empty list; there is nothing to lose.
+    file.EnsureExists();
+    // A line that cannot be read is left in the file as it is and not listed.
+    for (const auto& r : file.Read()) {
+        if (!r) continue;
+        records_.push_back(*r);
+        List1->addItem(QString::fromStdString(r->Name));
+    }
+    SetTopmost(this, true);
+}
+
+void form_List::List1_Click() {
+    const int row = List1->currentRow();
+    if (row < 0 || row >= static_cast<int>(records_.size())) return;
+    const persist::FameRecord& r = records_[static_cast<size_t>(row)];
+    QString title = QString::fromStdString(r.Name);
+    frame_Chara->setTitle(title.replace('&', "&&"));
+    lbl_Str->setText(QString::number(r.Str));
+    lbl_Int->setText(QString::number(r.Int));
+    lbl_Cool->setText(QString::number(r.Cool));
+    lbl_Clear->setText(QString::number(r.Clear));
+    lbl_Like->setText(QString::number(r.Like));
+    lbl_Money->setText(QString::number(r.Money));
+    lbl_Love->setText(QString::number(r.Love));
+}
+
+// 閉じる
+void form_List::Command1_Click() {
+    if (done_) return;
+    done_ = true;
+    ctx_.sound.PlayWaveWait("click");
+    close();
+}
+
+// リスト消去: no question asked; the next opening or the next winner starts the file again.
+void form_List::Command2_Click() {
+    if (done_) return;
+    done_ = true;
+    ctx_.sound.PlayWaveWait("click");
+    if (!File().Erase()) {
+        SetTopmost(this, false);
+        ShowInfo(this, "歴代Glimrowsのリストを消去できませんでした。\n" +
+                           QString::fromStdString(File().Path().string()) + " を削除できません。");
+    }
+    close();
+}
+
+void form_List::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        Command1_Click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+}  // namespace glimrow::ui

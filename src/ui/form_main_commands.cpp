@@ -1,0 +1,94 @@
+// The main window's side-panel commands: volume, help (and F1), version, exit and the play period.
+#include <QApplication>
+#include <QCoreApplication>
+
+#include "ui/form_about.h"
+#include "ui/form_main.h"
+#include "ui/form_settei.h"
+#include "ui/form_volume.h"
+#include "ui/help_viewer.h"
+#include "ui/places.h"
+
+namespace glimrow::ui {
+
+namespace {
+
+// Brings an open window to the front; false when there is none.
+bool Raise(const QPointer<QWidget>& w) {
+    if (w.isNull()) return false;
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return true;
+}
+
+// Whether a modal window that belongs to `w` is open (its own message box, say).
+bool HasOpenModal(const QWidget* w) {
+    for (const QWidget* m = QApplication::activeModalWidget(); m != nullptr; m = m->parentWidget()) {
+        if (m == w) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void form_Main::ConnectCommands() {
+    connect(Command2, &QPushButton::clicked, this, &form_Main::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &form_Main::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &form_Main::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &form_Main::Command5_Click);
+    connect(Command6, &QPushButton::clicked, this, &form_Main::Command6_Click);
+    // A click leaves the keyboard where it was, so Return still answers the square; Tab reaches them.
+    for (QPushButton* b : {Command2, Command3, Command4, Command5, Command6}) b->setFocusPolicy(Qt::TabFocus);
+}
+
+void form_Main::CloseCommandWindows() {
+    // The others belong to this window and go with it. The settings window stands on its own; while it
+    // shows its own message box it is left open rather than pulled from under the box.
+    if (periodWindow_ != nullptr && !HasOpenModal(periodWindow_)) periodWindow_->close();
+}
+
+// 音量の調節
+void form_Main::Command2_Click() {
+    ctx_.sound.PlayWaveWait("click");
+    if (Raise(volumeWindow_)) return;
+    volumeWindow_ = new form_Volume(ctx_, this);
+    volumeWindow_->show();
+}
+
+// HELP
+void form_Main::Command3_Click() {
+    ShowHelp();
+}
+
+void form_Main::ShowHelp() {
+    const QString file = FindHelpFile(ctx_.programDir);
+    if (file.isEmpty()) return;
+    if (helpViewer_.isNull()) helpViewer_ = new HelpViewer(this);
+    static_cast<HelpViewer*>(helpViewer_.data())->ShowContents(file);
+}
+
+// バージョン情報
+void form_Main::Command4_Click() {
+    if (Raise(aboutWindow_)) return;
+    aboutWindow_ = new form_About(ctx_, this);
+    aboutWindow_->show();
+}
+
+// 終了
+void form_Main::Command5_Click() {
+    timer_BGM.stop();
+    BgmCommand(ctx_, 1);
+    QCoreApplication::quit();
+}
+
+// プレイ期間の変更
+void form_Main::Command6_Click() {
+    ctx_.sound.PlayWaveWait("click");
+    // One settings window: a second click prepares the open one again.
+    if (periodWindow_.isNull()) periodWindow_ = new form_Settei(ctx_);
+    static_cast<form_Settei*>(periodWindow_.data())->OpenPlayPeriod();
+    Raise(periodWindow_);
+}
+
+}  // namespace glimrow::ui

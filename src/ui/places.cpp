@@ -1,0 +1,82 @@
+// Finding the data folder, the help file and the hall of fame's place.
+#include "ui/places.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#ifndef GLIMROW_DATA_FROM_BIN
+#define GLIMROW_DATA_FROM_BIN "../share/glimrow"
+#endif
+
+namespace glimrow::ui {
+
+namespace {
+
+bool HasData(const QString& dir) {
+    return QFileInfo(dir + "/gif").isDir() && QFileInfo(dir + "/sound").isDir();
+}
+
+// One of the data folders shared by every user (XDG_DATA_DIRS, /usr/share and the like), or inside one.
+bool InSystemDataFolder(const QString& dir) {
+    const QString own = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    const QString canonical = QFileInfo(dir).canonicalFilePath();
+    if (canonical.isEmpty()) return false;
+    for (const QString& shared : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        const QString base = QFileInfo(shared).canonicalFilePath();
+        if (base.isEmpty() || QDir::cleanPath(shared) == own) continue;
+        if (canonical == base || canonical.startsWith(base + "/")) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+QString FindDataDir(const QString& exeDir) {
+    if (HasData(exeDir)) return exeDir;
+    const QString installed = QDir::cleanPath(exeDir + "/" + GLIMROW_DATA_FROM_BIN);
+    if (HasData(installed)) return installed;
+    for (const QString& shared : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        const QString candidate = QDir::cleanPath(shared + "/glimrow");
+        if (HasData(candidate)) return candidate;
+    }
+    return exeDir;
+}
+
+QString FindHelpFile(const QString& dir) {
+    if (dir.isEmpty()) return {};
+    // Name filters ignore letter case, so on a file system that does too the look-up still tells the
+    // name as stored, and "MIRVO.HLP" is turned away.
+    const QDir folder(dir);
+    const QStringList found = folder.entryList({kHelpFileName}, QDir::Files);
+    return found.contains(kHelpFileName) ? folder.filePath(kHelpFileName) : QString();
+}
+
+bool FolderWritable(const QString& dir) {
+    if (dir.isEmpty()) return false;
+    const QByteArray path = QFile::encodeName(dir);
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    // access() knows read-only file systems and the user's permissions, but lets the superuser write
+    // anywhere; a folder without any write permission was made read-only on purpose.
+    if (::access(path.constData(), W_OK) != 0) return false;
+    if (::geteuid() == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
+    return !InSystemDataFolder(dir);
+}
+
+QString HallOfFameDir(const Context& ctx) {
+    if (FolderWritable(ctx.programDir)) return ctx.programDir;
+    const QString own = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Mirvo";
+    QDir().mkpath(own);
+    return own;
+}
+
+QString HallOfFamePath(const Context& ctx) {
+    return QDir(HallOfFameDir(ctx)).filePath(kHallOfFameFileName);
+}
+
+}  // namespace glimrow::ui

@@ -1,0 +1,33 @@
+// The settings store of the game: an INI file through QSettings, by default the user's
+// $XDG_CONFIG_HOME/Mirvo/Mirvo.ini (organisation and application "Mirvo").
+#pragma once
+
+#include <QString>
+#include <map>
+#include <utility>
+
+#include "persist/settings_store.h"
+
+namespace glimrow::ui {
+
+class QSettingsStore final : public persist::SettingsStore {
+public:
+    // The user's store of the game.
+    QSettingsStore();
+    // An INI file of its own.
+    explicit QSettingsStore(const QString& iniFile);
+
+    std::optional<std::string> Get(std::string_view section, std::string_view key) const override;
+    void Set(std::string_view section, std::string_view key, std::string_view value) override;
+    // The whole file is replaced by one written in full beside it, or left as it was.
+    bool Sync() override;
+    std::string Where() const override;
+
+    const QString& FileName() const { return file_; }
+
+private:
+    QString file_;
+    std::map<std::pair<std::string, std::string>, std::string> pending_;
+};
+
+}  // namespace glimrow::ui

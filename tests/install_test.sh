@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Installs the game into a temporary prefix and checks it as a desktop meets it: every file in its
+# place, the desktop entry and AppStream data valid, the icons at their sizes, and the installed program
+# answering --version and --help, opening its title window from the installed data, and saying in one
+# line that it needs a display when there is none.
+# Usage: install_test.sh BUILD_DIR ASSETS_TEST SOUND_TEST APP_ID VERSION
+set -euo pipefail
+build="$1" assets_test="$2" sound_test="$3" app_id="$4" version="$5"
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+prefix="$(mktemp -d)"
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+data="$prefix/share/glimrow"
+
+for f in bin/glimrow share/glimrow/mirvo.hlp "share/applications/$app_id.desktop" \
+    "share/metainfo/$app_id.metainfo.xml"; do
+    [ -f "$prefix/$f" ] || fail "not installed: $f"
+done
+[ -x "$prefix/bin/glimrow" ] || fail "bin/glimrow is not executable"
+[ "$(ls "$prefix/bin")" = "glimrow" ] || fail "bin/ holds more than the program: $(ls "$prefix/bin")"
+
+# The icons: one per size, named as the desktop entry names it, each as large as its folder says.
+png_size() {
+    od -An -tu1 -j16 -N8 "$1" | awk '{ print ($1 * 16777216 + $2 * 65536 + $3 * 256 + $4) "x" ($5 * 16777216 + $6 * 65536 + $7 * 256 + $8) }'
+}
+grep -qx "Icon=$app_id" "$prefix/share/applications/$app_id.desktop" || fail "the desktop entry names another icon"
+for size in 16 24 32 48 64 128 256; do
+    icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+    [ -f "$icon" ] || fail "no ${size}px icon"
+    [ "$(png_size "$icon")" = "${size}x${size}" ] || fail "${size}px icon is $(png_size "$icon")"
+done
+
+desktop-file-validate "$prefix/share/applications/$app_id.desktop" || fail "desktop entry does not validate"
+appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" || fail "metainfo does not validate"
+
+# Every picture and sound the program asks for, checked again in the installed data folder.
+QT_QPA_PLATFORM=offscreen GLIMROW_ASSET_DIR="$data" "$assets_test" >/dev/null || fail "installed pictures are incomplete"
+sounds="$(GLIMROW_ASSET_DIR="$data" "$sound_test" --gtest_brief=1 --gtest_filter='ShippedFiles.*')" ||
+    fail "installed sounds are incomplete"
+grep -Eq 'PASSED.* [1-9][0-9]* tests?' <<<"$sounds" || fail "no sound file was checked: $sounds"
+
+# The installed program runs from there.
+[ "$("$prefix/bin/glimrow" --version)" = "Glimrow Street $version" ] || fail "--version"
+"$prefix/bin/glimrow" --help | grep -q -- "--version" || fail "--help"
+
+home="$prefix/home"
+mkdir -p "$home"
+err="$(cd / && HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
+    QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy GLIMROW_EXIT_AFTER_START=1 \
+    "$prefix/bin/glimrow" 2>&1 >/dev/null)" || fail "the title window did not open: $err"
+# A picture, effect or piece of music it could not find would be told on stderr.
+if grep -E '^(glimrow|Glimrow Street):' <<<"$err"; then fail "the installed program missed files"; fi
+
+# Without a display: one line and an error status, not an abort.
+set +e
+err="$(env -u DISPLAY -u WAYLAND_DISPLAY HOME="$home" QT_QPA_PLATFORM=xcb "$prefix/bin/glimrow" 2>&1 >/dev/null)"
+status=$?
+set -e
+[ "$status" -eq 1 ] || fail "without a display the status is $status"
+[ "$(wc -l <<<"$err")" -eq 1 ] || fail "without a display it said more than one line: $err"
+grep -q '^glimrow: ' <<<"$err" || fail "without a display it said: $err"
+echo "installation checked in $prefix"
