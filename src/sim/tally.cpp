@@ -168,11 +168,9 @@ std::string TextReport(const Tally& t, const RunInfo& run) {
                 run.seconds > 0 ? static_cast<double>(t.turns) / run.seconds : 0.0);
 
     o += "\nAwards: games won by each player (a tie gives the award to each)\n";
-    o += Format("%8s", "");
     for (int k = 1; k <= run.players; ++k) o += Format("  %14s", ("P" + std::to_string(k)).c_str());
     o += "\n";
     for (int a = 1; a <= kAwardCount; ++a) {
-        o += Format("%8s", "");
         for (int k = 1; k <= run.players; ++k) {
             o += Format("  %7lld %5.1f%%", static_cast<long long>(t.wins[k][a]), Share(t.wins[k][a], t.games));
         }
