@@ -16,7 +16,7 @@ namespace glimrow::sim {
 
 enum class Question : int8_t {
     Direction,  // options are directions (index kUp..kLeft), the open ones less the way back
-    Choice,     // options are the visible, enabled choices of the square, set by set, in index order
+    Choice,     // options are the visible, enabled choices of the square: shelf pictures, then buttons
 };
 
 struct Option {

@@ -47,7 +47,9 @@ void Tally::Turn(const GameState& /*m*/, const TurnRecord& t) {
             break;
         case kShop:
             bump(shops, t.shop);
-            if (t.shop >= 1 && t.shop <= 11) bump(shelves[static_cast<std::size_t>(t.shop)], t.shelf);
+            if (t.shop >= 1 && t.shop <= 11 && t.shelf >= 0 && t.shelf <= 3) {
+                ++shelves[static_cast<std::size_t>(t.shop)][static_cast<std::size_t>(t.shelf)];
+            }
             break;
         default:
             break;

@@ -53,7 +53,7 @@ public:
     Counts<21> jobsTaken{};
     Counts<25> women{};                                                   // 1..24
     Counts<12> shops{};                                                   // the draw d, 1..11
-    std::array<Counts<4>, 12> shelves{};                                  // [d][s], s 1..3
+    std::array<Counts<4>, 12> shelves{};                                  // [d][s], s 1..3, 0 for a salon
     std::array<Counts<kAwardCount + 1>, kMaxPlayers + 1> wins{};          // [player][award]
     std::array<std::array<Spread, kMeasures>, kMaxPlayers + 1> finals{};  // [player][measure]
 };

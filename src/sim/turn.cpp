@@ -110,10 +110,13 @@ void Panel::HideAll() {
 }
 
 void Panel::Options(std::vector<Option>& out) const {
-    for (int set = 0; set < kSets; ++set) {
-        const auto bs = static_cast<ButtonSet>(set);
-        for (int i = 0; i < Count(bs); ++i) {
-            if (Usable(bs, i)) out.push_back({bs, i});
+    // The shelf first: a good is picked before the buttons that buy it.
+    static constexpr std::array<ButtonSet, kSets> kOrder{ButtonSet::Item,  ButtonSet::Work,  ButtonSet::Ibent,
+                                                         ButtonSet::Love,  ButtonSet::Love2, ButtonSet::Shop,
+                                                         ButtonSet::Shop2, ButtonSet::Shop3};
+    for (const ButtonSet set : kOrder) {
+        for (int i = 0; i < Count(set); ++i) {
+            if (Usable(set, i)) out.push_back({set, i});
         }
     }
 }
@@ -222,7 +225,7 @@ void TurnDriver::Answer(TurnRecord& t) {
     while (endTurns_ == 0) {
         options_.clear();
         panel_.Options(options_);
-        // A shelf good already looked at and found out of reach is not looked at again this visit.
+        // A shelf good already picked this visit is not picked again.
         std::erase_if(options_, [&](const Option& o) {
             return o.set == ButtonSet::Item && lookedAt_[static_cast<std::size_t>(o.index)];
         });
@@ -243,13 +246,13 @@ void TurnDriver::Answer(TurnRecord& t) {
                              " (deltas summing to " + Num(moneyMoved_) + ")");
         }
 
-        // A good picked from the shelf is bought at once when it can be; otherwise it stays out of reach.
+        // A good picked from the shelf is bought at once when it can be. Either way it is picked once a
+        // visit: out of reach it stays so while money only goes down, bought it is owned or gone.
         if (o.set == ButtonSet::Item && endTurns_ == 0) {
+            lookedAt_[static_cast<std::size_t>(o.index)] = true;
             if (panel_.Usable(ButtonSet::Shop, 0)) {
                 ++t.answers;
                 Run(square_->answer(m_, session_, ButtonSet::Shop, 0, rnd_), t);
-            } else {
-                lookedAt_[static_cast<std::size_t>(o.index)] = true;
             }
         }
     }

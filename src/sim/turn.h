@@ -36,7 +36,7 @@ public:
     bool AnyShown() const;
     // What NextChara does to the choices.
     void HideAll();
-    // Every usable choice, set by set in ButtonSet order, each set in index order.
+    // Every usable choice: the shelf pictures, then the button sets in ButtonSet order, each in index order.
     void Options(std::vector<Option>& out) const;
 
     // How many widgets a set has in the window (btn_Work(0..1), btn_Shop2(0..3), pic_Item(0..4), ...).
@@ -105,7 +105,7 @@ private:
     int endTurns_ = 0;
     int64_t moneyMoved_ = 0;  // the sum of the money deltas of an event 13 answer
     std::vector<Option> options_;
-    std::array<bool, Panel::kMaxWidgets> lookedAt_{};  // shelf slots that could not be bought this visit
+    std::array<bool, Panel::kMaxWidgets> lookedAt_{};  // shelf slots picked this visit
 };
 
 // Where on the board a player stands, as "row r, column c", or the raw offsets when it is no square.
