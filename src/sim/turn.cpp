@@ -63,50 +63,48 @@ int Panel::Count(ButtonSet set) {
     return 0;
 }
 
-Panel::Widget* Panel::Find(ButtonSet set, int index) {
-    if (index < 0 || index >= Count(set)) return nullptr;
-    return &w_[static_cast<std::size_t>(set)][static_cast<std::size_t>(index)];
+uint8_t Panel::Bit(ButtonSet set, int index) {
+    return index >= 0 && index < Count(set) ? static_cast<uint8_t>(1u << index) : uint8_t{0};
 }
 
 void Panel::Apply(const Step& s) {
+    auto put = [](uint8_t& bits, uint8_t bit, bool on) {
+        bits = static_cast<uint8_t>(on ? (bits | bit) : (bits & ~bit));
+    };
     if (const auto* c = std::get_if<step::ShowChoices>(&s)) {
         // As the window does: choices beyond the set's buttons are left out.
+        const auto set = static_cast<std::size_t>(c->set);
         for (int k = 0; k < static_cast<int>(c->choices.size()); ++k) {
-            if (Widget* w = Find(c->set, k)) {
-                w->enabled = c->choices[static_cast<std::size_t>(k)].enabled;
-                w->shown = true;
-            }
+            const uint8_t bit = Bit(c->set, k);
+            put(enabled_[set], bit, c->choices[static_cast<std::size_t>(k)].enabled);
+            shown_[set] |= bit;
         }
     } else if (const auto* e = std::get_if<step::EnableChoice>(&s)) {
-        if (Widget* w = Find(e->set, e->index)) w->enabled = e->enabled;
+        put(enabled_[static_cast<std::size_t>(e->set)], Bit(e->set, e->index), e->enabled);
     } else if (const auto* h = std::get_if<step::HideChoices>(&s)) {
-        for (Widget& w : w_[static_cast<std::size_t>(h->set)]) w.shown = false;
+        shown_[static_cast<std::size_t>(h->set)] = 0;
     } else if (const auto* si = std::get_if<step::ShowItem>(&s)) {
-        if (Widget* w = Find(ButtonSet::Item, si->slot)) w->shown = true;
+        shown_[static_cast<std::size_t>(ButtonSet::Item)] |= Bit(ButtonSet::Item, si->slot);
     } else if (const auto* hi = std::get_if<step::HideItem>(&s)) {
-        if (Widget* w = Find(ButtonSet::Item, hi->slot)) w->shown = false;
+        put(shown_[static_cast<std::size_t>(ButtonSet::Item)], Bit(ButtonSet::Item, hi->slot), false);
     }
 }
 
 bool Panel::Usable(ButtonSet set, int index) const {
-    if (index < 0 || index >= Count(set)) return false;
-    const Widget& w = w_[static_cast<std::size_t>(set)][static_cast<std::size_t>(index)];
-    return w.shown && w.enabled;
+    const uint8_t bit = Bit(set, index);
+    const auto i = static_cast<std::size_t>(set);
+    return (shown_[i] & enabled_[i] & bit) != 0;
 }
 
 bool Panel::AnyShown() const {
-    for (const auto& set : w_) {
-        for (const Widget& w : set) {
-            if (w.shown) return true;
-        }
+    for (const uint8_t bits : shown_) {
+        if (bits != 0) return true;
     }
     return false;
 }
 
 void Panel::HideAll() {
-    for (auto& set : w_) {
-        for (Widget& w : set) w.shown = false;
-    }
+    shown_.fill(0);
 }
 
 void Panel::Options(std::vector<Option>& out) const {
@@ -115,8 +113,11 @@ void Panel::Options(std::vector<Option>& out) const {
                                                          ButtonSet::Love,  ButtonSet::Love2, ButtonSet::Shop,
                                                          ButtonSet::Shop2, ButtonSet::Shop3};
     for (const ButtonSet set : kOrder) {
-        for (int i = 0; i < Count(set); ++i) {
-            if (Usable(set, i)) out.push_back({set, i});
+        const auto i = static_cast<std::size_t>(set);
+        const unsigned usable = shown_[i] & enabled_[i];
+        if (usable == 0) continue;
+        for (int k = 0; k < Count(set); ++k) {
+            if ((usable >> k) & 1u) out.push_back({set, k});
         }
     }
 }

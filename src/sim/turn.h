@@ -43,12 +43,14 @@ public:
     static int Count(ButtonSet set);
 
 private:
-    struct Widget {
-        bool shown = false;
-        bool enabled = true;
-    };
-    Widget* Find(ButtonSet set, int index);
-    std::array<std::array<Widget, kMaxWidgets>, kSets> w_{};
+    // One bit per widget of a set, bit i for widget i.
+    static uint8_t Bit(ButtonSet set, int index);  // 0 for a widget the set does not have
+    std::array<uint8_t, kSets> shown_{};
+    std::array<uint8_t, kSets> enabled_ = [] {
+        std::array<uint8_t, kSets> all{};
+        all.fill(0xFF);
+        return all;
+    }();
 };
 
 // What one turn came to, for the tallies.
