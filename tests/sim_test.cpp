@@ -313,6 +313,13 @@ Scene AsksForever(const GameState&, Session&, ButtonSet, int, Random&) {
 Scene SucceedsWithoutAnApproach(const GameState& m, Session&, ButtonSet, int, Random&) {
     return {step::ApplyState{m.Chara, {.Love = 1}}, step::EndTurn{}};
 }
+Scene SucceedsTwiceOnOneApproach(const GameState& m, Session&, ButtonSet, int, Random&) {
+    return {step::CountApproach{m.Chara}, step::ApplyState{m.Chara, {.Love = 1}},
+            step::ApplyState{m.Chara, {.Love = 1}}, step::EndTurn{}};
+}
+Scene SucceedsAfterAnApproach(const GameState& m, Session&, ButtonSet, int, Random&) {
+    return {step::CountApproach{m.Chara}, step::ApplyState{m.Chara, {.Money = -3000, .Love = 1}}, step::EndTurn{}};
+}
 Scene HugeWins(const GameState& m, Session&, ButtonSet, int, Random&) {
     // Far past every limit: the values saturate, which is no fault.
     return {step::ApplyState{m.Chara, {.Str = INT16_MAX, .Money = INT32_MAX}},
@@ -358,7 +365,10 @@ TEST(Checks, StopTheGameAtTheFirstBrokenStepWithSeedAndTurn) {
         {"a possession bought twice", OffersOne, BuysTwice, "bought possession 12 a second time"},
         {"money for a player outside the game", OffersOne, PaysABystander, "SetState for player 3"},
         {"a square that never lets go", OffersOne, AsksForever, "answers without ending the turn"},
-        {"a success without an approach", OffersOne, SucceedsWithoutAnApproach, "1 successful pick-ups from 0"},
+        {"a success without an approach", OffersOne, SucceedsWithoutAnApproach,
+         "made 1 successful pick-ups from 0 approaches this turn"},
+        {"two successes from one approach", OffersOne, SucceedsTwiceOnOneApproach, "made 2 successful pick-ups from 1"},
+        {"a success after an approach", OffersOne, SucceedsAfterAnApproach, ""},
         {"saturating values", OffersOne, HugeWins, ""},
         {"the wallet changing hands", Wallet, WalletMovesMoney, ""},
         {"the wallet the other way", Wallet, WalletFallsToTheOther, ""},
@@ -381,6 +391,25 @@ TEST(Checks, StopTheGameAtTheFirstBrokenStepWithSeedAndTurn) {
             EXPECT_NE(msg.find(c.says), std::string::npos) << c.what << ": " << msg;
         }
     }
+}
+
+// An owner who cannot go lower keeps his money at the limit, so the wallet's reward comes from nowhere:
+// that is SetState's saturation, not the event making money.
+TEST(Checks, TheWalletAtTheLimitOfMoneyIsNoFault) {
+    GameState m = NewGame(2);
+    Place(m.Player[1], 0, 3);  // open right and left: the first way is right, to the event at row 0, column 4
+    m.Player[2].Money = INT32_MIN;
+    const auto rules = Everywhere(Wallet, WalletMovesMoney);
+    ScriptThenSeeded rnd{PickU(1, 6)};
+    SeededRandom choices(1);
+    FirstPolicy first;
+    TurnDriver d(m, rnd, choices, rules);
+    d.Seat(1, first);
+    const TurnRecord t = d.PlayTurn();
+    EXPECT_EQ(t.kind, kEvent);
+    EXPECT_EQ(t.event, 13);
+    EXPECT_EQ(m.Player[1].Money, 14000);
+    EXPECT_EQ(m.Player[2].Money, INT32_MIN);
 }
 
 TEST(Checks, APieceOffTheBoardIsCaughtBeforeItMoves) {

@@ -189,6 +189,9 @@ template <class... Ts>
 struct Overloaded : Ts... {
     using Ts::operator()...;
 };
+// Spelled out for compilers without deduction for aggregates (clang before 17).
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
 
 using Step =
     std::variant<step::ShowChara, step::ShowCharaPicture, step::ShowNpc, step::HideChara, step::HideNpc, step::ShowShop,

@@ -150,6 +150,9 @@ TurnRecord TurnDriver::PlayTurn() {
     session_ = Session{};
     endTurns_ = 0;
     moneyMoved_ = 0;
+    saturated_ = false;
+    approaches_ = {};
+    successes_ = {};
     lookedAt_ = {};
 
     Walk(t);
@@ -242,7 +245,8 @@ void TurnDriver::Answer(TurnRecord& t) {
         const bool wallet = t.kind == kEvent && t.event == 13;
         const int64_t before = wallet ? TotalMoney(m_) : 0;
         Run(square_->answer(m_, session_, o.set, o.index, rnd_), t);
-        if (wallet && (moneyMoved_ != 0 || TotalMoney(m_) != before)) {
+        // A value at its limit keeps what does not fit (SetState saturates); otherwise the total stays.
+        if (wallet && (moneyMoved_ != 0 || (!saturated_ && TotalMoney(m_) != before))) {
             throw RuleBroken("event 13 changed the players' money by " + Num(TotalMoney(m_) - before) +
                              " (deltas summing to " + Num(moneyMoved_) + ")");
         }
@@ -277,14 +281,6 @@ void TurnDriver::Run(const Scene& scene, TurnRecord& t) {
     }
 }
 
-void TurnDriver::CheckSuccesses(int16_t cno) const {
-    const PlayerRecord& p = m_.Player[cno];
-    if (p.Love > p.Love2) {
-        throw RuleBroken("player " + Num(cno) + " has " + Num(p.Love) + " successful pick-ups from " + Num(p.Love2) +
-                         " approaches");
-    }
-}
-
 void TurnDriver::ApplyChecked(const Step& s, TurnRecord& t) {
     if (const auto* x = std::get_if<step::ApplyState>(&s)) {
         if (!IsPlayer(m_, x->cno)) throw RuleBroken("SetState for player " + Num(x->cno));
@@ -298,12 +294,19 @@ void TurnDriver::ApplyChecked(const Step& s, TurnRecord& t) {
             using T = std::remove_cvref_t<decltype(p.*f.player)>;
             const int64_t was = before[i++];
             const T expected = Saturated(static_cast<T>(was), x->delta.*f.delta);
+            if (expected != was + x->delta.*f.delta) saturated_ = true;
             if (p.*f.player != expected) {
                 throw RuleBroken("SetState took " + std::string(f.name) + " from " + Num(was) + " by " +
                                  Num(x->delta.*f.delta) + " to " + Num(p.*f.player) + " instead of " + Num(expected));
             }
         });
-        CheckSuccesses(x->cno);
+        // A pick-up succeeds only after an approach: never more successes than approaches in a turn.
+        successes_[static_cast<std::size_t>(x->cno)] += x->delta.Love;
+        if (successes_[static_cast<std::size_t>(x->cno)] > approaches_[static_cast<std::size_t>(x->cno)]) {
+            throw RuleBroken("player " + Num(x->cno) + " made " + Num(successes_[static_cast<std::size_t>(x->cno)]) +
+                             " successful pick-ups from " + Num(approaches_[static_cast<std::size_t>(x->cno)]) +
+                             " approaches this turn");
+        }
         if (t.kind == kEvent && t.event == 13 && x->delta.Money != 0) {
             if (x->cno != m_.Chara && x->cno != t.aite) {
                 throw RuleBroken("event 13 changed the money of player " + Num(x->cno) + ", a bystander");
@@ -325,7 +328,7 @@ void TurnDriver::ApplyChecked(const Step& s, TurnRecord& t) {
         const int16_t expected = Saturated(m_.Player[a->cno].Love2, 1);
         ApplyToState(m_, s);
         if (m_.Player[a->cno].Love2 != expected) throw RuleBroken("an approach did not count as one");
-        CheckSuccesses(a->cno);
+        ++approaches_[static_cast<std::size_t>(a->cno)];
     }
 }
 

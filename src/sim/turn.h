@@ -91,7 +91,6 @@ private:
     void Answer(TurnRecord& t);
     void Run(const Scene& scene, TurnRecord& t);
     void ApplyChecked(const Step& s, TurnRecord& t);
-    void CheckSuccesses(int16_t cno) const;
     Policy& Current() const;
 
     GameState& m_;
@@ -105,7 +104,10 @@ private:
     const SquareRules* square_ = nullptr;
     Session session_;
     int endTurns_ = 0;
-    int64_t moneyMoved_ = 0;  // the sum of the money deltas of an event 13 answer
+    int64_t moneyMoved_ = 0;                             // the sum of the money deltas of an event 13 answer
+    bool saturated_ = false;                             // a SetState this turn stopped a value at its limit
+    std::array<int64_t, kMaxPlayers + 1> approaches_{};  // this turn, per player
+    std::array<int64_t, kMaxPlayers + 1> successes_{};
     std::vector<Option> options_;
     std::array<bool, Panel::kMaxWidgets> lookedAt_{};  // shelf slots picked this visit
 };
