@@ -36,6 +36,8 @@ void WholeGames(benchmark::State& state) {
     // Seconds for 10,000 games, the figure the goal of 2 s is stated in.
     state.counters["s/10k games"] =
         benchmark::Counter(games / 10000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // The measured rate over the goal's million turns a second: 1 or more meets it.
+    state.counters["x goal"] = benchmark::Counter(static_cast<double>(turns) / 1e6, benchmark::Counter::kIsRate);
     state.counters["allocs/turn"] =
         turns > 0 ? static_cast<double>(bench::Allocations() - before) / static_cast<double>(turns) : 0;
 }

@@ -8,6 +8,7 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -199,6 +200,12 @@ using Step =
                  step::SetMessage, step::AppendMessage, step::SetNotice, step::Pause, step::ApplyState,
                  step::ShowChoices, step::EnableChoice, step::HideChoices, step::Continue, step::EndTurn>;
 using Scene = std::vector<Step>;
+
+// Appends steps to a scene, moving each one in (an initializer list would copy every text it holds).
+template <class... Steps>
+void AddSteps(Scene& s, Steps&&... steps) {
+    (s.emplace_back(std::forward<Steps>(steps)), ...);
+}
 
 // An empty scene with room for n steps, so that building a scene of up to n steps allocates once.
 inline Scene SceneWithRoom(std::size_t n) {

@@ -122,6 +122,7 @@ std::string Yen(int32_t v) {
 // The salon's four buttons shown, focus on "店を出る", each treatment enabled while money covers its price.
 step::ShowChoices SalonChoices(const GameState& m, ButtonSet set, const Treatments& t) {
     step::ShowChoices c{set, {}, kLeave};
+    c.choices.reserve(t.size() + 1);
     for (const Treatment& r : t) c.choices.push_back({"", "", m.Current().Money >= r.price});
     c.choices.push_back({"", "", true});
     return c;
@@ -156,37 +157,22 @@ Scene Buy(const GameState& m, Session& s) {
     const int pos = s.SelPos;
     const int32_t price = ItemPrice(n);
     const int16_t cno = m.Chara;
-    Scene out = {
-        step::HideChoices{ButtonSet::Shop},
-        step::PlaySound{"cash"},
-        step::SetMessage{ItemName(n) + "を購入した"},
-        step::SetNotice{Notice::Sisyutu, ItemName(n) + "代-" + Yen(price)},
-        step::EnableChoice{ButtonSet::Shop, kBuy, false},
-    };
+    Scene out = SceneWithRoom(15);
+    AddSteps(out, step::HideChoices{ButtonSet::Shop}, step::PlaySound{"cash"},
+             step::SetMessage{ItemName(n) + "を購入した"},
+             step::SetNotice{Notice::Sisyutu, ItemName(n) + "代-" + Yen(price)},
+             step::EnableChoice{ButtonSet::Shop, kBuy, false});
     if (IsPossession(n)) {
-        out.insert(out.end(), {
-                                  step::Pause{kPauseMs},
-                                  step::SetNotice{Notice::State, ""},
-                                  step::SetNotice{Notice::Sisyutu, ""},
-                                  ShopChoices(-1),
-                                  step::SetItemFlag{cno, n, 1},
-                                  step::ApplyState{cno, {.Money = -price}},
-                              });
+        AddSteps(out, step::Pause{kPauseMs}, step::SetNotice{Notice::State, ""}, step::SetNotice{Notice::Sisyutu, ""},
+                 ShopChoices(-1), step::SetItemFlag{cno, n, 1}, step::ApplyState{cno, {.Money = -price}});
     } else {
         // A consumable leaves the shelf for the rest of the visit and works at once.
         s.shelfShown[static_cast<std::size_t>(pos)] = false;
         const Good& g = GoodOf(n);
-        out.insert(out.end(), {
-                                  step::HideItem{pos},
-                                  step::ShowChara{4, cno, 1},
-                                  step::SetNotice{Notice::State, Text::Fixed(g.text)},
-                                  step::ApplyState{cno, g.effect},
-                                  step::Pause{kPauseMs},
-                                  step::SetNotice{Notice::State, ""},
-                                  step::SetNotice{Notice::Sisyutu, ""},
-                                  ShopChoices(kLeaveShop),
-                                  step::ApplyState{cno, {.Money = -price}},
-                              });
+        AddSteps(out, step::HideItem{pos}, step::ShowChara{4, cno, 1},
+                 step::SetNotice{Notice::State, Text::Fixed(g.text)}, step::ApplyState{cno, g.effect},
+                 step::Pause{kPauseMs}, step::SetNotice{Notice::State, ""}, step::SetNotice{Notice::Sisyutu, ""},
+                 ShopChoices(kLeaveShop), step::ApplyState{cno, {.Money = -price}});
     }
     // A shelf picture picked during the pause may have enabled "購入する" for a good this purchase
     // has just made unaffordable, or for the possession just bought: decide it again now.
@@ -285,7 +271,11 @@ Scene btn_Shop3_Click(const GameState& m, Session& s, int index) {
 Scene ResumeShop(const GameState& m, Session& s) {
     if (GoodsShop(s) != nullptr) return {step::EnableChoice{ButtonSet::Shop, kBuy, CanBuy(m, s)}};
     ButtonSet set = ButtonSet::Shop2;
-    if (const Treatments* t = Salon(s, &set)) return {SalonChoices(m, set, *t)};
+    if (const Treatments* t = Salon(s, &set)) {
+        Scene out = SceneWithRoom(1);
+        out.push_back(SalonChoices(m, set, *t));
+        return out;
+    }
     return {};
 }
 
