@@ -7,12 +7,15 @@ build="${GLIMROW_BUILD_DIR:-$root/build}"
 # What building, playing and testing the game need.
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-qpa-plugins libgl-dev
-  libsdl2-mixer-dev fluid-soundfont-gm
+  qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
+  libsdl2-mixer-dev
   fonts-ipafont-gothic
   libgtest-dev
   desktop-file-utils appstream
 )
+# Only the tests need these: the game plays recordings of its music, and a General MIDI soundfont only
+# for a piece a player has replaced; the tests play one.
+test_packages=(fluid-soundfont-gm)
 
 ensure_packages() {
   local missing=()

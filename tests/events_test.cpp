@@ -22,6 +22,7 @@
 #include "core/module1.h"
 #include "core/random.h"
 #include "core/scene.h"
+#include "notice_reader.h"
 #include "squares/square.h"
 
 namespace glimrow {
@@ -503,56 +504,12 @@ TEST(EventAnswer, CasesCoverEveryFirstDraw) {
 // ---------------------------------------------------------------------------------------------
 // Notices against changes, over every branch an answer can take
 
-const std::vector<std::pair<std::string, int>> kStatusNames = {
-    {"体力", 0}, {"知力", 1}, {"カッコよさ", 2}, {"清潔感", 3}, {"好感度", 4}};
-
-bool ConsumePrefix(std::string_view& s, std::string_view prefix) {
-    if (!s.starts_with(prefix)) return false;
-    s.remove_prefix(prefix.size());
-    return true;
-}
-
-std::optional<int> ConsumeNumber(std::string_view& s) {
-    size_t n = 0;
-    while (n < s.size() && s[n] >= '0' && s[n] <= '9') ++n;
-    if (n == 0) return std::nullopt;
-    const int v = std::stoi(std::string(s.substr(0, n)));
-    s.remove_prefix(n);
-    return v;
-}
-
-// "体力、カッコよさが2UP", "体力が2DOWN、好感度が2UP", and the one written "カッコよさが3UP、好感度1UP":
-// groups of names sharing one change. The change of Str, Int, Cool, Clear, Like, or nullopt.
+// Events write one notice without が ("好感度1UP"); it reads as the others do.
 std::optional<std::array<int, 5>> ParseStatusNotice(std::string_view s) {
-    std::array<int, 5> change{};
-    std::array<bool, 5> named{};
-    while (!s.empty()) {
-        std::vector<int> group;
-        for (;;) {
-            int found = -1;
-            for (const auto& [name, index] : kStatusNames) {
-                if (ConsumePrefix(s, name)) {
-                    found = index;
-                    break;
-                }
-            }
-            if (found < 0 || named[found]) return std::nullopt;
-            named[found] = true;
-            group.push_back(found);
-            if (ConsumePrefix(s, "が") || (!s.empty() && s[0] >= '0' && s[0] <= '9')) break;
-            if (!ConsumePrefix(s, "、")) return std::nullopt;
-        }
-        const auto amount = ConsumeNumber(s);
-        if (!amount) return std::nullopt;
-        int sign = 0;
-        if (ConsumePrefix(s, "UP")) sign = 1;
-        if (sign == 0 && ConsumePrefix(s, "DOWN")) sign = -1;
-        if (sign == 0) return std::nullopt;
-        for (int index : group) change[index] = sign * *amount;
-        if (!s.empty() && !ConsumePrefix(s, "、")) return std::nullopt;
-    }
-    return change;
+    return glimrow::notices::ParseStatusNotice(s, true);
 }
+using glimrow::notices::ConsumeNumber;
+using glimrow::notices::ConsumePrefix;
 
 // "10000円の収入", "1000円の臨時収入", "30000円の支出", "観戦代+宴会代-10000円", "-10000円", "報酬30000円".
 std::optional<int32_t> ParseMoneyNotice(std::string_view s) {

@@ -23,23 +23,6 @@ using namespace glimrow::ui::testing;
 
 namespace {
 
-// Hands out queued values; once the queue is empty, the fallback.
-class QueueRandom final : public Random {
-public:
-    double Next() override {
-        if (values.empty()) return fallback;
-        const double u = values.front();
-        values.pop_front();
-        return u;
-    }
-    std::deque<double> values;
-    double fallback = 0.5;
-};
-
-QString Caption(const QLabel* l) {
-    return l->property("Caption").toString();
-}
-
 // A three-player game in its fifth month at player 3's turn, away from the start.
 GameState SavedGame() {
     GameState g;

@@ -32,19 +32,6 @@ using namespace glimrow::ui::testing;
 
 namespace {
 
-// Hands out queued values; once the queue is empty, the fallback.
-class QueueRandom final : public Random {
-public:
-    double Next() override {
-        if (values.empty()) return fallback;
-        const double u = values.front();
-        values.pop_front();
-        return u;
-    }
-    std::deque<double> values;
-    double fallback = 0.5;
-};
-
 // Writes down the addresses the program asks the desktop to open, instead of opening them.
 class UrlRecorder : public QObject {
     Q_OBJECT

@@ -22,43 +22,6 @@ using namespace glimrow;
 using namespace glimrow::ui;
 using namespace glimrow::ui::testing;
 
-namespace {
-
-// Hands out queued values; once the queue is empty, the fallback.
-class QueueRandom final : public Random {
-public:
-    double Next() override {
-        if (values.empty()) return fallback;
-        const double u = values.front();
-        values.pop_front();
-        return u;
-    }
-    std::deque<double> values;
-    double fallback = 0.5;
-};
-
-QString Caption(const QLabel* l) {
-    return l->property("Caption").toString();
-}
-
-// Polls every millisecond, so a state that lasts only one pause is not missed.
-template <typename Pred>
-bool WaitFor(Pred pred, int timeoutMs = 5000) {
-    QElapsedTimer t;
-    t.start();
-    while (!pred()) {
-        if (t.elapsed() > timeoutMs) return false;
-        QTest::qWait(1);
-    }
-    return true;
-}
-
-bool SameImage(const QPixmap& shown, const QString& file) {
-    return !shown.isNull() && shown.toImage() == QImage(file).convertToFormat(shown.toImage().format());
-}
-
-}  // namespace
-
 class FormMainTest : public QObject, protected ContextFixture {
     Q_OBJECT
 

@@ -15,6 +15,7 @@
 #include "core/module1.h"
 #include "core/random.h"
 #include "core/scene.h"
+#include "notice_reader.h"
 
 namespace glimrow {
 namespace {
@@ -310,56 +311,9 @@ TEST(JobShift, EveryRowPlaysAsDesigned) {
 // ---------------------------------------------------------------------------------------------
 // Notices against changes, over every branch the shift can take
 
-const std::vector<std::pair<std::string, int>> kStatusNames = {
-    {"体力", 0}, {"知力", 1}, {"カッコよさ", 2}, {"清潔感", 3}, {"好感度", 4}};
-
-bool ConsumePrefix(std::string_view& s, std::string_view prefix) {
-    if (!s.starts_with(prefix)) return false;
-    s.remove_prefix(prefix.size());
-    return true;
-}
-
-std::optional<int> ConsumeNumber(std::string_view& s) {
-    size_t n = 0;
-    while (n < s.size() && s[n] >= '0' && s[n] <= '9') ++n;
-    if (n == 0) return std::nullopt;
-    const int v = std::stoi(std::string(s.substr(0, n)));
-    s.remove_prefix(n);
-    return v;
-}
-
-// "体力、カッコよさが2UP", "体力が2DOWN、好感度が1UP": groups of names sharing one change.
-// Returns the change of Str, Int, Cool, Clear, Like, or nullopt when the text does not read so.
-std::optional<std::array<int, 5>> ParseStatusNotice(std::string_view s) {
-    std::array<int, 5> change{};
-    std::array<bool, 5> named{};
-    while (!s.empty()) {
-        std::vector<int> group;
-        for (;;) {
-            int found = -1;
-            for (const auto& [name, index] : kStatusNames) {
-                if (ConsumePrefix(s, name)) {
-                    found = index;
-                    break;
-                }
-            }
-            if (found < 0 || named[found]) return std::nullopt;
-            named[found] = true;
-            group.push_back(found);
-            if (ConsumePrefix(s, "が")) break;
-            if (!ConsumePrefix(s, "、")) return std::nullopt;
-        }
-        const auto amount = ConsumeNumber(s);
-        if (!amount) return std::nullopt;
-        int sign = 0;
-        if (ConsumePrefix(s, "UP")) sign = 1;
-        if (sign == 0 && ConsumePrefix(s, "DOWN")) sign = -1;
-        if (sign == 0) return std::nullopt;
-        for (int index : group) change[index] = sign * *amount;
-        if (!s.empty() && !ConsumePrefix(s, "、")) return std::nullopt;
-    }
-    return change;
-}
+using glimrow::notices::ConsumeNumber;
+using glimrow::notices::ConsumePrefix;
+using glimrow::notices::ParseStatusNotice;
 
 // "3000円の収入", "5000円の支出", "治療費-10000円": the change of money it names.
 std::optional<int32_t> ParseMoneyNotice(std::string_view s) {

@@ -17,26 +17,6 @@ using namespace glimrow;
 using namespace glimrow::ui;
 using namespace glimrow::ui::testing;
 
-namespace {
-
-// Hands out queued values; once the queue is empty, the middle.
-class QueueRandom final : public Random {
-public:
-    double Next() override {
-        if (values.empty()) return 0.5;
-        const double u = values.front();
-        values.pop_front();
-        return u;
-    }
-    std::deque<double> values;
-};
-
-QString Caption(const QLabel* l) {
-    return l->property("Caption").toString();
-}
-
-}  // namespace
-
 class ShopWindowTest : public QObject, protected ContextFixture {
     Q_OBJECT
 

@@ -4,13 +4,18 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QList>
 #include <QMessageBox>
 #include <QPointer>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -25,6 +30,41 @@
 #include "ui/form_title.h"
 
 namespace glimrow::ui::testing {
+
+// Hands out queued values; once the queue is empty, the fallback.
+class QueueRandom final : public Random {
+public:
+    double Next() override {
+        if (values.empty()) return fallback;
+        const double u = values.front();
+        values.pop_front();
+        return u;
+    }
+    std::deque<double> values;
+    double fallback = 0.5;
+};
+
+// The exact text of a message or notice label (lines joined by CR LF).
+inline QString Caption(const QLabel* l) {
+    return l->property("Caption").toString();
+}
+
+// Polls every millisecond, so a state that lasts only one pause is not missed.
+template <typename Pred>
+bool WaitFor(Pred pred, int timeoutMs = 5000) {
+    QElapsedTimer t;
+    t.start();
+    while (!pred()) {
+        if (t.elapsed() > timeoutMs) return false;
+        QTest::qWait(1);
+    }
+    return true;
+}
+
+// Whether a picture slot shows exactly the picture in a file.
+inline bool SameImage(const QPixmap& shown, const QString& file) {
+    return !shown.isNull() && shown.toImage() == QImage(file).convertToFormat(shown.toImage().format());
+}
 
 // The visible top-level window of a class, if one is open.
 template <typename T>

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Remakes the game's sound effects with SoX and its three pieces of music with the asset generator.
+# Remakes the game's sound effects with SoX, and its three pieces of music with the asset generator and
+# FluidSynth.
 # Usage: make_sounds.sh [OUTDIR]   (default: assets/sound; music needs GLIMROW_ASSETGEN, set by make_assets.sh)
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -102,6 +103,15 @@ bell() {
     mix "$p" 0.6 "${p}_1" 0.28 "${p}_2" 0.14 "${p}_3"
 }
 
+# level FILE LOUDNESS-dB PEAK-dB: the gain in dB that brings FILE to the given RMS level, or less if its
+# peak would otherwise pass PEAK-dB.
+level() {
+    sox "$1" -n stat 2>&1 | awk -v rms="$2" -v peak="$3" '
+        /Maximum amplitude/ { hi = $3 } /Minimum amplitude/ { lo = -$3 } /RMS +amplitude/ { r = $3 }
+        END { p = hi > lo ? hi : lo; a = rms - 20 * log(r) / log(10); b = peak - 20 * log(p) / log(10);
+              printf "%.2f", a < b ? a : b }'
+}
+
 # finish NAME PART LOUDNESS-dB [PEAK-dB]: the shipped file: 16-bit PCM without DC, brought to the given
 # RMS level unless that would push its peak past PEAK-dB (default -1), trailing silence cut, and short
 # fades at both ends so that neither start nor end clicks.
@@ -109,10 +119,7 @@ finish() {
     local name=$1 part=$2 rms=$3 peak=${4:--1}
     fx "$part" "_$name" highpass 25 reverse silence 1 0.002 -60d reverse
     local gain
-    gain=$(sox "$work/_$name.wav" -n stat 2>&1 | awk -v rms="$rms" -v peak="$peak" '
-        /Maximum amplitude/ { hi = $3 } /Minimum amplitude/ { lo = -$3 } /RMS +amplitude/ { r = $3 }
-        END { p = hi > lo ? hi : lo; a = rms - 20 * log(r) / log(10); b = peak - 20 * log(p) / log(10);
-              printf "%.2f", a < b ? a : b }')
+    gain=$(level "$work/_$name.wav" "$rms" "$peak")
     sox -R "$work/_$name.wav" -b 16 -e signed-integer "$out/$name.wav" gain "$gain" fade q 0.002 -0 0.006
 }
 
@@ -481,9 +488,49 @@ finish select se -18
 
 # ---------------------------------------------------------------------------------------------------------
 # Music
+#
+# The generator writes the MIDI files, which are the sources and the files the game names, and prints how
+# long each piece lasts. Each is then recorded once with FluidSynth and the General MIDI soundfont into Ogg
+# Vorbis beside it, so that the game plays a recording and never loads the 148 MB soundfont itself.
+# music.sha256 (sha256sum's format) names the MIDI file each recording was made from: the game plays a
+# recording only while its MIDI file still matches, and a piece a player has replaced plays as MIDI.
+
+soundfont=/usr/share/sounds/sf2/FluidR3_GM.sf2
+# The game looks every 100 ms whether a piece has ended and then starts it again, 50 ms late on average.
+# Each recording ends that much before the piece's last beat, so that the restart lands on the beat.
+restart_lead_us=50000
+
+# record NAME MICROSECONDS: NAME.mid recorded into NAME.ogg, cut to the piece's length less the lead and
+# brought to a level a few dB under the effects.
+record() {
+    local name=$1 micros=$2
+    local frames=$(((micros - restart_lead_us) * 44100 / 1000000))
+    fluidsynth -n -i -q -F "$work/_$name.wav" -T wav -O s16 -r 44100 -g 0.4 "$soundfont" "$out/$name.mid" \
+        >/dev/null
+    # FluidSynth records on until the reverb has died away, so there is always more than the piece.
+    if (($(soxi -s "$work/_$name.wav") < frames)); then
+        echo "$name: the recording is shorter than the piece" >&2
+        exit 1
+    fi
+    sox -R "$work/_$name.wav" "$work/_${name}_cut.wav" trim 0 "${frames}s" fade t 0 -0 0.02
+    local gain
+    gain=$(level "$work/_${name}_cut.wav" -23 -1)
+    sox -R "$work/_${name}_cut.wav" -b 16 -e signed-integer "$work/_${name}_final.wav" gain "$gain"
+    oggenc -Q -q 3 --serial 1 -o "$out/$name.ogg" "$work/_${name}_final.wav"
+}
 
 if [[ -n "${GLIMROW_ASSETGEN:-}" ]]; then
-    QT_QPA_PLATFORM=offscreen "$GLIMROW_ASSETGEN" music "$out"
+    [[ -f "$soundfont" ]] || {
+        echo "$soundfont is missing (install fluid-soundfont-gm)" >&2
+        exit 1
+    }
+    lengths=$(QT_QPA_PLATFORM=offscreen "$GLIMROW_ASSETGEN" music "$out")
+    pieces=()
+    while read -r file micros; do
+        record "${file%.mid}" "$micros"
+        pieces+=("$file")
+    done <<<"$lengths"
+    (cd "$out" && sha256sum "${pieces[@]}" >music.sha256)
 else
     echo "GLIMROW_ASSETGEN is not set: the music files were left as they are" >&2
 fi

@@ -2,8 +2,8 @@
 #include "core/pacing.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <string>
 
 namespace glimrow {
@@ -19,7 +19,7 @@ double ReadScale() {
         if (used == s.size() && std::isfinite(v) && v >= 0.0) return v;
     } catch (const std::exception&) {
     }
-    std::cerr << "glimrow: GLIMROW_TIME_SCALE must be a non-negative number; using 1\n";
+    std::fputs("glimrow: GLIMROW_TIME_SCALE must be a non-negative number; using 1\n", stderr);
     return 1.0;
 }
 }  // namespace

@@ -2,8 +2,8 @@
 #include "core/random.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <stdexcept>
 #include <string>
 
@@ -20,7 +20,7 @@ std::optional<uint64_t> SeedFromEnvironment() {
     } catch (const std::exception&) {
     }
     static bool warned = false;
-    if (!warned) std::cerr << "glimrow: GLIMROW_SEED is not a decimal number; seeding from the clock\n";
+    if (!warned) std::fputs("glimrow: GLIMROW_SEED is not a decimal number; seeding from the clock\n", stderr);
     warned = true;
     return std::nullopt;
 }

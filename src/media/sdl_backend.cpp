@@ -1,10 +1,13 @@
-// Effects and music on SDL2_mixer; MIDI is rendered by FluidSynth with a General MIDI soundfont.
+// Effects and music on SDL2_mixer. The music is normally a recording; a MIDI file is rendered live by
+// FluidSynth with a General MIDI soundfont, which is looked for only when the first MIDI file opens.
 // Nothing here may stop the game: every failure is told once on stderr and the game goes on silently.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <array>
 #include <bitset>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -15,17 +18,21 @@ namespace glimrow::media {
 
 namespace {
 
-// Small buffers keep the die rattle and the steps close to their clicks (about 23 ms at 44.1 kHz).
+// The buffer is short enough to keep the die rattle and the steps close to their clicks (about 46 ms at
+// 44.1 kHz) and long enough that the audio thread wakes only about 20 times a second while music plays.
 constexpr int kRate = 44100;
-constexpr int kBufferFrames = 1024;
+constexpr int kBufferFrames = 2048;
 // One effect at a time, as on the system's wave player.
 constexpr int kEffectChannel = 0;
 // A synchronous effect never holds the window longer than its own length and this.
 constexpr Uint32 kWaitMarginMs = 250;
 constexpr Uint32 kWaitStepMs = 5;
+// The recordings are made at the level they should play at.
+constexpr int kRecordingVolume = MIX_MAX_VOLUME;
 // SDL_mixer turns the music volume into FluidSynth's gain with 1.2 at full volume, six times FluidSynth's
-// own default, and the pieces clip there. About 0.4 keeps them clean and a few decibels under the effects.
-constexpr int kMusicVolume = MIX_MAX_VOLUME / 3;
+// own default, and the pieces clip there. About 0.4 keeps them clean and a few decibels under the effects,
+// as loud as the recordings.
+constexpr int kMidiVolume = MIX_MAX_VOLUME / 3;
 
 // Used when the user has not named a soundfont in SDL_SOUNDFONTS.
 constexpr std::array<const char*, 2> kGeneralMidiFonts = {
@@ -63,6 +70,9 @@ class Device {
 public:
     // Null, with the reason in `error`, when there is no usable audio device.
     static std::unique_ptr<Device> Open(std::string& error) {
+        // Otherwise SDL turns SIGINT and SIGTERM into events of its own that nobody reads; the program
+        // handles them itself.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             error = SDL_GetError();
             return nullptr;
@@ -72,9 +82,7 @@ public:
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return nullptr;
         }
-        Mix_Init(MIX_INIT_MID);
         Mix_AllocateChannels(1);
-        Mix_VolumeMusic(kMusicVolume);
         return std::unique_ptr<Device>(new Device);
     }
     ~Device() {
@@ -126,10 +134,15 @@ Uint32 LengthMs(const Mix_Chunk& chunk) {
     return static_cast<Uint32>(static_cast<Uint64>(chunk.alen) / bytesPerFrame * 1000 / static_cast<Uint32>(rate));
 }
 
+bool IsMidiFile(const std::string& path) {
+    std::string extension = std::filesystem::path(path).extension().string();
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension == ".mid" || extension == ".midi";
+}
+
 class SdlBackend final : public AudioBackend {
 public:
-    explicit SdlBackend(std::unique_ptr<Device> device)
-        : device_(std::move(device)), haveSoundFont_(ChooseSoundFont()) {}
+    explicit SdlBackend(std::unique_ptr<Device> device) : device_(std::move(device)) {}
 
     ~SdlBackend() override {
         // The music and the chunks go before the device closes.
@@ -148,16 +161,23 @@ public:
 
     bool EffectPlaying() const override { return Mix_Playing(kEffectChannel) != 0; }
 
-    bool OpenMusic(const std::string& path) override {
+    bool OpenMusic(const std::string& piece) override {
         if (music_) return false;  // one piece under the one music name
-        if (!haveSoundFont_) {
+        const std::string path = MusicToPlay(piece);
+        const bool midi = IsMidiFile(path);
+        if (midi && !soundFontChosen_) {
+            soundFontChosen_ = true;
+            haveSoundFont_ = ChooseSoundFont();
+        }
+        if (midi && !haveSoundFont_) {
             complaints_.Once(Problem::kNoSoundFont,
-                             "no General MIDI soundfont found (install fluid-soundfont-gm or set SDL_SOUNDFONTS); "
-                             "the music stays silent");
+                             "no General MIDI soundfont found for " + path +
+                                 " (install fluid-soundfont-gm or set SDL_SOUNDFONTS); that music stays silent");
         }
         music_.reset(Mix_LoadMUS(path.c_str()));
         if (!music_) {
-            if (haveSoundFont_)
+            // Without a soundfont a MIDI file cannot load; that has been told already.
+            if (!midi || haveSoundFont_)
                 complaints_.Once(Problem::kMusicFile, "cannot load music " + path + ": " + Mix_GetError());
             return false;
         }
@@ -166,6 +186,7 @@ public:
 
     bool PlayMusic() override {
         if (!music_) return false;
+        ApplyMusicVolume();
         // Once through; the windows' timer starts it again when it has ended.
         if (Mix_PlayMusic(music_.get(), 0) != 0) {
             complaints_.Once(Problem::kMusicPlay, std::string("cannot play music: ") + Mix_GetError());
@@ -175,6 +196,15 @@ public:
     }
 
     bool MusicPlaying() const override { return music_ && Mix_PlayingMusic() != 0; }
+
+    // Known for the recordings; SDL_mixer cannot tell it for MIDI.
+    int MusicMillisLeft() const override {
+        if (!MusicPlaying()) return -1;
+        const double length = Mix_MusicDuration(music_.get());
+        const double at = Mix_GetMusicPosition(music_.get());
+        if (length <= 0.0 || at < 0.0) return -1;
+        return std::max(0, static_cast<int>((length - at) * 1000.0));
+    }
 
     bool RewindMusic() override {
         if (!music_) return false;
@@ -187,8 +217,10 @@ public:
     }
 
     void SetVolume(int music, int effects) override {
-        // 100 is the level each was tuned for: the music's clean gain, the effects at full scale.
-        Mix_VolumeMusic(kMusicVolume * music / 100);
+        // 100 is the level each was tuned for: the recording as made, MIDI at its clean gain, the effects
+        // at full scale.
+        musicPercent_ = music;
+        ApplyMusicVolume();
         Mix_Volume(-1, MIX_MAX_VOLUME * effects / 100);
     }
 
@@ -206,6 +238,12 @@ public:
     }
 
 private:
+    // The music volume for the kind of piece that is open, at the player's share of it.
+    void ApplyMusicVolume() {
+        const bool midi = music_ && Mix_GetMusicType(music_.get()) == MUS_MID;
+        Mix_VolumeMusic((midi ? kMidiVolume : kRecordingVolume) * musicPercent_ / 100);
+    }
+
     // Loads a file once and keeps it, so an effect restarted every 100 ms does not touch the disk again.
     // A file that failed stays remembered as missing.
     Mix_Chunk* Chunk(const std::string& path) {
@@ -230,7 +268,9 @@ private:
     }
 
     std::unique_ptr<Device> device_;  // first member: closed last
-    bool haveSoundFont_;
+    bool soundFontChosen_ = false;
+    bool haveSoundFont_ = false;
+    int musicPercent_ = 100;
     Complaints complaints_;
     std::map<std::string, ChunkPtr> chunks_;
     MusicPtr soundFontHolder_;

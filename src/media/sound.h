@@ -27,6 +27,8 @@ public:
     virtual bool PlayMusic() = 0;
     // Whether the open piece is playing (false once it has reached its end).
     virtual bool MusicPlaying() const = 0;
+    // How many milliseconds the playing piece has left, or -1 when that is not known.
+    virtual int MusicMillisLeft() const { return -1; }
     // Back to the start of the open piece.
     virtual bool RewindMusic() = 0;
     virtual void StopMusic() = 0;
@@ -49,6 +51,7 @@ public:
     bool OpenMusic(const std::string& path) override;
     bool PlayMusic() override;
     bool MusicPlaying() const override { return musicPlaying_; }
+    int MusicMillisLeft() const override { return musicPlaying_ ? millisLeft_ : -1; }
     bool RewindMusic() override;
     void StopMusic() override;
     void CloseMusic() override;
@@ -65,6 +68,7 @@ public:
     void SetEffectPlaying(bool playing) { effectPlaying_ = playing; }
     void FinishMusic() { musicPlaying_ = false; }
     void SetMissingFiles(bool missing) { missingFiles_ = missing; }
+    void SetMusicMillisLeft(int millis) { millisLeft_ = millis; }
 
     // "effect <path>", "effect-wait <path>", "open <path>", "play", "rewind", "stop", "close".
     std::vector<std::string> log;
@@ -74,11 +78,23 @@ private:
     bool musicOpen_ = false;
     bool musicPlaying_ = false;
     bool missingFiles_ = false;
+    int millisLeft_ = -1;
 };
 
-// SDL2_mixer with MIDI through FluidSynth and the General MIDI soundfont. When no audio device can be
-// opened it says so once on stderr and returns a silent backend instead.
+// SDL2_mixer. A MIDI file plays through its recording when it has one (MusicToPlay); any other goes
+// through FluidSynth with a General MIDI soundfont, looked for the first time such a file is opened. When
+// no audio device can be opened it says so once on stderr and returns a silent backend instead. SDL is
+// told to leave the process's signals alone.
 std::unique_ptr<AudioBackend> MakeSdlBackend();
+
+// Beside the music, the file that names each MIDI file that has a recording, with the MIDI file's SHA-256
+// (sha256sum's format). The recording of NAME.mid is NAME.ogg.
+inline constexpr const char* kRecordingManifest = "music.sha256";
+
+// The file to open for the MIDI file at `midiPath`: its recording when the manifest lists the MIDI file
+// with the hash it has now and the recording is there; otherwise the MIDI file itself, as for a piece
+// that a player has replaced.
+std::string MusicToPlay(const std::string& midiPath);
 
 // The game's sound procedures.
 class Sound {
@@ -107,6 +123,8 @@ public:
 
     const std::string& BgmFile() const { return bgmFile_; }
     bool BgmPlaying() const { return bgmPlaying_; }
+    // How long the music has left before the loop check has something to do; -1 when not known.
+    int MusicMillisLeft() const { return bgmPlaying_ ? backend_->MusicMillisLeft() : -1; }
     AudioBackend& Backend() { return *backend_; }
 
 private:

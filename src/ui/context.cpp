@@ -8,8 +8,9 @@
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
-#include <iostream>
+#include <cstdio>
 
 #include "core/pacing.h"
 
@@ -27,9 +28,57 @@ QFont GameFont(double points, bool bold) {
     return f;
 }
 
+namespace {
+
+// The music check only has work when a piece may have ended. While the piece says how long it has left,
+// the timer's next tick is put off until shortly before then; from there on, and whenever the time left is
+// not known, it ticks at the window's own interval. With no music playing (a file that would not play)
+// there is nothing to check until SetBgm starts a piece, so it ticks only once a second meanwhile.
+// Lives on the timer it paces, after the window's check.
+class BgmPacer final : public QObject {
+public:
+    static constexpr int kLookBeforeEndMs = 100;
+    static constexpr int kNothingPlayingMs = 1000;
+
+    BgmPacer(Context& ctx, QTimer& timer)
+        : QObject(&timer), ctx_(ctx), timer_(timer), windowInterval_(timer.interval()) {
+        setObjectName(kName);
+        connect(&timer, &QTimer::timeout, this, &BgmPacer::Tick);
+    }
+
+    static BgmPacer& Of(Context& ctx, QTimer& timer) {
+        auto* pacer = timer.findChild<QObject*>(kName, Qt::FindDirectChildrenOnly);
+        return pacer != nullptr ? *static_cast<BgmPacer*>(pacer) : *new BgmPacer(ctx, timer);
+    }
+
+    // Back to the window's interval, for a piece that starts now.
+    void Reset() { timer_.setInterval(windowInterval_); }
+
+private:
+    static constexpr const char* kName = "BgmPacer";
+
+    void Tick() {
+        const int left = ctx_.sound.MusicMillisLeft();
+        if (!ctx_.sound.BgmPlaying()) {
+            timer_.setInterval(std::max(windowInterval_, kNothingPlayingMs));
+        } else if (left > 2 * kLookBeforeEndMs) {
+            timer_.setInterval(std::max(windowInterval_, left - kLookBeforeEndMs));
+        } else {
+            timer_.setInterval(windowInterval_);
+        }
+    }
+
+    Context& ctx_;
+    QTimer& timer_;
+    const int windowInterval_;
+};
+
+}  // namespace
+
 void SetBgm(Context& ctx, QTimer& timer_BGM, std::string_view name, bool timerOn, int mode) {
     ctx.sound.SetBgmFile(name);
     if (timerOn) {
+        BgmPacer::Of(ctx, timer_BGM).Reset();
         timer_BGM.start();
     } else {
         timer_BGM.stop();
@@ -65,7 +114,7 @@ QPixmap LoadGif(const Context& ctx, const QString& file) {
         static QSet<QString> reported;
         if (!reported.contains(path)) {
             reported.insert(path);
-            std::cerr << "glimrow: picture not found or unreadable: " << path.toStdString() << "\n";
+            std::fprintf(stderr, "glimrow: picture not found or unreadable: %s\n", qPrintable(path));
         }
     }
     return p;

@@ -39,6 +39,7 @@ inline constexpr const char* kGameTitle = "Glimrow Street";
 
 // Music procedures that involve a window's music timer.
 // BgmFile = SoundPath + name + ".mid"; the window's timer_BGM on or off; then BgmCommand(mode).
+// While a piece says how long it has left, timer_BGM's ticks are put off until shortly before its end.
 void SetBgm(Context& ctx, QTimer& timer_BGM, std::string_view name, bool timerOn, int mode);
 // BgmCommand with the seeding point of the random source when music opens.
 void BgmCommand(Context& ctx, int mode);

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "ui/places.h"
+#include "ui/status_frame.h"
 
 namespace glimrow::ui {
 
@@ -16,21 +17,6 @@ namespace {
 
 constexpr int kClientWidth = 297;
 constexpr int kClientHeight = 209;
-
-QLabel* Caption(QWidget* parent, const QString& text, int x, int y) {
-    auto* l = new QLabel(text, parent);
-    Place(l, x, y, 72, 16);
-    return l;
-}
-
-QLabel* Value(QWidget* parent, int x, int y, int w) {
-    auto* v = new QLabel(parent);
-    Place(v, x, y, w, 17);
-    v->setTextFormat(Qt::PlainText);
-    v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    v->setStyleSheet("QLabel { background: white; color: black; border: 1px solid black; padding-right: 2px; }");
-    return v;
-}
 
 QPushButton* Button(QWidget* parent, const QString& text, int x, int y) {
     auto* b = new QPushButton(text, parent);
@@ -54,25 +40,14 @@ form_List::form_List(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
     frame_Chara = new QGroupBox(this);
     Place(frame_Chara, 160, 0, 129, 169);
     frame_Chara->setFont(GameFont(12, true));
-    struct Line {
-        const char* caption;
-        QLabel** value;
-        int y;
-    };
-    const std::array<Line, 6> lines{{{"体力", &lbl_Str, 24},
-                                     {"知力", &lbl_Int, 40},
-                                     {"カッコよさ", &lbl_Cool, 56},
-                                     {"清潔感", &lbl_Clear, 72},
-                                     {"好感度", &lbl_Like, 88},
-                                     {"ナンパ成功", &lbl_Love, 104}}};
-    for (const Line& line : lines) {
-        Caption(frame_Chara, line.caption, 8, line.y + 2)->setFont(GameFont(9));
-        *line.value = Value(frame_Chara, 80, line.y, 33);
-        (*line.value)->setFont(GameFont(9));
-    }
-    Caption(frame_Chara, "マネー", 8, 128)->setFont(GameFont(9));
-    lbl_Money = Value(frame_Chara, 8, 144, 113);
-    lbl_Money->setFont(GameFont(9));
+    const StatusLabels values = BuildStatusFrame(frame_Chara);
+    lbl_Str = values.Str;
+    lbl_Int = values.Int;
+    lbl_Cool = values.Cool;
+    lbl_Clear = values.Clear;
+    lbl_Like = values.Like;
+    lbl_Love = values.Love;
+    lbl_Money = values.Money;
 
     Command2 = Button(this, "リスト消去", 88, 176);
     Command1 = Button(this, "閉じる", 192, 176);

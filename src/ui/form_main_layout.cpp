@@ -4,6 +4,7 @@
 #include <QPalette>
 
 #include "ui/form_main.h"
+#include "ui/status_frame.h"
 
 namespace glimrow::ui {
 
@@ -204,30 +205,14 @@ void form_Main::BuildSidePanel() {
     Place(frame_Chara, 8, 32, 129, 169);
     frame_Chara->setFont(GameFont(12, true));
 
-    struct Line {
-        const char* caption;
-        QLabel** value;
-        int y;
-    };
-    const std::array<Line, 6> lines{{{"体力", &lbl_Str, 24},
-                                     {"知力", &lbl_Int, 40},
-                                     {"カッコよさ", &lbl_Cool, 56},
-                                     {"清潔感", &lbl_Clear, 72},
-                                     {"好感度", &lbl_Like, 88},
-                                     {"ナンパ成功", &lbl_Love, 104}}};
-    auto valueLabel = [this](int x, int y, int w) {
-        QLabel* v = TextLabel(frame_Chara, "", x, y, w, 17, GameFont(9));
-        v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        // White box with a single black border.
-        v->setStyleSheet("QLabel { background: white; color: black; border: 1px solid black; padding-right: 2px; }");
-        return v;
-    };
-    for (const Line& line : lines) {
-        TextLabel(frame_Chara, line.caption, 8, line.y + 2, 72, 16, GameFont(9));
-        *line.value = valueLabel(80, line.y, 33);
-    }
-    TextLabel(frame_Chara, "マネー", 8, 128, 72, 16, GameFont(9));
-    lbl_Money = valueLabel(8, 144, 113);
+    const StatusLabels values = BuildStatusFrame(frame_Chara);
+    lbl_Str = values.Str;
+    lbl_Int = values.Int;
+    lbl_Cool = values.Cool;
+    lbl_Clear = values.Clear;
+    lbl_Like = values.Like;
+    lbl_Love = values.Love;
+    lbl_Money = values.Money;
 
     Command1 = Button(Picture1, "所有物リスト", 8, 216, 129, 17);
     btn_LoadSave = Button(Picture1, "LOAD・SAVE", 8, 240, 129, 17);

@@ -1,5 +1,5 @@
 // The game's three pieces of music (title, town, award ceremony), written down as note lists and saved
-// as Standard MIDI Files for any General MIDI synthesiser.
+// as Standard MIDI Files for any General MIDI synthesiser; prints each file's length in microseconds.
 #include "assetgen/music.h"
 
 #include <QDir>
@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -721,13 +722,28 @@ void AppendChunk(std::vector<uint8_t>& file, const char* id, const std::vector<u
     file.insert(file.end(), body.begin(), body.end());
 }
 
-// A format 1 Standard MIDI File: a conductor track with tempo and metre, then one track per instrument.
-std::vector<uint8_t> Compose(const Piece& piece) {
-    const std::map<char, int> sectionBars = SectionBars(piece);
+uint32_t MicrosPerBeat(const Piece& piece) {
+    return 60'000'000u / static_cast<uint32_t>(piece.bpm);
+}
+
+// The tick at which the piece's last bar ends, and the tick at which its tail (and the file) ends.
+std::pair<int64_t, int64_t> TailAndEnd(const Piece& piece, const std::map<char, int>& sectionBars) {
     int64_t bars = 0;
     for (char section : piece.form) bars += sectionBars.at(section);
     const int64_t tail = bars * kTicksPerBar;
-    const int64_t end = tail + int64_t{piece.tailBeats} * kTicksPerBeat;
+    return {tail, tail + int64_t{piece.tailBeats} * kTicksPerBeat};
+}
+
+// How long the piece lasts, tail included, at the tempo written into the file.
+int64_t LengthMicros(const Piece& piece) {
+    const int64_t end = TailAndEnd(piece, SectionBars(piece)).second;
+    return end * MicrosPerBeat(piece) / kTicksPerBeat;
+}
+
+// A format 1 Standard MIDI File: a conductor track with tempo and metre, then one track per instrument.
+std::vector<uint8_t> Compose(const Piece& piece) {
+    const std::map<char, int> sectionBars = SectionBars(piece);
+    const auto [tail, end] = TailAndEnd(piece, sectionBars);
 
     std::vector<std::vector<uint8_t>> tracks;
     {
@@ -737,7 +753,7 @@ std::vector<uint8_t> Compose(const Piece& piece) {
         name.insert(name.end(), title.begin(), title.end());
         conductor.push_back({0, kSetUp, name});
         conductor.push_back({0, kSetUp, {0xFF, 0x58, 0x04, 4, 2, 24, 8}});  // 4/4
-        const uint32_t micros = 60'000'000u / static_cast<uint32_t>(piece.bpm);
+        const uint32_t micros = MicrosPerBeat(piece);
         conductor.push_back(
             {0,
              kSetUp,
@@ -777,8 +793,10 @@ int MakeMusic(const QString& outDir) {
     }
     for (const Piece* piece : {&kTitle, &kTown, &kCeremony}) {
         std::vector<uint8_t> data;
+        int64_t micros = 0;
         try {
             data = Compose(*piece);
+            micros = LengthMicros(*piece);
         } catch (const Fault& fault) {
             std::fprintf(stderr, "%s: %s\n", piece->file, fault.what());
             return 1;
@@ -790,6 +808,8 @@ int MakeMusic(const QString& outDir) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
             return 1;
         }
+        // The sound script cuts each piece's recording to exactly this length.
+        std::printf("%s %lld\n", piece->file, static_cast<long long>(micros));
     }
     return 0;
 }

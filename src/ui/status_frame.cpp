@@ -1,0 +1,57 @@
+// The values frame shared by the main window and the hall-of-fame window.
+#include "ui/status_frame.h"
+
+#include <array>
+
+#include "ui/context.h"
+
+namespace glimrow::ui {
+
+namespace {
+
+QLabel* CaptionLabel(QWidget* parent, const QString& text, int x, int y) {
+    auto* l = new QLabel(text, parent);
+    Place(l, x, y, 72, 16);
+    l->setFont(GameFont(9));
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+QLabel* ValueLabel(QWidget* parent, const QString& name, int x, int y, int width) {
+    auto* v = new QLabel(parent);
+    Place(v, x, y, width, 17);
+    v->setObjectName(name);
+    v->setFont(GameFont(9));
+    v->setTextFormat(Qt::PlainText);
+    v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // White box with a single black border.
+    v->setStyleSheet("QLabel { background: white; color: black; border: 1px solid black; padding-right: 2px; }");
+    return v;
+}
+
+}  // namespace
+
+StatusLabels BuildStatusFrame(QGroupBox* frame) {
+    StatusLabels labels;
+    struct Line {
+        const char* caption;
+        const char* name;
+        QLabel** value;
+        int y;
+    };
+    const std::array<Line, 6> lines{{{"体力", "lbl_Str", &labels.Str, 24},
+                                     {"知力", "lbl_Int", &labels.Int, 40},
+                                     {"カッコよさ", "lbl_Cool", &labels.Cool, 56},
+                                     {"清潔感", "lbl_Clear", &labels.Clear, 72},
+                                     {"好感度", "lbl_Like", &labels.Like, 88},
+                                     {"ナンパ成功", "lbl_Love", &labels.Love, 104}}};
+    for (const Line& line : lines) {
+        CaptionLabel(frame, line.caption, 8, line.y + 2);
+        *line.value = ValueLabel(frame, line.name, 80, line.y, 33);
+    }
+    CaptionLabel(frame, "マネー", 8, 128);
+    labels.Money = ValueLabel(frame, "lbl_Money", 8, 144, 113);
+    return labels;
+}
+
+}  // namespace glimrow::ui
