@@ -70,6 +70,30 @@ TEST(Board, LookupRoundsToWholePixels) {
     EXPECT_EQ(m.SquareKind, kShop);
 }
 
+// Every 16-bit offset, not only whole cells: only a square's own offset finds it.
+TEST(Board, EveryOffsetFindsExactlyTheSquareThere) {
+    std::map<std::pair<int, int>, Square> at;
+    for (const Square& s : SquareTable()) at[{MapxOf(s.column), MapyOf(s.row)}] = s;
+    int found = 0;
+    for (int x = INT16_MIN; x <= INT16_MAX; x += (x > -1000 && x < 1000) ? 1 : 61) {
+        for (int y = -1000; y <= 1000; ++y) {
+            const auto sq = FindSquare(static_cast<int16_t>(x), static_cast<int16_t>(y));
+            const auto it = at.find({x, y});
+            ASSERT_EQ(sq.has_value(), it != at.end()) << x << "," << y;
+            if (!sq) continue;
+            ++found;
+            EXPECT_EQ(sq->row, it->second.row);
+            EXPECT_EQ(sq->column, it->second.column);
+        }
+    }
+    EXPECT_EQ(found, kSquareCount);
+    for (const int16_t far : {INT16_MIN, INT16_MAX}) {
+        EXPECT_FALSE(FindSquare(far, far).has_value());
+        EXPECT_FALSE(FindSquare(0, far).has_value());
+        EXPECT_FALSE(FindSquare(far, 0).has_value());
+    }
+}
+
 TEST(Board, PositionOffTheBoardLeavesTheLastLookup) {
     GameState m;
     ASSERT_TRUE(CheckMap(m, 64, -192));

@@ -76,7 +76,7 @@ std::string Changes(const StateDelta& d) {
 
 std::string InTableNotation(const Step& st, int16_t chara, int16_t aite) {
     const char faces[] = "abc";
-    auto quoted = [](const std::string& s) { return "\"" + s + "\""; };
+    auto quoted = [](std::string_view s) { return "\"" + std::string(s) + "\""; };
     if (const auto* x = std::get_if<step::ShowChara>(&st)) {
         const std::string face = std::string("face ") + faces[x->face];
         if (x->cno == aite) return "Aite slot " + std::to_string(x->slot) + " " + face;
@@ -179,7 +179,8 @@ TEST(EventOpening, EveryDrawOpensItsEventWithTheAnswersOnOffer) {
         const Opening& o = OpeningOf(event);
         ASSERT_FALSE(scene.empty());
         EXPECT_EQ(InTableNotation(scene, 0, scene.size() - 1, kChara, kAite), o.steps);
-        const step::ShowChoices offer{ButtonSet::Ibent, {{o.caption0, ""}, {o.caption1, ""}}, 0};
+        const step::ShowChoices offer{
+            ButtonSet::Ibent, {{std::string(o.caption0), ""}, {std::string(o.caption1), ""}}, 0};
         EXPECT_EQ(scene.back(), Step{offer}) << Describe(scene.back());
 
         const std::string tag = std::to_string(event);

@@ -114,3 +114,40 @@ TEST(SquareKinds, JobRowKeepsTheOfferInTheSessionAndAnswersByTheButtonPressed) {
     EXPECT_TRUE(rules->answer(m, s, ButtonSet::Ibent, 0, none).empty());
     EXPECT_TRUE(rules->answer(m, s, ButtonSet::Work, 2, none).empty());
 }
+
+// A Tag names a number only when written as the game writes numbers.
+TEST(SquareKinds, TagNumberReadsOnlyTheGamesOwnDecimalText) {
+    const struct {
+        const char* tag;
+        int number;
+    } cases[] = {{"1", 1},  {"16", 16}, {"20", 20}, {"", 0},   {"0", 0}, {"01", 0},  {" 1", 0},         {"1 ", 0},
+                 {"+1", 0}, {"-1", 0},  {"1a", 0},  {"８", 0}, {"x", 0}, {"3.0", 0}, {"99999999999", 0}};
+    for (const auto& c : cases) EXPECT_EQ(TagNumber(c.tag), c.number) << '"' << c.tag << '"';
+}
+
+// Step texts: literals and table rows are viewed where they lie, composed texts are owned and survive
+// the string they were made from; either kind compares by its characters.
+TEST(StepText, ViewsFixedTextsAndOwnsComposedOnes) {
+    const Text literal = "店を出る";
+    EXPECT_FALSE(literal.owned());
+    static constexpr std::string_view kRow = "バイトをしてお金を稼ごう！";
+    const Text row = Text::Fixed(kRow);
+    EXPECT_FALSE(row.owned());
+    EXPECT_EQ(row.data(), kRow.data());
+
+    Text composed;
+    {
+        std::string name = "たろう";
+        composed = name + "さん！";
+        name.assign("じろう");
+    }
+    EXPECT_TRUE(composed.owned());
+    EXPECT_EQ(composed, "たろうさん！");
+    const Text copy = composed;  // copies own their text too
+    EXPECT_EQ(copy.view(), "たろうさん！");
+    EXPECT_NE(copy.data(), composed.data());
+
+    EXPECT_EQ(step::SetMessage{"a"}, step::SetMessage{std::string("a")});
+    EXPECT_NE(step::SetMessage{"a"}, step::SetMessage{"b"});
+    EXPECT_EQ(Describe(step::PlaySound{Text::Fixed("cash")}), "PlayWave \"cash\"");
+}

@@ -44,6 +44,20 @@ constexpr std::array<Square, kSquareCount> BuildTable() {
 
 constexpr std::array<Square, kSquareCount> kTable = BuildTable();
 
+// Where each cell's square is in the table, plus one; 0 for a cell without a square.
+constexpr auto kCellIndex = [] {
+    std::array<std::array<int8_t, kBoardColumns>, kBoardRows> index{};
+    for (int n = 0; n < kSquareCount; ++n) index[kTable[n].row][kTable[n].column] = static_cast<int8_t>(n + 1);
+    return index;
+}();
+
+// The grid cell of a map offset: the offset of a cell's square, or -1 between cells and off the grid.
+constexpr int CellOf(int offset, int cells) {
+    const int d = 128 - offset;
+    if (d < 0 || d % kCell != 0 || d / kCell >= cells) return -1;
+    return d / kCell;
+}
+
 int16_t ToInt16(double v) {
     const double r = std::nearbyint(v);
     if (r > 32767.0) return 32767;
@@ -58,10 +72,12 @@ const std::array<Square, kSquareCount>& SquareTable() {
 }
 
 std::optional<Square> FindSquare(int16_t mapx, int16_t mapy) {
-    for (const Square& s : kTable) {
-        if (MapxOf(s.column) == mapx && MapyOf(s.row) == mapy) return s;
-    }
-    return std::nullopt;
+    const int column = CellOf(mapx, kBoardColumns);
+    const int row = CellOf(mapy, kBoardRows);
+    if (column < 0 || row < 0) return std::nullopt;
+    const int n = kCellIndex[row][column];
+    if (n == 0) return std::nullopt;
+    return kTable[n - 1];
 }
 
 bool CheckMap(GameState& m, double mapLeft, double mapTop) {

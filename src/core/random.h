@@ -38,6 +38,16 @@ private:
     std::mt19937_64 gen_;
 };
 
+// A generator with a fixed seed: the same seed gives the same draws, for replaying a simulated game.
+class SeededRandom final : public Random {
+public:
+    explicit SeededRandom(uint64_t seed) : gen_(seed) {}
+    double Next() override { return static_cast<double>(gen_() >> 11) * 0x1.0p-53; }
+
+private:
+    std::mt19937_64 gen_;
+};
+
 // Parses GLIMROW_SEED; nullopt when unset or not a decimal number.
 std::optional<uint64_t> SeedFromEnvironment();
 

@@ -41,6 +41,10 @@ const char* SetName(ButtonSet b) {
 }
 }  // namespace
 
+std::ostream& operator<<(std::ostream& o, const Text& t) {
+    return o << t.view();
+}
+
 std::string Describe(const Step& s) {
     std::ostringstream o;
     std::visit(
@@ -88,47 +92,62 @@ std::string Describe(const Scene& s) {
     return out;
 }
 
+bool ApplyToState(GameState& m, const Step& s) {
+    if (const auto* x = std::get_if<step::ApplyState>(&s)) {
+        SetState(m, x->cno, x->delta);
+    } else if (const auto* f = std::get_if<step::SetItemFlag>(&s)) {
+        m.Player.at(f->cno).Item.at(f->item) = f->value;
+    } else if (const auto* a = std::get_if<step::CountApproach>(&s)) {
+        int16_t& n = m.Player.at(a->cno).Love2;
+        if (n < INT16_MAX) ++n;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 namespace {
 void RunSteps(GameState& m, const Scene& scene, const ResumeFn& resume, SceneText& t) {
     // Every step kind is named here, so a new kind cannot be passed over without a decision.
     auto nothing = [](const auto&) {};
     for (const Step& s : scene) {
-        std::visit(
-            Overloaded{
-                [&](const step::SetMessage& x) { t.msg = x.text; },
-                [&](const step::AppendMessage& x) { t.msg += kCrLf + x.line; },
-                [&](const step::PlaySound& x) { t.sounds.push_back(x.name); },
-                [&](const step::ApplyState& x) { SetState(m, x.cno, x.delta); },
-                [&](const step::SetItemFlag& x) { m.Player.at(x.cno).Item.at(x.item) = x.value; },
-                [&](const step::CountApproach& x) {
-                    int16_t& n = m.Player.at(x.cno).Love2;
-                    if (n < INT16_MAX) ++n;
-                },
-                [&](const step::SetNotice& x) {
-                    (x.which == Notice::State ? t.state : x.which == Notice::Syunyu ? t.syunyu : t.sisyutu) = x.text;
-                },
-                [&](const step::Continue&) {
-                    if (resume) RunSteps(m, resume(), resume, t);
-                },
-                [&](const step::EndTurn&) {
-                    t.endTurn = true;
-                    ++t.endTurns;
-                },
-                // Pictures, buttons and pauses change nothing a headless run reads.
-                [&](const step::ShowChara& x) { nothing(x); },
-                [&](const step::ShowCharaPicture& x) { nothing(x); },
-                [&](const step::ShowNpc& x) { nothing(x); },
-                [&](const step::HideChara& x) { nothing(x); },
-                [&](const step::HideNpc& x) { nothing(x); },
-                [&](const step::ShowShop& x) { nothing(x); },
-                [&](const step::ShowItem& x) { nothing(x); },
-                [&](const step::HideItem& x) { nothing(x); },
-                [&](const step::Pause& x) { nothing(x); },
-                [&](const step::ShowChoices& x) { nothing(x); },
-                [&](const step::EnableChoice& x) { nothing(x); },
-                [&](const step::HideChoices& x) { nothing(x); },
-            },
-            s);
+        std::visit(Overloaded{
+                       [&](const step::SetMessage& x) { t.msg = x.text.view(); },
+                       [&](const step::AppendMessage& x) {
+                           t.msg += kCrLf;
+                           t.msg += x.line.view();
+                       },
+                       [&](const step::PlaySound& x) { t.sounds.push_back(x.name.str()); },
+                       [&](const step::ApplyState& x) { ApplyToState(m, x); },
+                       [&](const step::SetItemFlag& x) { ApplyToState(m, x); },
+                       [&](const step::CountApproach& x) { ApplyToState(m, x); },
+                       [&](const step::SetNotice& x) {
+                           (x.which == Notice::State    ? t.state
+                            : x.which == Notice::Syunyu ? t.syunyu
+                                                        : t.sisyutu) = x.text.view();
+                       },
+                       [&](const step::Continue&) {
+                           if (resume) RunSteps(m, resume(), resume, t);
+                       },
+                       [&](const step::EndTurn&) {
+                           t.endTurn = true;
+                           ++t.endTurns;
+                       },
+                       // Pictures, buttons and pauses change nothing a headless run reads.
+                       [&](const step::ShowChara& x) { nothing(x); },
+                       [&](const step::ShowCharaPicture& x) { nothing(x); },
+                       [&](const step::ShowNpc& x) { nothing(x); },
+                       [&](const step::HideChara& x) { nothing(x); },
+                       [&](const step::HideNpc& x) { nothing(x); },
+                       [&](const step::ShowShop& x) { nothing(x); },
+                       [&](const step::ShowItem& x) { nothing(x); },
+                       [&](const step::HideItem& x) { nothing(x); },
+                       [&](const step::Pause& x) { nothing(x); },
+                       [&](const step::ShowChoices& x) { nothing(x); },
+                       [&](const step::EnableChoice& x) { nothing(x); },
+                       [&](const step::HideChoices& x) { nothing(x); },
+                   },
+                   s);
     }
 }
 }  // namespace

@@ -2,9 +2,13 @@
 // Rules build scenes without any window; the main window plays them with its timers.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -17,6 +21,41 @@ enum class Notice { State, Syunyu, Sisyutu };
 
 // The choice arrays of the message panel, and the shelf pictures of a goods shop (clicked like choices).
 enum class ButtonSet { Work, Ibent, Love, Love2, Shop, Shop2, Shop3, Item };
+
+// The text of a step: a view of a text that lasts as long as the program (a string literal, a row
+// of a constexpr content table), kept without a copy, or a text composed for this scene and owned by
+// the step. Most steps show fixed texts, so building a scene seldom allocates.
+class Text {
+public:
+    Text() = default;
+    // A string literal: static storage, viewed.
+    template <std::size_t N>
+    Text(const char (&literal)[N]) : view_(literal, N - 1) {}  // NOLINT(google-explicit-constructor)
+    // A composed text, owned.
+    Text(std::string s) : own_(std::move(s)), owned_(true) {}  // NOLINT(google-explicit-constructor)
+    // A view of a text of a constexpr table; never of a string that can change or go away.
+    static Text Fixed(std::string_view v) {
+        Text t;
+        t.view_ = v;
+        return t;
+    }
+
+    std::string_view view() const { return owned_ ? std::string_view(own_) : view_; }
+    operator std::string_view() const { return view(); }  // NOLINT(google-explicit-constructor)
+    std::string str() const { return std::string(view()); }
+    const char* data() const { return view().data(); }
+    std::size_t size() const { return view().size(); }
+    bool empty() const { return view().empty(); }
+    bool owned() const { return owned_; }
+
+    friend bool operator==(const Text& a, std::string_view b) { return a.view() == b; }
+    friend std::ostream& operator<<(std::ostream& o, const Text& t);
+
+private:
+    std::string_view view_;
+    std::string own_;
+    bool owned_ = false;
+};
 
 namespace step {
 
@@ -79,23 +118,23 @@ struct CountApproach {
 };
 // PlayWave(name): an effect, asynchronously.
 struct PlaySound {
-    std::string name;
+    Text name;
     bool operator==(const PlaySound&) const = default;
 };
 // lbl_Msg replaced.
 struct SetMessage {
-    std::string text;
+    Text text;
     bool operator==(const SetMessage&) const = default;
 };
 // lbl_Msg = old caption + CR LF + line.
 struct AppendMessage {
-    std::string line;
+    Text line;
     bool operator==(const AppendMessage&) const = default;
 };
 // One of the notice labels replaced.
 struct SetNotice {
     Notice which = Notice::State;
-    std::string text;
+    Text text;
     bool operator==(const SetNotice&) const = default;
 };
 // Wait on timer_Wait so the player can read; the window stays alive meanwhile.
@@ -110,8 +149,8 @@ struct ApplyState {
     bool operator==(const ApplyState&) const = default;
 };
 struct Choice {
-    std::string caption;  // empty: the button keeps its design caption
-    std::string tag;      // the choice number as decimal text; empty: the Tag stays as it is
+    Text caption;  // empty: the button keeps its design caption
+    Text tag;      // the choice number as decimal text; empty: the Tag stays as it is
     bool enabled = true;
     bool operator==(const Choice&) const = default;
 };
@@ -151,6 +190,9 @@ template <class... Ts>
 struct Overloaded : Ts... {
     using Ts::operator()...;
 };
+// Spelled out for compilers without deduction for aggregates (clang before 17).
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
 
 using Step =
     std::variant<step::ShowChara, step::ShowCharaPicture, step::ShowNpc, step::HideChara, step::HideNpc, step::ShowShop,
@@ -159,9 +201,26 @@ using Step =
                  step::ShowChoices, step::EnableChoice, step::HideChoices, step::Continue, step::EndTurn>;
 using Scene = std::vector<Step>;
 
+// Appends steps to a scene, moving each one in (an initializer list would copy every text it holds).
+template <class... Steps>
+void AddSteps(Scene& s, Steps&&... steps) {
+    (s.emplace_back(std::forward<Steps>(steps)), ...);
+}
+
+// An empty scene with room for n steps, so that building a scene of up to n steps allocates once.
+inline Scene SceneWithRoom(std::size_t n) {
+    Scene s;
+    s.reserve(n);
+    return s;
+}
+
 // One line per step, for test failures and the debug log.
 std::string Describe(const Step& s);
 std::string Describe(const Scene& s);
+
+// The game-state part of a step: SetState, a possession flag, a counted approach. Returns whether the
+// step was one of those; every other step leaves the state alone. The windowless runners share it.
+bool ApplyToState(GameState& m, const Step& s);
 
 // Plays a scene with no window and no waiting: the message and notices as text, state changes applied.
 // The headless simulator and the rule tests use it to see what a player would have seen.

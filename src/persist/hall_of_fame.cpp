@@ -231,6 +231,11 @@ std::vector<std::optional<FameRecord>> HallOfFame::Read() const {
     } catch (const std::exception&) {
         return records;  // a file that cannot be read is an empty hall, never a crash
     }
+    return ParseFame(bytes);
+}
+
+std::vector<std::optional<FameRecord>> ParseFame(std::string_view bytes) {
+    std::vector<std::optional<FameRecord>> records;
     // CP932 trail bytes are never 0x0A or 0x0D, so the raw bytes split into lines safely.
     std::string_view rest = bytes;
     while (!rest.empty()) {

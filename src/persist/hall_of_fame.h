@@ -49,6 +49,10 @@ std::string FormatRecord(const FameRecord& r);
 // a number that is not a plain decimal or does not fit its width.
 std::optional<FameRecord> ParseRecord(std::string_view utf8);
 
+// The records of a whole file's bytes, as Read gives them: lines end in LF or CR LF, each line is
+// CP932 and becomes a record or, when it is none, nullopt.
+std::vector<std::optional<FameRecord>> ParseFame(std::string_view bytes);
+
 // The file in a folder.
 class HallOfFame {
 public:

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstddef>
 #include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -199,8 +200,9 @@ static_assert(PerMonthAmountsFit(), "per-month amounts cannot overflow 32-bit mo
 
 // The Tag is compared as text with the event numbers, in table order; "8" names none.
 const Event* FindEvent(std::string_view tag) {
+    const int no = TagNumber(tag);
     for (const Event& e : kEvents) {
-        if (tag == std::to_string(e.no)) return &e;
+        if (no != 0 && e.no == no) return &e;
     }
     return nullptr;
 }
@@ -214,17 +216,17 @@ const Answer* FindAnswer(int event, int index) {
 
 // The rows of a per-month event are written for one month: money deltas and the amount that opens a
 // money notice grow with NowMonth.
-void ScaleByMonth(Scene& part, int16_t month) {
+void ScaleByMonth(std::span<Step> part, int16_t month) {
     for (Step& st : part) {
         if (auto* apply = std::get_if<step::ApplyState>(&st)) {
             apply->delta.Money = static_cast<int32_t>(int64_t{apply->delta.Money} * month);
         } else if (auto* notice = std::get_if<step::SetNotice>(&st); notice && notice->which != Notice::State) {
-            std::string& text = notice->text;
+            const std::string_view text = notice->text;
             int32_t amount = 0;
             const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), amount);
             if (ec != std::errc{} || end == text.data()) continue;
-            const std::string rest = text.substr(static_cast<std::size_t>(end - text.data()));
-            text = std::to_string(int64_t{amount} * month) + rest;
+            const std::string_view rest = text.substr(static_cast<std::size_t>(end - text.data()));
+            notice->text = std::to_string(int64_t{amount} * month) + std::string(rest);
         }
     }
 }
@@ -238,10 +240,9 @@ struct AnswerScene {
     Scene& out;
 
     void Cues(const notation::Cues& cues) {
-        Scene part;
-        notation::Play(m, who, cues, part);
-        if (event.amounts == Amounts::PerMonth) ScaleByMonth(part, m.NowMonth);
-        out.insert(out.end(), part.begin(), part.end());
+        const std::size_t from = out.size();
+        notation::Play(m, who, cues, out);
+        if (event.amounts == Amounts::PerMonth) ScaleByMonth(std::span<Step>(out).subspan(from), m.NowMonth);
     }
 
     // Draws r for one stage (nothing when k is kNoDraw), plays the row it selects and the rows that
@@ -277,15 +278,16 @@ Scene IbentIbent(const GameState& m, Session& s, Random& rnd) {
             s.Aite = static_cast<int16_t>(Draw(rnd, m.Allno));
         } while (s.Aite == m.Chara);
     }
-    Scene scene;
+    Scene scene = SceneWithRoom(e.opening.size() + 1);
     notation::Play(m, {m.Chara, s.Aite}, e.opening, scene);
     scene.push_back(
-        step::ShowChoices{ButtonSet::Ibent, {{std::string(e.caption0), ""}, {std::string(e.caption1), ""}}, 0});
+        step::ShowChoices{ButtonSet::Ibent, {{Text::Fixed(e.caption0), ""}, {Text::Fixed(e.caption1), ""}}, 0});
     return scene;
 }
 
 Scene btn_Ibent_Click(const GameState& m, const Session& s, int index, Random& rnd) {
-    Scene scene{step::HideChoices{ButtonSet::Ibent}};
+    Scene scene = SceneWithRoom(32);
+    scene.push_back(step::HideChoices{ButtonSet::Ibent});
     const std::string& tag = s.workTag.at(index == 0 ? 0 : 1);
     if (const Event* e = FindEvent(tag)) {
         // Every event has an answer for either button (checked above).
@@ -297,6 +299,15 @@ Scene btn_Ibent_Click(const GameState& m, const Session& s, int index, Random& r
     scene.push_back(step::Pause{kClosingPauseMs});
     scene.push_back(step::EndTurn{});
     return scene;
+}
+
+std::string_view EventTitle(int no) {
+    if (const Event* e = FindEventNo(no)) {
+        for (const notation::Cue& c : e->opening) {
+            if (c.op == Op::Set) return c.text;
+        }
+    }
+    return {};
 }
 
 Scene AnswerEvent(const GameState& m, Session& s, ButtonSet set, int index, Random& rnd) {

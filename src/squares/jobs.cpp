@@ -93,15 +93,16 @@ const Outcome* FindOutcome(int job, int r, const PlayerRecord& p) {
 
 // The Tag is compared as text, so " 1" or "01" name no job, just as the buttons never would.
 const Job* FindJob(std::string_view tag) {
+    const int no = TagNumber(tag);
     for (const Job& job : kJobs) {
-        if (tag == std::to_string(job.no)) return &job;
+        if (no != 0 && job.no == no) return &job;
     }
     return nullptr;
 }
 
 void PlayOpening(const Job& job, Scene& s) {
     for (const jobs::NpcCall& c : job.openingNpcs) s.push_back(step::ShowNpc{c.slot, c.picture});
-    if (!job.openingSound.empty()) s.push_back(step::PlaySound{std::string(job.openingSound)});
+    if (!job.openingSound.empty()) s.push_back(step::PlaySound{Text::Fixed(job.openingSound)});
     if (job.costume != 0) s.push_back(step::ShowCharaPicture{kOutcomeSlot, job.costume});
 }
 
@@ -109,13 +110,13 @@ void PlayOutcome(const GameState& m, const Job& job, const Outcome& o, Random& r
     s.push_back(step::ShowChara{kOutcomeSlot, m.Chara, static_cast<int>(o.face)});
     for (const jobs::NpcCall& c : o.npcs) s.push_back(step::ShowNpc{c.slot, c.picture});
     const int32_t wage = PaysWage(o) ? DrawFrom(rnd, job.k.from, job.k.n) * 1000 : 0;
-    if (!o.sound.empty()) s.push_back(step::PlaySound{std::string(o.sound)});
-    if (!o.line.empty()) s.push_back(step::AppendMessage{std::string(o.line)});
-    if (!o.state.empty()) s.push_back(step::SetNotice{Notice::State, std::string(o.state)});
+    if (!o.sound.empty()) s.push_back(step::PlaySound{Text::Fixed(o.sound)});
+    if (!o.line.empty()) s.push_back(step::AppendMessage{Text::Fixed(o.line)});
+    if (!o.state.empty()) s.push_back(step::SetNotice{Notice::State, Text::Fixed(o.state)});
     if (o.money.label != MoneyLabel::None) {
         const Notice label = o.money.label == MoneyLabel::Syunyu ? Notice::Syunyu : Notice::Sisyutu;
-        std::string text = o.money.wage ? std::to_string(wage) + std::string(o.money.text) : std::string(o.money.text);
-        s.push_back(step::SetNotice{label, std::move(text)});
+        s.push_back(step::SetNotice{
+            label, o.money.wage ? Text(std::to_string(wage) + std::string(o.money.text)) : Text::Fixed(o.money.text)});
     }
     const StateDelta delta{.Str = o.Str,
                            .Int = o.Int,
@@ -130,22 +131,22 @@ void PlayOutcome(const GameState& m, const Job& job, const Outcome& o, Random& r
 }  // namespace
 
 Scene IbentWork(const GameState& m, Random& rnd) {
-    Scene s;
+    Scene s = SceneWithRoom(3);
     s.push_back(step::ShowChara{kOutcomeSlot, m.Chara, static_cast<int>(jobs::Face::a)});
-    s.push_back(step::SetMessage{std::string("バイトをしてお金を稼ごう！") + kCrLf + "なにをしようかな？"});
+    s.push_back(step::SetMessage{"バイトをしてお金を稼ごう！\r\nなにをしようかな？"});
     const int a = DrawFrom(rnd, 1, 10);
     const int b = DrawFrom(rnd, 11, 10);
-    step::ShowChoices offer{ButtonSet::Work, {}};
-    for (const int no : {a, b}) offer.choices.push_back({std::string(kJobs.at(no - 1).caption), std::to_string(no)});
-    s.push_back(std::move(offer));
+    auto choice = [](int no) { return step::Choice{Text::Fixed(kJobs.at(no - 1).caption), std::to_string(no)}; };
+    s.push_back(step::ShowChoices{ButtonSet::Work, {choice(a), choice(b)}});
     return s;
 }
 
 Scene btn_Work_Click(const GameState& m, std::string_view tag, Random& rnd) {
-    Scene s{step::HideChoices{ButtonSet::Work}};
+    Scene s = SceneWithRoom(16);
+    s.push_back(step::HideChoices{ButtonSet::Work});
     if (const Job* job = FindJob(tag)) {
         PlayOpening(*job, s);
-        s.push_back(step::SetMessage{std::string(job->firstLine)});
+        s.push_back(step::SetMessage{Text::Fixed(job->firstLine)});
         s.push_back(step::Pause{kFirstPauseMs});
         const int r = Draw(rnd, 5);
         // r is always 1..5 and the tables cover each value; a missing row would simply show nothing.
@@ -156,12 +157,17 @@ Scene btn_Work_Click(const GameState& m, std::string_view tag, Random& rnd) {
     return s;
 }
 
+std::string_view JobCaption(int no) {
+    return no >= 1 && no <= static_cast<int>(kJobs.size()) ? kJobs[static_cast<std::size_t>(no - 1)].caption
+                                                           : std::string_view{};
+}
+
 Scene OpenJob(const GameState& m, Session& s, Random& rnd) {
     Scene scene = IbentWork(m, rnd);
     for (const Step& st : scene) {
         if (const auto* offer = std::get_if<step::ShowChoices>(&st)) {
             for (size_t k = 0; k < offer->choices.size() && k < s.workTag.size(); ++k) {
-                s.workTag[k] = offer->choices[k].tag;
+                s.workTag[k] = offer->choices[k].tag.str();
             }
         }
     }

@@ -18,6 +18,9 @@ Scene IbentWork(const GameState& m, Random& rnd);
 // apply the outcome with one SetState, end the turn. A Tag naming no job plays only the closing pause.
 Scene btn_Work_Click(const GameState& m, std::string_view tag, Random& rnd);
 
+// Job no's caption on its button ("" for a number that is no job), for reports and tools.
+std::string_view JobCaption(int no);
+
 // The job square's row of the square table: the offer, with the Tags kept in the session, and the
 // answer read from the Tag of the button pressed.
 Scene OpenJob(const GameState& m, Session& s, Random& rnd);

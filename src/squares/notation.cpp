@@ -24,13 +24,13 @@ void Play(const GameState& m, Players who, const Cues& cues, Scene& out) {
                 out.push_back(step::HideChara{c.slot});
                 break;
             case Op::Sound:
-                out.push_back(step::PlaySound{std::string(c.text)});
+                out.push_back(step::PlaySound{Text::Fixed(c.text)});
                 break;
             case Op::Set:
-                out.push_back(step::SetMessage{std::string(c.text)});
+                out.push_back(step::SetMessage{Text::Fixed(c.text)});
                 break;
             case Op::Add:
-                out.push_back(step::AppendMessage{std::string(c.text)});
+                out.push_back(step::AppendMessage{Text::Fixed(c.text)});
                 break;
             case Op::AddAite:
                 out.push_back(
@@ -44,13 +44,13 @@ void Play(const GameState& m, Players who, const Cues& cues, Scene& out) {
                 out.push_back(step::Pause{c.slot});
                 break;
             case Op::State:
-                out.push_back(step::SetNotice{Notice::State, std::string(c.text)});
+                out.push_back(step::SetNotice{Notice::State, Text::Fixed(c.text)});
                 break;
             case Op::Syunyu:
-                out.push_back(step::SetNotice{Notice::Syunyu, std::string(c.text)});
+                out.push_back(step::SetNotice{Notice::Syunyu, Text::Fixed(c.text)});
                 break;
             case Op::Sisyutu:
-                out.push_back(step::SetNotice{Notice::Sisyutu, std::string(c.text)});
+                out.push_back(step::SetNotice{Notice::Sisyutu, Text::Fixed(c.text)});
                 break;
             case Op::Change:
                 out.push_back(step::ApplyState{who.chara, c.delta});

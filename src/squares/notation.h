@@ -49,6 +49,8 @@ enum class Op : int8_t {
     AiteChange,  // SetState(Aite, delta)
 };
 
+// A cue's texts are views kept in the steps it plays, so they must last as long as the program: literals
+// and the rows of constexpr tables.
 struct Cue {
     Op op = Op::Set;
     int16_t slot = 0;  // slot of a portrait or person; pause length in ms

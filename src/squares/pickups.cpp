@@ -2,6 +2,7 @@
 #include "squares/pickups.h"
 
 #include <array>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -146,8 +147,9 @@ enum class Proposal { None, Date, HerNumber, HisNumber };
 
 // The Tag is compared as text, in the order the game always has: " 1" or "01" name nothing.
 Proposal Classify(const std::string& tag, int& c) {
+    const int no = TagNumber(tag);
     for (int k : {1, 2, 3, 4, 5, 8, 9, 10}) {
-        if (tag == std::to_string(k)) {
+        if (no == k) {
             c = k;
             return Proposal::Date;
         }
@@ -176,10 +178,11 @@ void Close(Scene& s) {
 }  // namespace
 
 Scene IbentLove(const GameState& m, Session& s, Random& rnd) {
-    Scene scene{step::ShowChara{kPortrait, m.Chara, notation::a}};
+    Scene scene = SceneWithRoom(5);
+    scene.push_back(step::ShowChara{kPortrait, m.Chara, notation::a});
     s.GirlNo = static_cast<int16_t>(Draw(rnd, kGirlCount));
     scene.push_back(step::ShowNpc{kHerSlot, GirlPicture(s.GirlNo)});
-    scene.push_back(step::SetMessage{std::string(GirlCaption(s.GirlNo))});
+    scene.push_back(step::SetMessage{Text::Fixed(GirlCaption(s.GirlNo))});
     scene.push_back(step::AppendMessage{"この子をナンパしてみる？"});
     // "声をかける" and "やめておく" are the buttons' own captions.
     scene.push_back(step::ShowChoices{ButtonSet::Love, {{"", ""}, {"", ""}}, 0});
@@ -187,7 +190,8 @@ Scene IbentLove(const GameState& m, Session& s, Random& rnd) {
 }
 
 Scene btn_Love_Click(const GameState& m, Session& s, int index, Random& rnd) {
-    Scene scene{step::HideChoices{ButtonSet::Love}};
+    Scene scene = SceneWithRoom(12);
+    scene.push_back(step::HideChoices{ButtonSet::Love});
     if (index == 1) {
         scene.push_back(step::EndTurn{});
         return scene;
@@ -201,7 +205,7 @@ Scene btn_Love_Click(const GameState& m, Session& s, int index, Random& rnd) {
     }
     if (Holds(cond->needs, m.Current())) {
         Scene offer = IbentLove2(m, s, rnd);
-        scene.insert(scene.end(), offer.begin(), offer.end());
+        scene.insert(scene.end(), std::make_move_iterator(offer.begin()), std::make_move_iterator(offer.end()));
         return scene;
     }
     scene.push_back(step::SetMessage{std::string(GirlName(s.GirlNo)) + std::string(cond->refusal)});
@@ -211,26 +215,29 @@ Scene btn_Love_Click(const GameState& m, Session& s, int index, Random& rnd) {
 }
 
 Scene IbentLove2(const GameState& m, Session& s, Random& rnd) {
-    Scene scene{step::ShowChara{kPortrait, m.Chara, notation::b}};
+    Scene scene = SceneWithRoom(3);
+    scene.push_back(step::ShowChara{kPortrait, m.Chara, notation::b});
     scene.push_back(step::SetMessage{"相手もまんざらでも無い様子だ・・・どうする？"});
     const int a = DrawFrom(rnd, 1, 5);
     const int b = DrawFrom(rnd, 6, 5);
     step::ShowChoices offer{ButtonSet::Love2, {}, 0};
+    offer.choices.reserve(2);
     for (size_t k = 0; const int c : {a, b}) {
         s.choiceTag[k++] = std::to_string(c);
-        offer.choices.push_back({std::string(ProposalCaption(c)), std::to_string(c)});
+        offer.choices.push_back({Text::Fixed(ProposalCaption(c)), std::to_string(c)});
     }
     scene.push_back(std::move(offer));
     return scene;
 }
 
 Scene btn_Love2_Click(const GameState& m, const Session& s, int index, Random& rnd) {
-    Scene scene{step::HideChoices{ButtonSet::Love2}};
+    Scene scene = SceneWithRoom(12);
+    scene.push_back(step::HideChoices{ButtonSet::Love2});
     const std::string tag = index == 0 || index == 1 ? s.choiceTag[static_cast<size_t>(index)] : std::string();
     int c = 0;
     const Proposal proposal = Classify(tag, c);
     if (proposal != Proposal::None) {
-        scene.push_back(step::SetMessage{std::string(ProposalLine(c))});
+        scene.push_back(step::SetMessage{Text::Fixed(ProposalLine(c))});
         scene.push_back(step::Pause{kPauseMs});
         const int p = Draw(rnd, 100);
         const int16_t girl = s.GirlNo;

@@ -122,6 +122,7 @@ std::string Yen(int32_t v) {
 // The salon's four buttons shown, focus on "店を出る", each treatment enabled while money covers its price.
 step::ShowChoices SalonChoices(const GameState& m, ButtonSet set, const Treatments& t) {
     step::ShowChoices c{set, {}, kLeave};
+    c.choices.reserve(t.size() + 1);
     for (const Treatment& r : t) c.choices.push_back({"", "", m.Current().Money >= r.price});
     c.choices.push_back({"", "", true});
     return c;
@@ -156,37 +157,22 @@ Scene Buy(const GameState& m, Session& s) {
     const int pos = s.SelPos;
     const int32_t price = ItemPrice(n);
     const int16_t cno = m.Chara;
-    Scene out = {
-        step::HideChoices{ButtonSet::Shop},
-        step::PlaySound{"cash"},
-        step::SetMessage{ItemName(n) + "を購入した"},
-        step::SetNotice{Notice::Sisyutu, ItemName(n) + "代-" + Yen(price)},
-        step::EnableChoice{ButtonSet::Shop, kBuy, false},
-    };
+    Scene out = SceneWithRoom(15);
+    AddSteps(out, step::HideChoices{ButtonSet::Shop}, step::PlaySound{"cash"},
+             step::SetMessage{ItemName(n) + "を購入した"},
+             step::SetNotice{Notice::Sisyutu, ItemName(n) + "代-" + Yen(price)},
+             step::EnableChoice{ButtonSet::Shop, kBuy, false});
     if (IsPossession(n)) {
-        out.insert(out.end(), {
-                                  step::Pause{kPauseMs},
-                                  step::SetNotice{Notice::State, ""},
-                                  step::SetNotice{Notice::Sisyutu, ""},
-                                  ShopChoices(-1),
-                                  step::SetItemFlag{cno, n, 1},
-                                  step::ApplyState{cno, {.Money = -price}},
-                              });
+        AddSteps(out, step::Pause{kPauseMs}, step::SetNotice{Notice::State, ""}, step::SetNotice{Notice::Sisyutu, ""},
+                 ShopChoices(-1), step::SetItemFlag{cno, n, 1}, step::ApplyState{cno, {.Money = -price}});
     } else {
         // A consumable leaves the shelf for the rest of the visit and works at once.
         s.shelfShown[static_cast<std::size_t>(pos)] = false;
         const Good& g = GoodOf(n);
-        out.insert(out.end(), {
-                                  step::HideItem{pos},
-                                  step::ShowChara{4, cno, 1},
-                                  step::SetNotice{Notice::State, std::string(g.text)},
-                                  step::ApplyState{cno, g.effect},
-                                  step::Pause{kPauseMs},
-                                  step::SetNotice{Notice::State, ""},
-                                  step::SetNotice{Notice::Sisyutu, ""},
-                                  ShopChoices(kLeaveShop),
-                                  step::ApplyState{cno, {.Money = -price}},
-                              });
+        AddSteps(out, step::HideItem{pos}, step::ShowChara{4, cno, 1},
+                 step::SetNotice{Notice::State, Text::Fixed(g.text)}, step::ApplyState{cno, g.effect},
+                 step::Pause{kPauseMs}, step::SetNotice{Notice::State, ""}, step::SetNotice{Notice::Sisyutu, ""},
+                 ShopChoices(kLeaveShop), step::ApplyState{cno, {.Money = -price}});
     }
     // A shelf picture picked during the pause may have enabled "購入する" for a good this purchase
     // has just made unaffordable, or for the possession just bought: decide it again now.
@@ -202,7 +188,7 @@ Scene Treat(const GameState& m, const Session& s, ButtonSet clicked, int index) 
 
     const Treatment& r = (*t)[static_cast<std::size_t>(index)];
     using namespace notation;
-    Scene out;
+    Scene out = SceneWithRoom(12);
     const Players who{m.Chara, 0};
     Play(m, who, {face(b)}, out);
     out.push_back(step::HideChoices{set});
@@ -217,7 +203,8 @@ Scene Treat(const GameState& m, const Session& s, ButtonSet clicked, int index) 
 }  // namespace
 
 Scene IbentShop(const GameState& m, Session& s, Random& rnd) {
-    Scene out = {step::PlaySound{"shop"}};
+    Scene out = SceneWithRoom(10);
+    out.push_back(step::PlaySound{"shop"});
     s.shop = static_cast<int16_t>(Draw(rnd, 11));
     s.shelf = 0;
     s.shelfItems = {};
@@ -251,7 +238,8 @@ Scene pic_Item_Click(const GameState& m, Session& s, int index) {
     s.SelItem = static_cast<int16_t>(n);
     s.SelPos = static_cast<int16_t>(index);
 
-    Scene out = {step::SetMessage{NameAndPrice(n)}};
+    Scene out = SceneWithRoom(3);
+    out.push_back(step::SetMessage{NameAndPrice(n)});
     if (Owns(m, m.Chara, n)) {
         out.push_back(step::AppendMessage{"購入済み"});
         out.push_back(step::EnableChoice{ButtonSet::Shop, kBuy, false});
@@ -283,8 +271,17 @@ Scene btn_Shop3_Click(const GameState& m, Session& s, int index) {
 Scene ResumeShop(const GameState& m, Session& s) {
     if (GoodsShop(s) != nullptr) return {step::EnableChoice{ButtonSet::Shop, kBuy, CanBuy(m, s)}};
     ButtonSet set = ButtonSet::Shop2;
-    if (const Treatments* t = Salon(s, &set)) return {SalonChoices(m, set, *t)};
+    if (const Treatments* t = Salon(s, &set)) {
+        Scene out = SceneWithRoom(1);
+        out.push_back(SalonChoices(m, set, *t));
+        return out;
+    }
     return {};
+}
+
+std::string_view ShopName(int16_t d) {
+    const ShopKind* k = KindOf(d);
+    return k != nullptr ? k->name : std::string_view{};
 }
 
 Scene OpenShop(const GameState& m, Session& s, Random& rnd) {

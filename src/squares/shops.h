@@ -2,6 +2,8 @@
 // as many purchases as the money allows, and "店を出る" to end the turn.
 #pragma once
 
+#include <string_view>
+
 #include "core/module1.h"
 #include "core/random.h"
 #include "core/scene.h"
@@ -27,6 +29,9 @@ Scene btn_Shop3_Click(const GameState& m, Session& s, int index);
 
 // After a purchase's pause: "購入する" set from the good shown now; a salon's buttons from the money now.
 Scene ResumeShop(const GameState& m, Session& s);
+
+// The name of the shop a draw d opens ("アクセサリー、雑貨店" for 1 and 2, ..., "コンビニ" for 11); "" outside 1..11.
+std::string_view ShopName(int16_t d);
 
 // The shop square's row of the square table.
 Scene OpenShop(const GameState& m, Session& s, Random& rnd);

@@ -2,11 +2,12 @@
 #include "squares/square.h"
 
 #include <array>
+#include <charconv>
 
 #include "squares/events.h"
 #include "squares/jobs.h"
-#include "squares/shops.h"
 #include "squares/pickups.h"
+#include "squares/shops.h"
 
 namespace glimrow {
 
@@ -21,6 +22,13 @@ constexpr std::array kSquareKinds = {
 };
 // clang-format on
 }  // namespace
+
+int TagNumber(std::string_view tag) {
+    if (tag.empty() || tag.front() == '0') return 0;
+    int n = 0;
+    const auto [end, ec] = std::from_chars(tag.data(), tag.data() + tag.size(), n);
+    return ec == std::errc{} && end == tag.data() + tag.size() && n > 0 ? n : 0;
+}
 
 std::span<const SquareRules> SquareKinds() {
     return kSquareKinds;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "core/module1.h"
 #include "core/random.h"
@@ -46,6 +47,11 @@ struct SquareRules {
     Scene (*answer)(const GameState& m, Session& s, ButtonSet set, int index, Random& rnd) = nullptr;
     Scene (*resume)(const GameState& m, Session& s) = nullptr;
 };
+
+// The number a Tag text names. Tags are compared as text with the decimal text of each number, so only
+// a text written as the game writes numbers names one: digits, no sign, no leading zero. 0 for any
+// other text (" 1", "01", "1a", "").
+int TagNumber(std::string_view tag);
 
 // Every square kind of the board, one row each.
 std::span<const SquareRules> SquareKinds();

@@ -375,6 +375,7 @@ std::span<QPushButton* const> form_Main::Buttons(ButtonSet set) const {
 
 void form_Main::PlayStep(const Step& s) {
     auto caption = [](QLabel* l) { return l->property("Caption").toString(); };
+    auto text = [](const Text& t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); };
     std::visit(
         Overloaded{
             [&](const step::ShowChara& x) { SetChara(x.slot, x.cno, x.face); },
@@ -403,13 +404,11 @@ void form_Main::PlayStep(const Step& s) {
                 if (n < INT16_MAX) ++n;
             },
             [&](const step::PlaySound& x) { ctx_.sound.PlayWave(x.name); },
-            [&](const step::SetMessage& x) { SetCaption(lbl_Msg, QString::fromStdString(x.text)); },
-            [&](const step::AppendMessage& x) {
-                SetCaption(lbl_Msg, caption(lbl_Msg) + "\r\n" + QString::fromStdString(x.line));
-            },
+            [&](const step::SetMessage& x) { SetCaption(lbl_Msg, text(x.text)); },
+            [&](const step::AppendMessage& x) { SetCaption(lbl_Msg, caption(lbl_Msg) + "\r\n" + text(x.line)); },
             [&](const step::SetNotice& x) {
                 QLabel* l = x.which == Notice::State ? lbl_State : x.which == Notice::Syunyu ? lbl_Syunyu : lbl_Sisyutu;
-                SetCaption(l, QString::fromStdString(x.text));
+                SetCaption(l, text(x.text));
             },
             [&](const step::Pause&) {},  // the player waits on timer_Wait itself
             [&](const step::ApplyState& x) { SetState(x.cno, x.delta); },
@@ -417,8 +416,8 @@ void form_Main::PlayStep(const Step& s) {
                 const auto buttons = Buttons(x.set);
                 for (size_t k = 0; k < x.choices.size() && k < buttons.size(); ++k) {
                     const step::Choice& c = x.choices[k];
-                    if (!c.caption.empty()) buttons[k]->setText(QString::fromStdString(c.caption));
-                    if (!c.tag.empty()) SetTag(buttons[k], QString::fromStdString(c.tag));
+                    if (!c.caption.empty()) buttons[k]->setText(text(c.caption));
+                    if (!c.tag.empty()) SetTag(buttons[k], text(c.tag));
                     buttons[k]->setEnabled(c.enabled);
                     buttons[k]->show();
                 }

@@ -1,0 +1,127 @@
+// The checks of the fuzz targets.
+#include "fuzz_checks.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+#include "core/module1.h"
+#include "core/random.h"
+#include "core/state.h"
+#include "persist/hall_of_fame.h"
+#include "persist/save_slots.h"
+#include "persist/settings_store.h"
+#include "sim/policy.h"
+#include "sim/turn.h"
+#include "squares/girls.h"
+#include "squares/items.h"
+
+namespace glimrow::fuzz {
+
+using persist::FameRecord;
+
+std::string CheckHallOfFame(std::string_view bytes) {
+    const auto records = persist::ParseFame(bytes);
+    const auto breaks = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    const std::size_t lines = breaks + (bytes.empty() || bytes.back() == '\n' ? 0 : 1);
+    if (records.size() != lines) {
+        return std::to_string(lines) + " lines read as " + std::to_string(records.size()) + " entries";
+    }
+    for (const std::optional<FameRecord>& r : records) {
+        if (!r) continue;
+        // Written again the record must survive the file: in CP932, and read back as it is, or with the
+        // name made storable when it holds what the file cannot keep.
+        const std::string line = persist::FormatRecord(*r);
+        const auto cp932 = persist::ToCp932(line);
+        if (!cp932) return "the line written for a record has no CP932 form: " + line;
+        const auto again = persist::ParseRecord(persist::FromCp932(*cp932));
+        if (!again) return "a record written again does not read: " + line;
+        FameRecord expected = *r;
+        if (!persist::NameFitsHallOfFame(r->Name)) expected.Name = again->Name;
+        if (*again != expected) return "a record written again reads differently: " + line;
+    }
+    return {};
+}
+
+namespace {
+
+persist::MemoryStore StoreOf(std::string_view text) {
+    persist::MemoryStore store;
+    std::string section = persist::SlotSection(0);
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+            section = std::string(line.substr(1, line.size() - 2));
+        } else if (const std::size_t eq = line.find('='); eq != std::string_view::npos) {
+            store.Put(section, line.substr(0, eq), line.substr(eq + 1));
+        }
+    }
+    return store;
+}
+
+bool SameGame(const persist::SavedGame& a, const persist::SavedGame& b) {
+    if (a.Allno != b.Allno || a.Monthno != b.Monthno || a.Weekno != b.Weekno || a.NowMonth != b.NowMonth ||
+        a.NowWeek != b.NowWeek || a.Chara != b.Chara) {
+        return false;
+    }
+    for (int k = 1; k <= kMaxPlayers; ++k) {
+        const PlayerRecord& p = a.Player[k];
+        const PlayerRecord& q = b.Player[k];
+        if (p.Name != q.Name || p.Imgno != q.Imgno || p.Love2 != q.Love2 || p.Mapx != q.Mapx || p.Mapy != q.Mapy ||
+            p.Item != q.Item) {
+            return false;
+        }
+        bool same = true;
+        ForEachStateField([&](const auto& f) { same = same && p.*f.player == q.*f.player; });
+        if (!same) return false;
+    }
+    return true;
+}
+
+// Plays on from a loaded game for two rounds, or to its end, with every check of the simulator.
+std::string PlayOn(GameState& m, uint64_t seed) {
+    SeededRandom rnd(seed);
+    SeededRandom choices(~seed);
+    sim::RandomPolicy random;
+    sim::TurnDriver driver(m, rnd, choices);
+    for (int16_t k = 1; k <= m.Allno; ++k) driver.Seat(k, random);
+    try {
+        for (int turn = 0; turn < 2 * m.Allno; ++turn) {
+            driver.PlayTurn();
+            if (AdvanceTurn(m) == TurnPass::GameOver) break;
+        }
+    } catch (const sim::RuleBroken& e) {
+        return std::string("the loaded game broke a rule: ") + e.what();
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string CheckSaveSlots(std::string_view text) {
+    static const bool filled = [] {
+        FillItemCatalogue();
+        FillGirlCatalogue();
+        return true;
+    }();
+    (void)filled;
+    const persist::MemoryStore store = StoreOf(text);
+    for (int slot = 0; slot < persist::kSlotCount; ++slot) {
+        (void)persist::SlotLine(store, slot);
+        const auto game = persist::ReadSlot(store, slot);
+        if (!game) continue;
+        GameState m;
+        persist::LoadData(m, *game);
+        persist::MemoryStore again;
+        if (!persist::SaveData(again, slot, m)) return "a loaded game could not be saved again";
+        const auto reread = persist::ReadSlot(again, slot);
+        if (!reread) return "a loaded game saved again does not load";
+        if (!SameGame(*game, *reread)) return "a loaded game saved again loads differently";
+        if (std::string e = PlayOn(m, static_cast<uint64_t>(slot) + text.size()); !e.empty()) return e;
+    }
+    return {};
+}
+
+}  // namespace glimrow::fuzz

@@ -1,0 +1,19 @@
+// What the fuzz targets check on each input, shared with the test that replays the seed corpus and every
+// input a fuzzer ever found. Each returns "" when the input was handled as it must be, or what went wrong.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace glimrow::fuzz {
+
+// The hall-of-fame file's bytes read as the hall-of-fame window reads them: one entry per line, and every
+// record read back the same after it is written again.
+std::string CheckHallOfFame(std::string_view bytes);
+
+// A settings store holding the text's values ("[data2]" starts a section, "key=value" sets a value; the
+// section is data0 until one is named), and the five slots read from it. A slot that loads must load
+// again the same after it is saved again, and the game must go on from it through the rules.
+std::string CheckSaveSlots(std::string_view text);
+
+}  // namespace glimrow::fuzz
