@@ -73,7 +73,7 @@ form_Volume::form_Volume(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("設定");
     setFont(GameFont(9));
-    setFixedSize(344, 176);
+    setFixedSize(380, 176);
 
     Label1 = new QLabel("BGM", this);
     Label1->setGeometry(12, 14, 56, 18);
@@ -113,7 +113,7 @@ form_Volume::form_Volume(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(
     chosenScale_ = LoadScale();
     for (int k = 0; k < static_cast<int>(kScaleChoices.size()); ++k) {
         opt_Scale[k] = new QRadioButton(kScaleChoices[k].label, this);
-        opt_Scale[k]->setGeometry(80 + 52 * k, 110, 50, 18);
+        opt_Scale[k]->setGeometry(80 + 58 * k, 110, 56, 18);
         scales->addButton(opt_Scale[k]);
         opt_Scale[k]->setChecked(k == chosenScale_);
         connect(opt_Scale[k], &QRadioButton::clicked, this, [this, k] { opt_Scale_Click(k); });
@@ -121,7 +121,7 @@ form_Volume::form_Volume(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(
     Label4->setBuddy(opt_Scale[chosenScale_]);
 
     Command1 = new QPushButton("閉じる", this);
-    Command1->setGeometry(244, 142, 88, 25);
+    Command1->setGeometry(280, 142, 88, 25);
     Command1->setAutoDefault(true);
     Command1->setDefault(true);
 
