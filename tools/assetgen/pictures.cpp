@@ -37,6 +37,8 @@ int MakePictures(const QString& outDir, int scale) {
     const char* arrows[] = {"arrow_up.png", "arrow_right.png", "arrow_down.png", "arrow_left.png"};
     for (int d = 0; d < 4; ++d) ok = SaveScaled(PaintArrow(d), outDir, arrows[d]) && ok;
     ok = SaveScaled(PaintTitle(), outDir, "title.png") && ok;
+    ok = SaveScaled(PaintNoticeIcon(false), outDir, "notice_info.png") && ok;
+    ok = SaveScaled(PaintNoticeIcon(true), outDir, "notice_question.png") && ok;
     ok = SaveScaled(PaintIcon(), outDir, "icon.png") && ok;
 
     // Player portraits: the plain one doubles as the face offered in the settings window.
