@@ -122,6 +122,9 @@ void AssetsTest::picturesHaveTheirSizes_data() {
     AddAtEveryScale("map.png", QDir(UiDir()).filePath("map.png"), QSize(992, 608), false);
     AddAtEveryScale("title.png", QDir(UiDir()).filePath("title.png"), QSize(400, 200), false);
     AddAtEveryScale("icon.png", QDir(UiDir()).filePath("icon.png"), QSize(64, 64), false);
+    for (const char* name : {"notice_info.png", "notice_question.png"}) {
+        AddAtEveryScale(name, QDir(UiDir()).filePath(name), QSize(32, 32), true);
+    }
 }
 
 void AssetsTest::picturesHaveTheirSizes() {

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "ui/form_volume.h"
@@ -151,6 +152,31 @@ private slots:
             }
         }
         QVERIFY(compared > 500);
+    }
+
+    void messageBoxesShowTheGameIconsAtTheScale() {
+        struct Box {
+            std::function<void()> open;
+            QMessageBox::Icon kind;
+            QString picture;
+        };
+        const Box boxes[] = {
+            {[] { ShowInfo(nullptr, "お知らせ"); }, QMessageBox::Information, ":/ui/notice_info@2x.png"},
+            {[] { AskYesNo(nullptr, "よろしいですか？"); }, QMessageBox::Question, ":/ui/notice_question@2x.png"},
+        };
+        for (const Box& b : boxes) {
+            QPixmap shown;
+            BoxAnswerer answerer([&shown] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (box == nullptr) return;
+                if (auto* label = box->findChild<QLabel*>("qt_msgboxex_icon_label")) shown = label->pixmap();
+            });
+            b.open();
+            QCOMPARE(answerer.icons.size(), 1);
+            QCOMPARE(answerer.icons.front(), b.kind);
+            QCOMPARE(shown.devicePixelRatio(), 2.0);
+            QVERIFY2(SameImage(shown, b.picture), qPrintable(b.picture));
+        }
     }
 
     void sharpestFileIsChosenAndMissingOnesFallBack_data() {

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QSet>
@@ -105,8 +106,21 @@ void SetTopmost(QWidget* form, bool flag) {
     if (visible || flag) form->show();
 }
 
+namespace {
+
+// Qt's own message-box icons come at one small size and blur at a larger scale; the game's own are painted
+// at every scale. The box keeps its kind (information, question), only its picture changes.
+void UseGameIcon(QMessageBox& box, const QString& picture) {
+    auto* label = box.findChild<QLabel*>("qt_msgboxex_icon_label");
+    const QPixmap icon = UiPicture(picture);
+    if (label != nullptr && !icon.isNull()) label->setPixmap(icon);
+}
+
+}  // namespace
+
 void ShowInfo(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Information, kGameTitle, text, QMessageBox::Ok, parent);
+    UseGameIcon(box, "notice_info");
     box.exec();
 }
 
@@ -116,6 +130,7 @@ bool AskYesNo(QWidget* parent, const QString& text) {
     box.button(QMessageBox::No)->setText("いいえ");
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
+    UseGameIcon(box, "notice_question");
     box.exec();
     return box.clickedButton() == box.button(QMessageBox::Yes);
 }
