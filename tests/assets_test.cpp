@@ -68,6 +68,8 @@ private slots:
     void picturesHaveTheirSizes();
     void sharperPicturesShowTheDesignSizePicture_data() { picturesHaveTheirSizes_data(); }
     void sharperPicturesShowTheDesignSizePicture();
+    void sharperPicturesAreNotEnlargedOnes_data() { picturesHaveTheirSizes_data(); }
+    void sharperPicturesAreNotEnlargedOnes();
     void picturesOfOneSetAreAllDifferent_data();
     void picturesOfOneSetAreAllDifferent();
     void possessionPicturesAreTheShelfPictures();
@@ -222,6 +224,62 @@ void AssetsTest::sharperPicturesShowTheDesignSizePicture() {
     QVERIFY2(!sharp.isNull() && !plain.isNull(), qPrintable(path));
     const double d = Difference(sharp, plain);
     QVERIFY2(d < 3, qPrintable(QString("%1: %2").arg(path).arg(d)));
+}
+
+namespace {
+
+// How much a picture changes from pixel to pixel: the mean squared step in grey between neighbours. An
+// edge drawn sharp is one large step; the same edge enlarged smoothly is several small ones, which count less.
+double Detail(const QImage& image) {
+    double sum = 0;
+    for (int y = 0; y + 1 < image.height(); ++y) {
+        for (int x = 0; x + 1 < image.width(); ++x) {
+            const int here = qGray(image.pixel(x, y));
+            const int right = qGray(image.pixel(x + 1, y)) - here, below = qGray(image.pixel(x, y + 1)) - here;
+            sum += right * right + below * below;
+        }
+    }
+    return sum / (image.width() * image.height());
+}
+
+// The share of scale x scale blocks, starting at `offset`, whose pixels are not all alike. A picture
+// enlarged pixel by pixel has none on the blocks each design pixel became, and many one pixel beside them.
+double MixedBlocks(const QImage& image, int scale, int offset) {
+    int mixed = 0, blocks = 0;
+    for (int y = offset; y + scale <= image.height(); y += scale) {
+        for (int x = offset; x + scale <= image.width(); x += scale) {
+            const QRgb first = image.pixel(x, y);
+            bool alike = true;
+            for (int dy = 0; dy < scale && alike; ++dy) {
+                for (int dx = 0; dx < scale && alike; ++dx) alike = image.pixel(x + dx, y + dy) == first;
+            }
+            mixed += !alike;
+            ++blocks;
+        }
+    }
+    return blocks == 0 ? 0 : double(mixed) / blocks;
+}
+
+}  // namespace
+
+void AssetsTest::sharperPicturesAreNotEnlargedOnes() {
+    QFETCH(QString, path);
+    QString design = path;
+    design.remove("@2x").remove("@3x");
+    if (design == path) return;
+    const int scale = path.contains("@3x") ? 3 : 2;
+    const QImage sharp = OverWhite(QImage(path));
+    const QImage enlarged =
+        OverWhite(QImage(design)).scaled(sharp.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Painted at its size, it has the sharp edges a smooth enlargement of the design size lacks ...
+    const double detail = Detail(sharp) / Detail(enlarged);
+    QVERIFY2(detail > 1.4,
+             qPrintable(QString("%1 is no sharper than the design size enlarged (%2)").arg(path).arg(detail)));
+    // ... and is not made of the design size's pixels each repeated.
+    const double aligned = MixedBlocks(sharp, scale, 0), beside = MixedBlocks(sharp, scale, 1);
+    QVERIFY2(
+        aligned > 0.5 * beside,
+        qPrintable(QString("%1 looks enlarged pixel by pixel (%2 against %3)").arg(path).arg(aligned).arg(beside)));
 }
 
 void AssetsTest::possessionPicturesAreTheShelfPictures() {
