@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/qsettings_store.h"
+
 namespace glimrow::ui {
 
 namespace {
@@ -46,8 +48,7 @@ QString SaveScale(int choice) {
     if (choice < 0 || choice >= static_cast<int>(kScaleChoices.size())) choice = kAutoScale;
     QSettings s = UserSettings();
     s.setValue(kScaleKey, kScaleChoices[choice].stored);
-    s.sync();
-    return s.status() == QSettings::NoError ? QString() : s.fileName();
+    return SyncSettings(s);
 }
 
 void ApplyScale(int choice) {

@@ -5,6 +5,8 @@
 #include <QSettings>
 #include <algorithm>
 
+#include "ui/qsettings_store.h"
+
 namespace glimrow::ui {
 
 namespace {
@@ -46,8 +48,7 @@ QString SaveVolume(const Volume& v) {
     QSettings s(kSettingsFormat, kSettingsScope, kSettingsApplication, kSettingsApplication);
     s.setValue(kMusicKey, std::clamp(v.music, 0, 100));
     s.setValue(kEffectsKey, std::clamp(v.effects, 0, 100));
-    s.sync();
-    return s.status() == QSettings::NoError ? QString() : s.fileName();
+    return SyncSettings(s);
 }
 
 void ApplyStoredVolume(media::Sound& sound) {
@@ -65,8 +66,7 @@ GameSpeed LoadSpeed() {
 QString SaveSpeed(GameSpeed speed) {
     QSettings s(kSettingsFormat, kSettingsScope, kSettingsApplication, kSettingsApplication);
     s.setValue(kSpeedKey, static_cast<int>(speed));
-    s.sync();
-    return s.status() == QSettings::NoError ? QString() : s.fileName();
+    return SyncSettings(s);
 }
 
 form_Volume::form_Volume(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {

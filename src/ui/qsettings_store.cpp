@@ -167,6 +167,16 @@ std::string QSettingsStore::Where() const {
     return file_.toStdString();
 }
 
+QString SyncSettings(QSettings& s) {
+    s.sync();
+    if (s.status() != QSettings::NoError) return s.fileName();
+    // QSettings replaces the file whole; the new file and its name are made to outlast a power cut too.
+    const std::filesystem::path file = QFile::encodeName(s.fileName()).toStdString();
+    persist::SyncFile(file);
+    persist::SyncFolderOf(file);
+    return QString();
+}
+
 persist::SettingsStore& StoreOf(const Context& ctx, std::unique_ptr<persist::SettingsStore>& own) {
     if (ctx.store != nullptr) return *ctx.store;
     if (!own) own = std::make_unique<QSettingsStore>();

@@ -2,6 +2,7 @@
 // $XDG_CONFIG_HOME/Mirvo/Mirvo.ini (organisation and application "Mirvo").
 #pragma once
 
+#include <QSettings>
 #include <QString>
 #include <map>
 #include <memory>
@@ -31,6 +32,10 @@ private:
     QString file_;
     std::map<std::pair<std::string, std::string>, std::string> pending_;
 };
+
+// Writes the changes of a QSettings object of the same file (the volume and the settings window's choices)
+// to the disk; returns the file's name when it could not be written, else an empty text.
+QString SyncSettings(QSettings& s);
 
 // The context's store; when it has none, the user's store, made in `own` on first use.
 persist::SettingsStore& StoreOf(const Context& ctx, std::unique_ptr<persist::SettingsStore>& own);
