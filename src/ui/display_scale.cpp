@@ -46,9 +46,7 @@ int LoadScale() {
 
 QString SaveScale(int choice) {
     if (choice < 0 || choice >= static_cast<int>(kScaleChoices.size())) choice = kAutoScale;
-    QSettings s = UserSettings();
-    s.setValue(kScaleKey, kScaleChoices[choice].stored);
-    return SyncSettings(s);
+    return SaveUserSettings({{kScaleKey, kScaleChoices[choice].stored}});
 }
 
 void ApplyScale(int choice) {

@@ -45,10 +45,8 @@ Volume LoadVolume() {
 }
 
 QString SaveVolume(const Volume& v) {
-    QSettings s(kSettingsFormat, kSettingsScope, kSettingsApplication, kSettingsApplication);
-    s.setValue(kMusicKey, std::clamp(v.music, 0, 100));
-    s.setValue(kEffectsKey, std::clamp(v.effects, 0, 100));
-    return SyncSettings(s);
+    return SaveUserSettings({{kMusicKey, QString::number(std::clamp(v.music, 0, 100))},
+                             {kEffectsKey, QString::number(std::clamp(v.effects, 0, 100))}});
 }
 
 void ApplyStoredVolume(media::Sound& sound) {
@@ -64,9 +62,7 @@ GameSpeed LoadSpeed() {
 }
 
 QString SaveSpeed(GameSpeed speed) {
-    QSettings s(kSettingsFormat, kSettingsScope, kSettingsApplication, kSettingsApplication);
-    s.setValue(kSpeedKey, static_cast<int>(speed));
-    return SyncSettings(s);
+    return SaveUserSettings({{kSpeedKey, QString::number(static_cast<int>(speed))}});
 }
 
 form_Volume::form_Volume(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {

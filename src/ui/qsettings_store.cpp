@@ -167,14 +167,14 @@ std::string QSettingsStore::Where() const {
     return file_.toStdString();
 }
 
-QString SyncSettings(QSettings& s) {
-    s.sync();
-    if (s.status() != QSettings::NoError) return s.fileName();
-    // QSettings replaces the file whole; the new file and its name are made to outlast a power cut too.
-    const std::filesystem::path file = QFile::encodeName(s.fileName()).toStdString();
-    persist::SyncFile(file);
-    persist::SyncFolderOf(file);
-    return QString();
+QString SaveUserSettings(std::initializer_list<std::pair<const char*, QString>> values) {
+    QSettingsStore store;
+    for (const auto& [key, value] : values) {
+        const QString name = QString::fromLatin1(key);
+        const qsizetype slash = name.indexOf('/');
+        store.Set(name.left(slash).toStdString(), name.mid(slash + 1).toStdString(), value.toStdString());
+    }
+    return store.Sync() ? QString() : store.FileName();
 }
 
 persist::SettingsStore& StoreOf(const Context& ctx, std::unique_ptr<persist::SettingsStore>& own) {

@@ -2,8 +2,8 @@
 // $XDG_CONFIG_HOME/Mirvo/Mirvo.ini (organisation and application "Mirvo").
 #pragma once
 
-#include <QSettings>
 #include <QString>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <utility>
@@ -33,9 +33,9 @@ private:
     std::map<std::pair<std::string, std::string>, std::string> pending_;
 };
 
-// Writes the changes of a QSettings object of the same file (the volume and the settings window's choices)
-// to the disk; returns the file's name when it could not be written, else an empty text.
-QString SyncSettings(QSettings& s);
+// Writes settings ("Section/Key", value) into the user's store as the games are written: whole and on the
+// disk, or not at all. Returns the file's name when it could not be written, else an empty text.
+QString SaveUserSettings(std::initializer_list<std::pair<const char*, QString>> values);
 
 // The context's store; when it has none, the user's store, made in `own` on first use.
 persist::SettingsStore& StoreOf(const Context& ctx, std::unique_ptr<persist::SettingsStore>& own);
