@@ -183,7 +183,8 @@ std::size_t Best(std::span<const double> worth, std::span<const Option> options)
 
 double Worth(const GameState& m, int16_t cno) {
     const PlayerRecord& me = m.Player.at(cno);
-    const double spread = std::sqrt(2.0 * TurnsLeft(m) + 1.0);
+    // Both he and his rival move in the turns left; with none left, only what is still to come this week.
+    const double spread = std::max(0.3, std::sqrt(2.0 * TurnsLeft(m)));
     double worth = 0;
     for (int award = 1; award < ceremony::kAwards; ++award) {
         const int32_t mine = ceremony::Score(me, award);
