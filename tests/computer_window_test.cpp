@@ -120,12 +120,12 @@ private slots:
         int presses = 0;
         // At every moment of the turn a person presses everything he can; nothing of it may count.
         while (m.Chara == 1) {
+            for (QPushButton* b : ChoiceButtons()) sawPressedChoice = sawPressedChoice || (b->isVisible() && b->isDown());
             const Moment before = Now();
             const int shownDie = w->pic_Sai[0]->isVisible();
             if (PressEverything()) ++presses;
             QCOMPARE(Now(), before);
             QCOMPARE(int(w->pic_Sai[0]->isVisible()), shownDie);
-            for (QPushButton* b : ChoiceButtons()) sawPressedChoice = sawPressedChoice || (b->isVisible() && b->isDown());
             if (before.dieSpinning) {
                 QVERIFY2(spin.elapsed() < 5000, "the computer never stopped the die");
             }

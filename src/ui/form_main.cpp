@@ -206,6 +206,15 @@ void form_Main::Setform(int16_t cno) {
     timer_Sai.setInterval(GameInterval(ctx_, kDieTickMs));
     timer_Sai.start();
     Picture1->setFocus();
+    // In a computer's turn the mouse passes through its die, arrows and choices, so a person's click
+    // cannot even show one of them pressed.
+    const bool computer = ComputerTurn();
+    pic_Sai[0]->setAttribute(Qt::WA_TransparentForMouseEvents, computer);
+    for (auto* b : btn_Move) b->setAttribute(Qt::WA_TransparentForMouseEvents, computer);
+    for (const ButtonSet set : kChoiceSets) {
+        for (QWidget* w : ChoiceWidgets(set)) w->setAttribute(Qt::WA_TransparentForMouseEvents, computer);
+    }
+    if (computer) computerWatch_.start();
 }
 
 void form_Main::HideOutcome() {
@@ -218,6 +227,7 @@ void form_Main::HideOutcome() {
 void form_Main::AbandonTurn() {
     // Whatever the computer was about to do belonged to this turn.
     ++turnSerial_;
+    computerWatch_.stop();
     computerAct_.stop();
     computerPending_ = ComputerAct::None;
     if (computerPressed_ != nullptr) computerPressed_->setDown(false);

@@ -46,9 +46,9 @@ void form_Main::ConnectComputer() {
     computerThought_ = std::make_unique<SeededRandom>(seed ^ kThoughtStream);
     computerAct_.setSingleShot(true);
     connect(&computerAct_, &QTimer::timeout, this, &form_Main::ComputerAction);
+    // It watches only during a computer's turn: Setform starts it, AbandonTurn stops it.
     computerWatch_.setInterval(kWatchMs);
     connect(&computerWatch_, &QTimer::timeout, this, &form_Main::ComputerWatch);
-    computerWatch_.start();
 }
 
 int form_Main::ComputerPause(int from, int to) {
