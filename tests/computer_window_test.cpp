@@ -76,7 +76,8 @@ class ComputerWindowTest : public QObject, protected ContextFixture {
             QTest::mouseClick(l, Qt::LeftButton);
             pressed = true;
         }
-        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left}) {
+        for (const Qt::Key key :
+             {Qt::Key_Return, Qt::Key_Space, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left}) {
             QTest::keyClick(w.data(), key);
         }
         return pressed;
@@ -92,8 +93,15 @@ class ComputerWindowTest : public QObject, protected ContextFixture {
     };
     Moment Now() const {
         const PlayerRecord& p = m.Current();
-        return {w->timer_Sai.isActive(), w->timer_Move.isActive(), w->Player().Running(), m.Steps, p.Mapx, p.Mapy,
-                w->SquareSession().kind, p.Money, w->pic_Map->pos()};
+        return {w->timer_Sai.isActive(),
+                w->timer_Move.isActive(),
+                w->Player().Running(),
+                m.Steps,
+                p.Mapx,
+                p.Mapy,
+                w->SquareSession().kind,
+                p.Money,
+                w->pic_Map->pos()};
     }
 
 private slots:
@@ -120,7 +128,8 @@ private slots:
         int presses = 0;
         // At every moment of the turn a person presses everything he can; nothing of it may count.
         while (m.Chara == 1) {
-            for (QPushButton* b : ChoiceButtons()) sawPressedChoice = sawPressedChoice || (b->isVisible() && b->isDown());
+            for (QPushButton* b : ChoiceButtons())
+                sawPressedChoice = sawPressedChoice || (b->isVisible() && b->isDown());
             const Moment before = Now();
             const int shownDie = w->pic_Sai[0]->isVisible();
             if (PressEverything()) ++presses;

@@ -1,5 +1,7 @@
 // The computer player's judgement on hand-made states (a shop's shelf, a pick-up, the walk), and whole
 // games against the simple policies.
+#include "sim/strategy.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -10,7 +12,6 @@
 #include "core/random.h"
 #include "sim/awards.h"
 #include "sim/game.h"
-#include "sim/strategy.h"
 #include "sim/turn.h"
 #include "squares/girls.h"
 #include "squares/items.h"

@@ -19,15 +19,15 @@ namespace {
 // How far each award's value moves in one turn of one player, roughly (measured with random players):
 // the spread that turns a lead into a chance of winning.
 constexpr std::array<double, ceremony::kAwards> kSpreadPerTurn{
-    2.1,     // 体力
-    0.9,     // 知力
-    2.1,     // カッコよさ
-    0.8,     // 清潔感
-    0.75,    // 好感度
-    0.1,     // successful pick-ups
-    45000,   // money
-    0.45,    // possessions
-    0,       // the overall title: not a value
+    2.1,    // 体力
+    0.9,    // 知力
+    2.1,    // カッコよさ
+    0.8,    // 清潔感
+    0.75,   // 好感度
+    0.1,    // successful pick-ups
+    45000,  // money
+    0.45,   // possessions
+    0,      // the overall title: not a value
 };
 
 // The worth of being short of the date reserve, all of it missing; money far below it is no worse, as
@@ -143,8 +143,7 @@ std::vector<int64_t> Fingerprint(const GameState& m) {
     std::vector<int64_t> key{m.Allno, m.Monthno, m.NowMonth, m.NowWeek, m.Chara};
     for (int k = 1; k <= m.Allno && k <= kMaxPlayers; ++k) {
         const PlayerRecord& p = m.Player[k];
-        key.insert(key.end(), {p.Str, p.Int, p.Cool, p.Clear, p.Like, p.Money, p.Love, p.Love2, p.Imgno,
-                               ceremony::CountItems(p)});
+        key.insert(key.end(), {p.Str, p.Int, p.Cool, p.Clear, p.Like, p.Money, p.Love, p.Love2, p.Imgno});
         int64_t items = 0;
         for (int n = 1; n <= kItemCount; ++n) items = items * 2 + (p.Item[n] != 0 ? 1 : 0);
         key.push_back(items);
@@ -155,7 +154,8 @@ std::vector<int64_t> Fingerprint(const GameState& m) {
 // Every square kind the walk can end on after stepping `first` from (mapx, mapy) and then `left` more
 // steps without turning back, as a bit per kind.
 unsigned Reach(int16_t mapx, int16_t mapy, int first, int left) {
-    const auto next = FindSquare(static_cast<int16_t>(mapx + StepDx(first)), static_cast<int16_t>(mapy + StepDy(first)));
+    const auto next =
+        FindSquare(static_cast<int16_t>(mapx + StepDx(first)), static_cast<int16_t>(mapy + StepDy(first)));
     if (!next) return 0;
     if (left == 0) return 1u << std::clamp<int>(next->kind, 0, 7);
     unsigned kinds = 0;
@@ -195,7 +195,9 @@ double Worth(const GameState& m, int16_t cno) {
             if (!rival || s > *rival) rival = s;
         }
         if (!rival) continue;
-        worth += Phi((mine - *rival) / (kSpreadPerTurn[static_cast<std::size_t>(award - 1)] * spread));
+        // In doubles: money at the ends of its width would overflow a difference in 32 bits.
+        const double lead = static_cast<double>(mine) - static_cast<double>(*rival);
+        worth += Phi(lead / (kSpreadPerTurn[static_cast<std::size_t>(award - 1)] * spread));
     }
     if (me.Money < kDateReserve) {
         worth -= kShortfallWeight * std::min(1.0, (kDateReserve - static_cast<double>(me.Money)) / kDateReserve);

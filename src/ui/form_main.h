@@ -206,12 +206,12 @@ private:
     QTimer computerWatch_;
     QTimer computerAct_;
     ComputerAct computerPending_ = ComputerAct::None;
-    unsigned turnSerial_ = 0;    // changes whenever a turn is abandoned, so a stale action does nothing
+    unsigned turnSerial_ = 0;  // changes whenever a turn is abandoned, so a stale action does nothing
     unsigned pendingSerial_ = 0;
     QPointer<QPushButton> computerPressed_;  // the button shown pressed before the computer's choice
     sim::Option computerChoice_;
-    std::mt19937_64 computerPace_;                                // the computer's pauses
-    std::unique_ptr<Random> computerThought_;                     // the computer's own draws
+    std::mt19937_64 computerPace_;             // the computer's pauses
+    std::unique_ptr<Random> computerThought_;  // the computer's own draws
 };
 
 }  // namespace glimrow::ui

@@ -66,7 +66,8 @@ bool form_Main::ComputerOptions(std::vector<sim::Option>& options, sim::Panel& p
     for (const ButtonSet set : kChoiceSets) {
         const std::vector<QWidget*> widgets = ChoiceWidgets(set);
         for (int k = 0; k < static_cast<int>(widgets.size()); ++k) {
-            panel.Set(set, k, widgets[static_cast<size_t>(k)]->isVisible(), widgets[static_cast<size_t>(k)]->isEnabled());
+            panel.Set(set, k, widgets[static_cast<size_t>(k)]->isVisible(),
+                      widgets[static_cast<size_t>(k)]->isEnabled());
         }
     }
     panel.Options(options);
@@ -119,7 +120,8 @@ void form_Main::ComputerAction() {
                 if (btn_Move[static_cast<size_t>(d)]->isEnabled()) ways.push_back({ButtonSet::Work, d});
             }
             if (ways.empty()) return;
-            const std::size_t k = computer_.ChooseOn(m, sim::Situation{}, sim::Question::Direction, ways, *computerThought_);
+            const std::size_t k =
+                computer_.ChooseOn(m, sim::Situation{}, sim::Question::Direction, ways, *computerThought_);
             btn_Move_Click(ways[std::min(k, ways.size() - 1)].index);
             return;
         }
