@@ -6,9 +6,14 @@
 #include <QPointer>
 #include <QTest>
 #include <algorithm>
+#include <set>
 #include <span>
+#include <tuple>
+#include <variant>
 
 #include "core/board.h"
+#include "core/ceremony.h"
+#include "persist/hall_of_fame.h"
 #include "persist/save_slots.h"
 #include "window_test.h"
 
@@ -235,15 +240,36 @@ private slots:
         QVERIFY(m.Player[1].Computer && m.Player[2].Computer);
         QCOMPARE(QString::fromStdString(m.Player[1].Name), names[0]);
 
-        // Nobody touches anything: the computers play all 24 turns and the ceremony follows.
-        QVERIFY(WaitFor([&] { return main.isNull() || !main->isVisible(); }, 240000));
-        QVERIFY(OpenWindow<form_Ending>() != nullptr);
+        // Nobody touches anything: the computers play all 24 turns, each from its own die, and the
+        // ceremony follows.
+        std::set<std::tuple<int, int, int>> turns;
+        QVERIFY(WaitFor(
+            [&] {
+                if (main.isNull() || !main->isVisible()) return true;
+                if (main->timer_Sai.isActive()) turns.insert({m.NowMonth, m.NowWeek, m.Chara});
+                return false;
+            },
+            240000));
+        QCOMPARE(turns.size(), size_t(3 * 4 * 2));
         QCOMPARE(m.NowMonth, int16_t(4));
-        for (int k = 1; k <= 2; ++k) {
-            // Each played its twelve turns: it left the start and its values moved.
-            const PlayerRecord& p = m.Player[k];
-            QVERIFY(p.Mapx != kStartMapx || p.Mapy != kStartMapy);
-            QVERIFY(p.Money != 10000 || p.Str != 10 || p.Int != 10 || p.Cool != 10 || p.Clear != 10 || p.Like != 10);
+
+        // The ceremony treats them as any players: it runs by itself, and its winners reach the hall of fame.
+        QPointer<form_Ending> ending = OpenWindow<form_Ending>();
+        QVERIFY(ending != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(ending.isNull(), 60000);
+        QVERIFY(OpenWindow<form_Title>() != nullptr);
+        std::vector<persist::FameRecord> winners;
+        for (const ceremony::Step& st : ceremony::Ending(m)) {
+            if (const auto* r = std::get_if<ceremony::step::RecordWinner>(&st)) {
+                winners.push_back(persist::FameRecord::Of(m.Player[r->cno]));
+            }
+        }
+        QVERIFY(!winners.empty());
+        const auto recorded = persist::HallOfFame(folder.Path().toStdString()).Read();
+        QCOMPARE(recorded.size(), winners.size());
+        for (size_t i = 0; i < winners.size(); ++i) {
+            QVERIFY(recorded[i] == winners[i]);
+            QVERIFY(recorded[i] && names.contains(QString::fromStdString(recorded[i]->Name)));
         }
     }
 };
