@@ -8,6 +8,7 @@
 #include "alloc_count.h"
 #include "sim/game.h"
 #include "sim/policy.h"
+#include "sim/strategy.h"
 #include "squares/girls.h"
 #include "squares/items.h"
 
@@ -42,6 +43,32 @@ void WholeGames(benchmark::State& state) {
         turns > 0 ? static_cast<double>(bench::Allocations() - before) / static_cast<double>(turns) : 0;
 }
 BENCHMARK(WholeGames)->Arg(0)->Arg(1)->ArgName("first")->Unit(benchmark::kMillisecond);
+
+// A computer player's thinking: one computer seat against three random ones. Its every choice is played
+// out through the rules on copies of the game, so it is by far the dearest seat; in the window it thinks
+// while a person waits for its next move. The goal: 20 ms of thinking per turn at most, so a computer
+// turn never holds the window up beside its pauses of most of a second (and 2,000 measured games take
+// a minute or two).
+void ComputerSeat(benchmark::State& state) {
+    FillItemCatalogue();
+    FillGirlCatalogue();
+    sim::RandomPolicy random;
+    sim::ComputerPolicy computer;
+    const sim::GameSetup setup{4, 12, {nullptr, &computer, &random, &random, &random}};
+    uint64_t seed = 1;
+    int64_t computerTurns = 0;
+    for (auto _ : state) {
+        const sim::GameResult r = sim::PlayGame(setup, seed++);
+        computerTurns += r.turns / 4;
+        benchmark::DoNotOptimize(r.awards);
+    }
+    // The random seats' share of the time is a thousandth of the computer's, so all of it counts as its.
+    state.counters["ms/computer turn"] = benchmark::Counter(static_cast<double>(computerTurns) / 1000.0,
+                                                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["x goal"] =
+        benchmark::Counter(static_cast<double>(computerTurns) / 50.0, benchmark::Counter::kIsRate);
+}
+BENCHMARK(ComputerSeat)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace glimrow

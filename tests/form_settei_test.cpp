@@ -191,6 +191,47 @@ private slots:
         QCOMPARE(faces, (std::vector<int>{1, 2, 3, 4}));
     }
 
+    // Each seat is a person's unless its コンピュータ box is ticked; a ticked seat with no name yet gets one
+    // suggested, a typed name stays, and the box reaches the keyboard only while its question is in view.
+    void computerBoxMarksItsSeatAndSuggestsANameOnlyWhenThereIsNone() {
+        Open();
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        AnswerPlayersAndMonths(w->Option1[1], "4");
+        QCOMPARE(w->Check1->text(), QString("コンピュータ"));
+        struct Seat {
+            const char* typed;  // nullptr: nothing typed
+            bool tick;
+        };
+        const Seat seats[] = {{nullptr, true}, {"けんじ", false}, {"まさる", true}};
+        QStringList expectedNames;
+        for (const Seat& seat : seats) {
+            QVERIFY(!w->Check1->isChecked());
+            if (seat.typed != nullptr) w->Text1->setText(QString::fromUtf8(seat.typed));
+            if (seat.tick) {
+                // By keyboard: Tab from the name box reaches the box in view; Space ticks it.
+                w->Text1->setFocus(Qt::TabFocusReason);
+                while (QApplication::focusWidget() != w->Check1) {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    QVERIFY(QApplication::focusWidget() != w->Text1);
+                }
+                QTest::keyClick(w->Check1, Qt::Key_Space);
+                QVERIFY(w->Check1->isChecked());
+            }
+            QVERIFY(!w->Text1->text().isEmpty());
+            if (seat.typed != nullptr) QCOMPARE(w->Text1->text(), QString::fromUtf8(seat.typed));
+            expectedNames << w->Text1->text();
+            QTest::mouseClick(w->Command1, Qt::LeftButton);
+            QTest::mouseClick(w->Image1[VisibleFaces().front()], Qt::LeftButton);
+        }
+        QTRY_VERIFY(w.isNull());
+        QVERIFY(OpenWindow<form_Main>() != nullptr);
+        for (int k = 1; k <= 3; ++k) {
+            QCOMPARE(QString::fromStdString(m.Player[k].Name), expectedNames[k - 1]);
+            QCOMPARE(m.Player[k].Computer, seats[k - 1].tick);
+        }
+    }
+
     void monthsBoxTakesDigitsAndEnablesOnly3To99_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");

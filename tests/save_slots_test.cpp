@@ -440,3 +440,49 @@ TEST(Autosave, DamagedAutosaveIsRefusedAndAFailedWriteKeepsTheOldOne) {
     LoadData(m, *ReadAutosave(store));
     ExpectSameGame(m, first);
 }
+
+TEST(ComputerSeats, KeptBesideTheSlotsAndLoadedAsPersonsWithoutThem) {
+    MemoryStore store;
+    GameState g = SampleGame(4);
+    g.Player[1].Computer = true;
+    g.Player[3].Computer = true;
+    ASSERT_TRUE(SaveData(store, 2, g));
+    ASSERT_TRUE(SaveAutosave(store, g));
+    // The slot holds exactly the keys every slot holds; the seats are in a section of their own.
+    std::vector<std::string> expected = ExpectedKeys();
+    std::sort(expected.begin(), expected.end());
+    for (const std::string& section : {SlotSection(2), std::string(kAutosaveSection)}) {
+        SCOPED_TRACE(section);
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : Section(store, section)) keys.push_back(key);
+        EXPECT_EQ(keys, expected);
+        EXPECT_EQ(store.Get(kComputerSection, section), std::optional<std::string>("1010"));
+    }
+    EXPECT_EQ(std::string(kComputerSection), "computer");
+    for (const auto& read : {ReadSlot(store, 2), ReadAutosave(store)}) {
+        ASSERT_TRUE(read.has_value());
+        GameState m;
+        LoadData(m, *read);
+        ExpectSameGame(m, g);
+        EXPECT_EQ((std::array<bool, 4>{m.Player[1].Computer, m.Player[2].Computer, m.Player[3].Computer,
+                                       m.Player[4].Computer}),
+                  (std::array<bool, 4>{true, false, true, false}));
+    }
+
+    // Without its entry, or with one that is not four digits 0 or 1, a slot loads with persons only.
+    for (const char* seats : std::initializer_list<const char*>{"", "101", "10100", "1x10", "2000", nullptr}) {
+        SCOPED_TRACE(seats == nullptr ? "absent" : seats);
+        if (seats == nullptr) {
+            store.Erase(kComputerSection, SlotSection(2));
+        } else {
+            store.Put(kComputerSection, SlotSection(2), seats);
+        }
+        const auto read = ReadSlot(store, 2);
+        ASSERT_TRUE(read.has_value());
+        for (int k = 1; k <= kMaxPlayers; ++k) EXPECT_FALSE(read->Player[k].Computer) << k;
+    }
+
+    // A game of persons saved over a game with computers forgets them.
+    ASSERT_TRUE(SaveAutosave(store, SampleGame(4)));
+    for (int k = 1; k <= kMaxPlayers; ++k) EXPECT_FALSE(ReadAutosave(store)->Player[k].Computer) << k;
+}

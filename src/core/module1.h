@@ -28,6 +28,7 @@ struct PlayerRecord {
     int16_t Mapx = 0;   // board position = the map picture's offset
     int16_t Mapy = 0;
     std::array<int16_t, kItemCount + 1> Item{};  // possession flags, 1-based
+    bool Computer = false;                       // the computer plays this seat; a new game keeps it, as the name
 
     // The values every player starts a new game with; name and face stay as chosen.
     void ResetForNewGame();

@@ -86,6 +86,11 @@ bool SaveGame(SettingsStore& store, const std::string& section, const GameState&
     store.Set(section, "dkey", "1");
     ForEachGameKey(m, number);
     for (int k = 1; k <= kMaxPlayers; ++k) ForEachPlayerKey(k, m.Player[k], number, name);
+    std::string seats;
+    for (int k = 1; k <= kMaxPlayers; ++k) seats += m.Player[k].Computer ? '1' : '0';
+    // Beside the slot, never in it: the slot's keys stay the ones every saved game has. A game of
+    // persons writes nothing there unless an earlier game in the section had computers to forget.
+    if (seats != "0000" || store.Get(kComputerSection, section)) store.Set(kComputerSection, section, seats);
     return store.Sync();
 }
 
@@ -119,6 +124,11 @@ std::optional<SavedGame> ReadGame(const SettingsStore& store, const std::string&
     ForEachGameKey(g, number);
     for (int k = 1; k <= kMaxPlayers; ++k) ForEachPlayerKey(k, g.Player[k], number, name);
     if (!whole || !Sensible(g)) return std::nullopt;
+    // Anything but one digit 0 or 1 per player leaves every seat a person's.
+    if (const auto seats = store.Get(kComputerSection, section);
+        seats && seats->size() == kMaxPlayers && seats->find_first_not_of("01") == std::string::npos) {
+        for (int k = 1; k <= kMaxPlayers; ++k) g.Player[k].Computer = (*seats)[static_cast<std::size_t>(k - 1)] == '1';
+    }
     return g;
 }
 

@@ -64,6 +64,12 @@ bool ClearAutosave(SettingsStore& store);
 // Whether a saved game still has turns to play: its month has not passed the play period.
 bool Unfinished(const SavedGame& game);
 
+// Which seats the computer plays, for every slot and the autosave: a section of its own, one key per
+// slot section ("data0" ... "autosave"), its value one digit per player 1..4 ("0100"). A game without its
+// key there (every game of persons only, and every game saved before there were computer players) loads
+// with every seat a person's.
+inline constexpr const char* kComputerSection = "computer";
+
 // Puts a slot's game into the game state. No move is in progress in a loaded game; the folders stay.
 void LoadData(GameState& m, const SavedGame& game);
 

@@ -25,7 +25,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: glimrow-sim [--games N] [--players 2..4] [--months 3..99] [--seed S]\n"
-    "                   [--policy random|first[,...]] [--json]\n"
+    "                   [--policy random|first|computer[,...]] [--json]\n"
     "  Plays N whole games (default 1000) of 4 players and 12 months from seed 1. Game g is played from\n"
     "  seed S + g, so any one game replays alone with --games 1 --seed S+g. --policy names one policy for\n"
     "  every player or one per player, comma-separated (default random). --json prints the report as JSON.\n";

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "sim/strategy.h"
+
 namespace glimrow::sim {
 
 std::size_t RandomPolicy::Choose(const GameState& /*m*/, Question /*q*/, std::span<const Option> options, Random& rnd) {
@@ -15,12 +17,13 @@ std::size_t FirstPolicy::Choose(const GameState& /*m*/, Question /*q*/, std::spa
 }
 
 namespace {
-constexpr std::array<std::string_view, 2> kNames{"random", "first"};
+constexpr std::array<std::string_view, 3> kNames{"random", "first", "computer"};
 }
 
 std::unique_ptr<Policy> MakePolicy(std::string_view name) {
     if (name == "random") return std::make_unique<RandomPolicy>();
     if (name == "first") return std::make_unique<FirstPolicy>();
+    if (name == "computer") return std::make_unique<ComputerPolicy>();
     return nullptr;
 }
 

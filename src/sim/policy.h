@@ -11,8 +11,11 @@
 #include "core/module1.h"
 #include "core/random.h"
 #include "core/scene.h"
+#include "squares/square.h"
 
 namespace glimrow::sim {
+
+class Panel;
 
 enum class Question : int8_t {
     Direction,  // options are directions (index kUp..kLeft), the open ones less the way back
@@ -25,6 +28,14 @@ struct Option {
     bool operator==(const Option&) const = default;
 };
 
+// What a player sees besides the game state: the square being played and its choices as they stand.
+// Any of them may be missing (a walk has no square); a policy that looks must cope.
+struct Situation {
+    const SquareRules* square = nullptr;
+    const Session* session = nullptr;
+    const Panel* panel = nullptr;
+};
+
 class Policy {
 public:
     virtual ~Policy() = default;
@@ -32,6 +43,11 @@ public:
     // The position in `options` (never empty) of the option taken. `rnd` is the policy's own source,
     // so a policy that draws never shifts the draws of the game.
     virtual std::size_t Choose(const GameState& m, Question q, std::span<const Option> options, Random& rnd) = 0;
+    // The same with the square in view; a policy that does not look at it answers as Choose does.
+    virtual std::size_t ChooseOn(const GameState& m, const Situation& /*at*/, Question q,
+                                 std::span<const Option> options, Random& rnd) {
+        return Choose(m, q, options, rnd);
+    }
 };
 
 // Every option equally likely.

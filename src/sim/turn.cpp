@@ -103,6 +103,13 @@ bool Panel::AnyShown() const {
     return false;
 }
 
+void Panel::Set(ButtonSet set, int index, bool shown, bool enabled) {
+    const uint8_t bit = Bit(set, index);
+    const auto i = static_cast<std::size_t>(set);
+    shown_[i] = static_cast<uint8_t>(shown ? (shown_[i] | bit) : (shown_[i] & ~bit));
+    enabled_[i] = static_cast<uint8_t>(enabled ? (enabled_[i] | bit) : (enabled_[i] & ~bit));
+}
+
 void Panel::HideAll() {
     shown_.fill(0);
 }
@@ -178,7 +185,7 @@ void TurnDriver::Walk(TurnRecord& t) {
             if (m_.OpenDir[static_cast<std::size_t>(d + 1)] == 1 && d != back) options_.push_back({ButtonSet::Work, d});
         }
         if (options_.empty()) throw RuleBroken("no way on from " + Where(p) + " without turning back");
-        const std::size_t k = Current().Choose(m_, Question::Direction, options_, choices_);
+        const std::size_t k = Current().ChooseOn(m_, Situation{}, Question::Direction, options_, choices_);
         if (k >= options_.size()) throw RuleBroken("the policy chose a way that was not offered");
         const int d = options_[k].index;
         p.Mapx = static_cast<int16_t>(p.Mapx + StepDx(d));
@@ -237,7 +244,8 @@ void TurnDriver::Answer(TurnRecord& t) {
         if (++t.answers > kMaxAnswers) {
             throw RuleBroken("the square took " + Num(kMaxAnswers) + " answers without ending the turn");
         }
-        const std::size_t k = Current().Choose(m_, Question::Choice, options_, choices_);
+        const std::size_t k =
+            Current().ChooseOn(m_, Situation{square_, &session_, &panel_}, Question::Choice, options_, choices_);
         if (k >= options_.size()) throw RuleBroken("the policy chose a button that was not offered");
         const Option o = options_[k];
         if (o.set == ButtonSet::Work) t.job = ParseTag(session_.workTag[static_cast<std::size_t>(o.index)]);

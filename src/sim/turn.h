@@ -36,6 +36,8 @@ public:
     bool AnyShown() const;
     // What NextChara does to the choices.
     void HideAll();
+    // One widget as a window shows it, for a panel read off the window's own widgets.
+    void Set(ButtonSet set, int index, bool shown, bool enabled);
     // Every usable choice: the shelf pictures, then the button sets in ButtonSet order, each in index order.
     void Options(std::vector<Option>& out) const;
 

@@ -47,6 +47,7 @@ form_Main::form_Main(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
     BuildLayout();
     ConnectControls();
     ConnectCommands();
+    ConnectComputer();
 
     timer_BGM.setInterval(Interval(100));
     timer_Move.setInterval(GameInterval(ctx_, kWalkTickMs));
@@ -63,19 +64,28 @@ form_Main::form_Main(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
 }
 
 void form_Main::ConnectControls() {
-    connect(pic_Sai[0], &ClickLabel::clicked, this, [this] { pic_Sai_Click(0); });
+    // A computer's die, walk and choices are its own: clicks on them do nothing in its turn.
+    connect(pic_Sai[0], &ClickLabel::clicked, this, [this] {
+        if (!ComputerTurn()) pic_Sai_Click(0);
+    });
     connect(Command1, &QPushButton::clicked, this, [this] { form_Item::Open(ctx_, this); });
     connect(btn_LoadSave, &QPushButton::clicked, this, &form_Main::btn_LoadSave_Click);
     for (int k = 0; k < static_cast<int>(btn_Move.size()); ++k) {
-        connect(btn_Move[k], &QPushButton::clicked, this, [this, k] { btn_Move_Click(k); });
+        connect(btn_Move[k], &QPushButton::clicked, this, [this, k] {
+            if (!ComputerTurn()) btn_Move_Click(k);
+        });
     }
     for (const ButtonSet set : kChoiceSets) {
         const std::vector<QWidget*> widgets = ChoiceWidgets(set);
         for (int k = 0; k < static_cast<int>(widgets.size()); ++k) {
             if (auto* b = qobject_cast<QPushButton*>(widgets[k])) {
-                connect(b, &QPushButton::clicked, this, [this, set, k] { Choose(set, k); });
+                connect(b, &QPushButton::clicked, this, [this, set, k] {
+                    if (!ComputerTurn()) Choose(set, k);
+                });
             } else if (auto* l = qobject_cast<ClickLabel*>(widgets[k])) {
-                connect(l, &ClickLabel::clicked, this, [this, set, k] { Choose(set, k); });
+                connect(l, &ClickLabel::clicked, this, [this, set, k] {
+                    if (!ComputerTurn()) Choose(set, k);
+                });
             }
         }
     }
@@ -196,6 +206,15 @@ void form_Main::Setform(int16_t cno) {
     timer_Sai.setInterval(GameInterval(ctx_, kDieTickMs));
     timer_Sai.start();
     Picture1->setFocus();
+    // In a computer's turn the mouse passes through its die, arrows and choices, so a person's click
+    // cannot even show one of them pressed.
+    const bool computer = ComputerTurn();
+    pic_Sai[0]->setAttribute(Qt::WA_TransparentForMouseEvents, computer);
+    for (auto* b : btn_Move) b->setAttribute(Qt::WA_TransparentForMouseEvents, computer);
+    for (const ButtonSet set : kChoiceSets) {
+        for (QWidget* w : ChoiceWidgets(set)) w->setAttribute(Qt::WA_TransparentForMouseEvents, computer);
+    }
+    if (computer) computerWatch_.start();
 }
 
 void form_Main::HideOutcome() {
@@ -206,6 +225,13 @@ void form_Main::HideOutcome() {
 }
 
 void form_Main::AbandonTurn() {
+    // Whatever the computer was about to do belonged to this turn.
+    ++turnSerial_;
+    computerWatch_.stop();
+    computerAct_.stop();
+    computerPending_ = ComputerAct::None;
+    if (computerPressed_ != nullptr) computerPressed_->setDown(false);
+    computerPressed_ = nullptr;
     player_->Cancel();
     timer_Sai.stop();
     timer_Move.stop();
@@ -464,6 +490,10 @@ bool form_Main::Form_KeyDown(int key) {
         // Arrows never take the focus out of the choices (to the side panel's commands).
         return true;
     };
+    // The die, the walk and the choices of a computer's turn take no keys; F1 still opens the help.
+    const bool turnKey = key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down || key == Qt::Key_Left ||
+                         key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    if (turnKey && ComputerTurn()) return true;
     switch (key) {
         case Qt::Key_Up:
             return arrow(kUp, 0, -1);

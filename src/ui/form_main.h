@@ -11,11 +11,13 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <random>
 #include <span>
 #include <vector>
 
 #include "core/scene.h"
 #include "core/state.h"
+#include "sim/strategy.h"
 #include "squares/square.h"
 #include "ui/context.h"
 #include "ui/scene_player.h"
@@ -75,6 +77,10 @@ public:
 
     // The scene in progress, if any.
     ScenePlayer& Player() { return *player_; }
+
+    // Whether the turn in progress is a computer's: its die, walk and choices are then the computer's
+    // alone (form_main_computer.cpp), and keys and clicks on them do nothing.
+    bool ComputerTurn() const;
 
     // Board view.
     QLabel* pic_Map = nullptr;
@@ -170,6 +176,18 @@ private:
     QWidget* FocusedChoice() const;
     void PressChoice(QWidget* choice);
 
+    // The computer's hands (form_main_computer.cpp): a watch that sees what the turn waits for, and one
+    // action at a time after a pause a person can follow.
+    enum class ComputerAct { None, Die, Walk, Choice, Press };
+    void ConnectComputer();
+    void ComputerWatch();
+    void ComputerSchedule(ComputerAct act, int ms);
+    void ComputerAction();
+    void ComputerPress();
+    // What the computer would answer now; false when the turn waits for nothing it can answer.
+    bool ComputerOptions(std::vector<sim::Option>& options, sim::Panel& panel) const;
+    int ComputerPause(int from, int to);
+
     Context& ctx_;
     ScenePlayer* player_ = nullptr;
     Session session_;
@@ -182,6 +200,18 @@ private:
     QPointer<QWidget> helpViewer_;
     QPointer<QWidget> aboutWindow_;
     QPointer<QWidget> periodWindow_;
+
+    // The computer players.
+    sim::ComputerPolicy computer_;
+    QTimer computerWatch_;
+    QTimer computerAct_;
+    ComputerAct computerPending_ = ComputerAct::None;
+    unsigned turnSerial_ = 0;  // changes whenever a turn is abandoned, so a stale action does nothing
+    unsigned pendingSerial_ = 0;
+    QPointer<QPushButton> computerPressed_;  // the button shown pressed before the computer's choice
+    sim::Option computerChoice_;
+    std::mt19937_64 computerPace_;             // the computer's pauses
+    std::unique_ptr<Random> computerThought_;  // the computer's own draws
 };
 
 }  // namespace glimrow::ui

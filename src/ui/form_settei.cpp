@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "ui/form_main.h"
 #include "ui/form_title.h"
@@ -29,6 +30,9 @@ constexpr int kPlayersTop = 0;
 constexpr int kMonthsTop = -64;
 constexpr int kNameTop = -128;
 constexpr int kFaceTop = -192;
+
+// Names suggested for computer seats, player 1..4.
+constexpr std::array<const char*, 4> kComputerNames{"ハルト", "ソウタ", "ミナト", "ユウマ"};
 
 QLabel* Caption(const QString& text, QWidget* parent, int x, int y) {
     auto* l = new QLabel(text, parent);
@@ -96,6 +100,8 @@ form_Settei::form_Settei(Context& ctx, QWidget* parent) : RaisedFrameWindow(pare
     Text1->setValidator(new NameValidator(Text1));
     Command1 = Button("決定", Frame1, 160, 152, 57, 17);
     Command1->setEnabled(false);
+    Check1 = new QCheckBox("コンピュータ", Frame1);
+    Place(Check1, 56, 172, 105, 17);
 
     Label4 = Caption("1Pの顔を選んでください(クリック)", Frame1, 8, 192);
     const std::array<QPoint, 4> at = {QPoint(8, 208), QPoint(120, 208), QPoint(8, 304), QPoint(120, 304)};
@@ -126,6 +132,7 @@ form_Settei::form_Settei(Context& ctx, QWidget* parent) : RaisedFrameWindow(pare
     connect(Command3, &QPushButton::clicked, this, &form_Settei::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &form_Settei::Command4_Click);
     connect(Text1, &QLineEdit::textChanged, this, &form_Settei::Text1_Change);
+    connect(Check1, &QCheckBox::clicked, this, &form_Settei::Check1_Click);
     connect(Text2, &QLineEdit::textChanged, this, &form_Settei::Text2_Change);
     connect(VScroll1, &QScrollBar::valueChanged, this, &form_Settei::VScroll1_Change);
     connect(Text1, &QLineEdit::returnPressed, this, [this] {
@@ -207,8 +214,11 @@ void form_Settei::Command1_Click() {
     if (finished_ || !Command1->isEnabled()) return;
     ctx_.sound.PlayWaveWait("click");
     ctx_.m.Player.at(EntryNo).Name = Text1->text().toStdString();
+    ctx_.m.Player.at(EntryNo).Computer = Check1->isChecked();
     ShowQuestion(kFaceTop);
     Text1->clear();
+    // Every seat starts as a person's.
+    Check1->setChecked(false);
     SetOuterHeight(kTallHeight);
     client_->setFocus();
 }
@@ -248,6 +258,12 @@ void form_Settei::StartGame() {
     ctx_.m.Chara = 1;
     main->show();
     main->Setform(1);
+}
+
+void form_Settei::Check1_Click() {
+    if (finished_ || !Check1->isChecked() || !Text1->text().isEmpty()) return;
+    const int k = std::clamp<int>(EntryNo, 1, static_cast<int>(kComputerNames.size()));
+    Text1->setText(kComputerNames[static_cast<std::size_t>(k - 1)]);
 }
 
 void form_Settei::Text1_Change() {

@@ -2,6 +2,7 @@
 // Opened from the main window with only the months question, it changes a running game's length.
 #pragma once
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -43,6 +44,7 @@ public:
     QLabel* Label3 = nullptr;
     QLineEdit* Text1 = nullptr;
     QPushButton* Command1 = nullptr;  // name 決定
+    QCheckBox* Check1 = nullptr;      // コンピュータ: the computer plays this seat
     QLabel* Label4 = nullptr;
     std::array<ClickLabel*, 4> Image1{};
 
@@ -58,6 +60,8 @@ public:
 private:
     void Form_Load();
     void Text1_Change();
+    // A computer seat gets a name suggested when it has none yet; the player may change it.
+    void Check1_Click();
     void Text2_Change();
     // Whether a key typed into Text2 is discarded (see the .cpp).
     bool Text2_KeyPress(QKeyEvent* e);

@@ -121,6 +121,19 @@ std::string CheckSaveSlots(std::string_view text) {
         if (!SameGame(*game, *reread)) return "a loaded game saved again loads differently";
         if (std::string e = PlayOn(m, static_cast<uint64_t>(slot) + text.size()); !e.empty()) return e;
     }
+    // The autosave goes through the same checks, and a game resumed from it plays on like a loaded one.
+    (void)persist::AutosaveHoldsGame(store);
+    if (const auto game = persist::ReadAutosave(store)) {
+        (void)persist::Unfinished(*game);
+        GameState m;
+        persist::LoadData(m, *game);
+        persist::MemoryStore again;
+        if (!persist::SaveAutosave(again, m)) return "a resumed game could not be autosaved again";
+        const auto reread = persist::ReadAutosave(again);
+        if (!reread) return "a resumed game autosaved again does not load";
+        if (!SameGame(*game, *reread)) return "a resumed game autosaved again loads differently";
+        if (std::string e = PlayOn(m, text.size()); !e.empty()) return e;
+    }
     return {};
 }
 
