@@ -43,6 +43,21 @@ std::optional<glimrow::Square> SquareAt(int column, int row) {
     return std::nullopt;
 }
 
+// A picture's design-size file "name.ext" and the sharper "name@2x.ext" and "name@3x.ext" beside it.
+QString AtScale(const QString& path, int scale) {
+    if (scale == 1) return path;
+    QString scaled = path;
+    return scaled.insert(path.lastIndexOf('.'), QString("@%1x").arg(scale));
+}
+
+// One row for each scale a picture is shipped at, each at its scale's size.
+void AddAtEveryScale(const QString& name, const QString& path, QSize size, bool clearCorner) {
+    for (int scale = 1; scale <= 3; ++scale) {
+        const QString row = scale == 1 ? name : AtScale(name, scale);
+        QTest::newRow(qPrintable(row)) << AtScale(path, scale) << size * scale << clearCorner;
+    }
+}
+
 }  // namespace
 
 class AssetsTest : public QObject {
@@ -51,6 +66,10 @@ class AssetsTest : public QObject {
 private slots:
     void picturesHaveTheirSizes_data();
     void picturesHaveTheirSizes();
+    void sharperPicturesShowTheDesignSizePicture_data() { picturesHaveTheirSizes_data(); }
+    void sharperPicturesShowTheDesignSizePicture();
+    void sharperPicturesAreNotEnlargedOnes_data() { picturesHaveTheirSizes_data(); }
+    void sharperPicturesAreNotEnlargedOnes();
     void picturesOfOneSetAreAllDifferent_data();
     void picturesOfOneSetAreAllDifferent();
     void possessionPicturesAreTheShelfPictures();
@@ -68,43 +87,46 @@ void AssetsTest::picturesHaveTheirSizes_data() {
     for (int face = 1; face <= 4; ++face) {
         for (const char* expression : {"a", "b", "c"}) {
             const QString name = QString("chara%1%2.gif").arg(face).arg(expression);
-            QTest::newRow(qPrintable(name)) << QDir(GifDir()).filePath(name) << portrait << true;
+            AddAtEveryScale(name, QDir(GifDir()).filePath(name), portrait, true);
         }
         const QString face_name = QString("face%1.png").arg(face);
-        QTest::newRow(qPrintable(face_name)) << QDir(UiDir()).filePath(face_name) << portrait << true;
+        AddAtEveryScale(face_name, QDir(UiDir()).filePath(face_name), portrait, true);
         const QString koma = QString("koma%1.png").arg(face);
-        QTest::newRow(qPrintable(koma)) << QDir(UiDir()).filePath(koma) << QSize(32, 64) << true;
+        AddAtEveryScale(koma, QDir(UiDir()).filePath(koma), QSize(32, 64), true);
     }
     for (int n = 5; n <= 28; ++n) {
         const QString name = QString("chara%1.gif").arg(n);
-        QTest::newRow(qPrintable(name)) << QDir(GifDir()).filePath(name) << portrait << true;
+        AddAtEveryScale(name, QDir(GifDir()).filePath(name), portrait, true);
     }
     for (int n = 1; n <= 6; ++n) {
         const QString name = QString("shop%1.gif").arg(n);
-        QTest::newRow(qPrintable(name)) << QDir(GifDir()).filePath(name) << QSize(300, 200) << false;
+        AddAtEveryScale(name, QDir(GifDir()).filePath(name), QSize(300, 200), false);
     }
     for (int n = 1; n <= 44; ++n) {
         if (n == 11) continue;  // the cap is sold nowhere, so it has no shelf picture
         const QString name = QString("item%1.gif").arg(n);
-        QTest::newRow(qPrintable(name)) << QDir(GifDir()).filePath(name) << QSize(150, 150) << true;
+        AddAtEveryScale(name, QDir(GifDir()).filePath(name), QSize(150, 150), true);
     }
     for (int n = 1; n <= 34; ++n) {
         const QString name = QString("possession%1.png").arg(n);
-        QTest::newRow(qPrintable(name)) << QDir(UiDir()).filePath(name) << QSize(150, 150) << true;
+        AddAtEveryScale(name, QDir(UiDir()).filePath(name), QSize(150, 150), true);
     }
     for (const char* name : {"stage_dark.png", "stage_light.png"}) {
-        QTest::newRow(name) << QDir(UiDir()).filePath(name) << QSize(110, 250) << false;
+        AddAtEveryScale(name, QDir(UiDir()).filePath(name), QSize(110, 250), false);
     }
     for (int n = 1; n <= 6; ++n) {
         const QString name = QString("sai%1.png").arg(n);
-        QTest::newRow(qPrintable(name)) << QDir(UiDir()).filePath(name) << QSize(32, 32) << false;
+        AddAtEveryScale(name, QDir(UiDir()).filePath(name), QSize(32, 32), false);
     }
     for (const char* name : {"arrow_up.png", "arrow_right.png", "arrow_down.png", "arrow_left.png"}) {
-        QTest::newRow(name) << QDir(UiDir()).filePath(name) << QSize(32, 32) << true;
+        AddAtEveryScale(name, QDir(UiDir()).filePath(name), QSize(32, 32), true);
     }
-    QTest::newRow("map.png") << QDir(UiDir()).filePath("map.png") << QSize(992, 608) << false;
-    QTest::newRow("title.png") << QDir(UiDir()).filePath("title.png") << QSize(400, 200) << false;
-    QTest::newRow("icon.png") << QDir(UiDir()).filePath("icon.png") << QSize(64, 64) << false;
+    AddAtEveryScale("map.png", QDir(UiDir()).filePath("map.png"), QSize(992, 608), false);
+    AddAtEveryScale("title.png", QDir(UiDir()).filePath("title.png"), QSize(400, 200), false);
+    AddAtEveryScale("icon.png", QDir(UiDir()).filePath("icon.png"), QSize(64, 64), false);
+    for (const char* name : {"notice_info.png", "notice_question.png"}) {
+        AddAtEveryScale(name, QDir(UiDir()).filePath(name), QSize(32, 32), true);
+    }
 }
 
 void AssetsTest::picturesHaveTheirSizes() {
@@ -130,12 +152,20 @@ void AssetsTest::picturesHaveTheirSizes() {
 namespace {
 
 // A small colour thumbnail over white, to compare pictures by what they show.
-QImage Thumbnail(const QString& path) {
-    QImage image(path);
+// A picture with its transparent parts white; every pixel of a sharper ("@2x") file counts, not the design
+// size its name gives it.
+QImage OverWhite(QImage image) {
     if (image.isNull()) return image;
+    image.setDevicePixelRatio(1);
     QImage flat(image.size(), QImage::Format_RGB32);
     flat.fill(Qt::white);
     QPainter(&flat).drawImage(0, 0, image);
+    return flat;
+}
+
+QImage Thumbnail(const QString& path) {
+    const QImage flat = OverWhite(QImage(path));
+    if (flat.isNull()) return flat;
     return flat.scaled(24, 24, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
@@ -180,6 +210,76 @@ void AssetsTest::picturesOfOneSetAreAllDifferent() {
             QVERIFY2(d > 2.0, qPrintable(QString("%1 and %2 look alike (%3)").arg(paths[i], paths[j]).arg(d)));
         }
     }
+}
+
+void AssetsTest::sharperPicturesShowTheDesignSizePicture() {
+    QFETCH(QString, path);
+    QString design = path;
+    design.remove("@2x").remove("@3x");
+    if (design == path) return;
+    // Painted anew at the larger size, it shows what the design size shows, where it shows it: brought
+    // down to the design size it is the design-size picture but for the rounding of edges.
+    const QImage plain = OverWhite(QImage(design));
+    const QImage sharp = OverWhite(QImage(path)).scaled(plain.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QVERIFY2(!sharp.isNull() && !plain.isNull(), qPrintable(path));
+    const double d = Difference(sharp, plain);
+    QVERIFY2(d < 3, qPrintable(QString("%1: %2").arg(path).arg(d)));
+}
+
+namespace {
+
+// How much a picture changes from pixel to pixel: the mean squared step in grey between neighbours. An
+// edge drawn sharp is one large step; the same edge enlarged smoothly is several small ones, which count less.
+double Detail(const QImage& image) {
+    double sum = 0;
+    for (int y = 0; y + 1 < image.height(); ++y) {
+        for (int x = 0; x + 1 < image.width(); ++x) {
+            const int here = qGray(image.pixel(x, y));
+            const int right = qGray(image.pixel(x + 1, y)) - here, below = qGray(image.pixel(x, y + 1)) - here;
+            sum += right * right + below * below;
+        }
+    }
+    return sum / (image.width() * image.height());
+}
+
+// The share of scale x scale blocks, starting at `offset`, whose pixels are not all alike. A picture
+// enlarged pixel by pixel has none on the blocks each design pixel became, and many one pixel beside them.
+double MixedBlocks(const QImage& image, int scale, int offset) {
+    int mixed = 0, blocks = 0;
+    for (int y = offset; y + scale <= image.height(); y += scale) {
+        for (int x = offset; x + scale <= image.width(); x += scale) {
+            const QRgb first = image.pixel(x, y);
+            bool alike = true;
+            for (int dy = 0; dy < scale && alike; ++dy) {
+                for (int dx = 0; dx < scale && alike; ++dx) alike = image.pixel(x + dx, y + dy) == first;
+            }
+            mixed += !alike;
+            ++blocks;
+        }
+    }
+    return blocks == 0 ? 0 : double(mixed) / blocks;
+}
+
+}  // namespace
+
+void AssetsTest::sharperPicturesAreNotEnlargedOnes() {
+    QFETCH(QString, path);
+    QString design = path;
+    design.remove("@2x").remove("@3x");
+    if (design == path) return;
+    const int scale = path.contains("@3x") ? 3 : 2;
+    const QImage sharp = OverWhite(QImage(path));
+    const QImage enlarged =
+        OverWhite(QImage(design)).scaled(sharp.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Painted at its size, it has the sharp edges a smooth enlargement of the design size lacks ...
+    const double detail = Detail(sharp) / Detail(enlarged);
+    QVERIFY2(detail > 1.4,
+             qPrintable(QString("%1 is no sharper than the design size enlarged (%2)").arg(path).arg(detail)));
+    // ... and is not made of the design size's pixels each repeated.
+    const double aligned = MixedBlocks(sharp, scale, 0), beside = MixedBlocks(sharp, scale, 1);
+    QVERIFY2(
+        aligned > 0.5 * beside,
+        qPrintable(QString("%1 looks enlarged pixel by pixel (%2 against %3)").arg(path).arg(aligned).arg(beside)));
 }
 
 void AssetsTest::possessionPicturesAreTheShelfPictures() {

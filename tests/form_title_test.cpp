@@ -160,8 +160,16 @@ private slots:
 
     // ---- going on with the last run's game ----
 
-    // A game given up in the middle of a turn (the program killed) goes on at that turn's start.
+    void resumeGoesOnAtTheStartOfTheAutosavedTurn_data() {
+        QTest::addColumn<bool>("ask");
+        QTest::newRow("at start-up, asked") << true;
+        // The player already said yes to the restart that changes the display scale.
+        QTest::newRow("after a restart, not asked again") << false;
+    }
+
+    // A game given up in the middle of a turn (the program killed, or restarted) goes on at that turn's start.
     void resumeGoesOnAtTheStartOfTheAutosavedTurn() {
+        QFETCH(bool, ask);
         NewContext(rnd, true);
         GameAtItsTurnStart();
         const persist::SavedGame atTurnStart = Held(m);
@@ -175,9 +183,9 @@ private slots:
 
         QPointer<form_Title> t = new form_Title(*ctx);
         BoxAnswerer answer([] { Press(QMessageBox::Yes); });
-        t->OfferResume();
-        QCOMPARE(answer.texts, QStringList{"前回の続きから再開しますか？"});
-        QCOMPARE(answer.titles, QStringList{"Glimrow Street"});
+        t->OfferResume(ask);
+        QCOMPARE(answer.texts, ask ? QStringList{"前回の続きから再開しますか？"} : QStringList{});
+        QCOMPARE(answer.titles, ask ? QStringList{"Glimrow Street"} : QStringList{});
         QTRY_VERIFY(t.isNull());
         form_Main* main = OpenWindow<form_Main>();
         QVERIFY(main != nullptr);

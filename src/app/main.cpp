@@ -1,11 +1,18 @@
-// Start-up: the command line, the font, the data folder, sound with its kept volume, and the title window;
-// and the end, however it comes.
+// Start-up: the command line, the display scale, the font, the data folder, sound with its kept volume, and
+// the title window; and the end, however it comes, or a restart at a new display scale.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QList>
 #include <QPointer>
 #include <QStyleFactory>
 #include <QTimer>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/command_line.h"
 #include "app/outside_quit.h"
@@ -13,6 +20,7 @@
 #include "core/random.h"
 #include "media/sound.h"
 #include "ui/context.h"
+#include "ui/display_scale.h"
 #include "ui/form_title.h"
 #include "ui/form_volume.h"
 #include "ui/places.h"
@@ -27,12 +35,15 @@ void DeleteWindows() {
     for (const QPointer<QWidget>& w : windows) delete w.data();
 }
 
-}  // namespace
+// Set by a restart for the run it starts: the autosaved game goes on at once, without asking again.
+constexpr const char* kResumeVariable = "GLIMROW_RESUME_AFTER_RESTART";
 
-int main(int argc, char** argv) {
-    if (const auto answered = glimrow::app::AnswerCommandLine(argc, argv)) return *answered;
-    // Before any thread exists, so that no signal can end the program uncleanly from here on.
-    glimrow::app::CatchQuitSignals();
+// Runs the game until it ends; `restart` says whether it ended to start again.
+int Run(int argc, char** argv, bool& restart) {
+    const int scale = glimrow::ui::LoadScale();
+    glimrow::ui::ApplyScale(scale);
+    const bool resume = qEnvironmentVariableIsSet(kResumeVariable);
+    qunsetenv(kResumeVariable);
     auto displayGuard = std::make_unique<glimrow::app::DisplayGuard>();
     QApplication app(argc, argv);
     displayGuard.reset();
@@ -49,6 +60,13 @@ int main(int argc, char** argv) {
     glimrow::ui::QSettingsStore store;
     glimrow::ui::Context ctx{state, sound, rnd, glimrow::ui::FindDataDir(QApplication::applicationDirPath()), &store};
     ctx.speed = glimrow::ui::LoadSpeed();
+    ctx.scale = scale;
+    // The autosave of this turn's start is already on disk; the program simply ends and starts again.
+    ctx.restart = [&ctx, &restart] {
+        restart = true;
+        glimrow::ui::BgmCommand(ctx, 1);
+        QCoreApplication::exit(0);
+    };
 
     // Told from outside to end: the music stops at once, and the event loop ends with any modal window's.
     const auto quit = [&ctx] {
@@ -62,11 +80,38 @@ int main(int argc, char** argv) {
     title->show();
     // Once the title stands, a game the last run left unfinished is offered to go on with.
     if (!qEnvironmentVariableIsSet("GLIMROW_EXIT_AFTER_START"))
-        QTimer::singleShot(0, title, &glimrow::ui::form_Title::OfferResume);
+        QTimer::singleShot(0, title, [title, resume] { title->OfferResume(!resume); });
     // For checking an installation: start, show the title window, and leave.
     if (qEnvironmentVariableIsSet("GLIMROW_EXIT_AFTER_START")) QTimer::singleShot(0, &app, &QApplication::quit);
     const int rc = QApplication::exec();
     glimrow::ui::BgmCommand(ctx, 1);
     DeleteWindows();
+    return rc;
+}
+
+// Starts the program again in this process, with the command line and Qt's scale variables as this run
+// found them; returns only when that fails.
+void Restart(const std::vector<std::string>& args) {
+    glimrow::ui::RestoreScaleEnvironment();
+    qputenv(kResumeVariable, "1");
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::fflush(nullptr);
+    execv("/proc/self/exe", argv.data());
+    std::fprintf(stderr, "glimrow: could not restart: %s\n", std::strerror(errno));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (const auto answered = glimrow::app::AnswerCommandLine(argc, argv)) return *answered;
+    // Before any thread exists, so that no signal can end the program uncleanly from here on.
+    glimrow::app::CatchQuitSignals();
+    // Qt takes its own options out of argv; the restarted program is given them again.
+    const std::vector<std::string> args(argv, argv + argc);
+    bool restart = false;
+    const int rc = Run(argc, argv, restart);
+    if (restart) Restart(args);
     return rc;
 }

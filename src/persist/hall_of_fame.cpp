@@ -11,6 +11,8 @@
 #include <limits>
 #include <system_error>
 
+#include "persist/durable.h"
+
 namespace glimrow::persist {
 
 namespace {
@@ -195,8 +197,14 @@ HallOfFame::HallOfFame(std::filesystem::path folder) : path_(std::move(folder) /
 bool HallOfFame::EnsureExists() const {
     std::error_code ec;
     if (std::filesystem::exists(path_, ec)) return std::filesystem::is_regular_file(path_, ec);
-    std::ofstream create(path_, std::ios::binary);
-    return create.good();
+    {
+        std::ofstream create(path_, std::ios::binary);
+        if (!create.good()) return false;
+    }
+    // The new name is made to last, so a record appended to it is not lost with the name; where the folder
+    // cannot be synced the file still exists for this run.
+    SyncFolderOf(path_);
+    return true;
 }
 
 bool HallOfFame::Append(const FameRecord& r) const {
@@ -211,12 +219,17 @@ bool HallOfFame::Append(const FameRecord& r) const {
             needsBreak = in.get() != '\n';
         }
     }
-    std::ofstream out(path_, std::ios::binary | std::ios::app);
-    if (!out) return false;
-    if (needsBreak) out << "\r\n";
-    out << *line << "\r\n";
-    out.flush();
-    return out.good();
+    {
+        std::ofstream out(path_, std::ios::binary | std::ios::app);
+        if (!out) return false;
+        if (needsBreak) out << "\r\n";
+        out << *line << "\r\n";
+        out.flush();
+        if (!out.good()) return false;
+    }
+    // A record the player has seen written stays through a power cut; one cut short in the middle is a
+    // damaged line, which reading skips and the next record starts after.
+    return SyncFile(path_);
 }
 
 std::vector<std::optional<FameRecord>> HallOfFame::Read() const {

@@ -4,7 +4,9 @@
 #include <QAbstractButton>
 #include <QFileInfo>
 #include <QFont>
+#include <QGuiApplication>
 #include <QImageReader>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QSet>
@@ -104,8 +106,21 @@ void SetTopmost(QWidget* form, bool flag) {
     if (visible || flag) form->show();
 }
 
+namespace {
+
+// Qt's own message-box icons come at one small size and blur at a larger scale; the game's own are painted
+// at every scale. The box keeps its kind (information, question), only its picture changes.
+void UseGameIcon(QMessageBox& box, const QString& picture) {
+    auto* label = box.findChild<QLabel*>("qt_msgboxex_icon_label");
+    const QPixmap icon = UiPicture(picture);
+    if (label != nullptr && !icon.isNull()) label->setPixmap(icon);
+}
+
+}  // namespace
+
 void ShowInfo(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Information, kGameTitle, text, QMessageBox::Ok, parent);
+    UseGameIcon(box, "notice_info");
     box.exec();
 }
 
@@ -115,19 +130,84 @@ bool AskYesNo(QWidget* parent, const QString& text) {
     box.button(QMessageBox::No)->setText("いいえ");
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
+    UseGameIcon(box, "notice_question");
     box.exec();
     return box.clickedButton() == box.button(QMessageBox::Yes);
 }
 
-QPixmap UiPicture(const QString& name) {
-    QImageReader reader(":/ui/" + name + ".png", "png");
+qreal PictureRatio() {
+    return qApp != nullptr ? qApp->devicePixelRatio() : 1.0;
+}
+
+namespace {
+
+// "name.ext" at n times: "name@nx.ext".
+QString AtScale(const QString& file, int n) {
+    const QFileInfo info(file);
+    const int dot = file.lastIndexOf('.');
+    const bool hasSuffix = dot > file.lastIndexOf('/') && !info.suffix().isEmpty();
+    QString scaled = file;
+    return scaled.insert(hasSuffix ? dot : file.size(), QString("@%1x").arg(n));
+}
+
+// The sharpest scale there are pictures for.
+constexpr int kSharpest = 3;
+
+int PictureScaleFor(qreal ratio) {
+    return std::clamp(static_cast<int>(std::ceil(ratio - 0.001)), 1, kSharpest);
+}
+
+// The windows' own pictures (all PNG) are read as PNG outright: an image read by file name alone makes Qt
+// load every image plugin on the system to ask each about the file. The picture folder's files may have
+// been replaced by a player with any format under the old name, so those are asked about.
+QImage ReadImage(const QString& file) {
+    if (!file.startsWith(":/")) return QImageReader(file).read();
+    QImageReader reader(file, "png");
     reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    return reader.read();
+}
+
+}  // namespace
+
+QString SharpestFile(const QString& file, qreal ratio) {
+    for (int n = PictureScaleFor(ratio); n > 1; --n) {
+        const QString scaled = AtScale(file, n);
+        if (QFileInfo::exists(scaled)) return scaled;
+    }
+    return file;
+}
+
+QPixmap SharpPixmap(const QString& file, qreal ratio) {
+    int n = PictureScaleFor(ratio);
+    QImage image;
+    for (; n > 1 && image.isNull(); --n) {
+        const QString scaled = AtScale(file, n);
+        if (QFileInfo::exists(scaled)) image = ReadImage(scaled);
+        if (!image.isNull()) break;
+    }
+    if (image.isNull()) {
+        n = 1;
+        image = ReadImage(file);
+    }
+    if (image.isNull()) return {};
+    if (n > 1 && ratio < n) {
+        const QSize design = image.size() / n;
+        image = image.scaled(QSize(qRound(design.width() * ratio), qRound(design.height() * ratio)),
+                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image.setDevicePixelRatio(ratio);
+    } else {
+        image.setDevicePixelRatio(n);
+    }
+    return QPixmap::fromImage(image);
+}
+
+QPixmap UiPicture(const QString& name) {
+    return SharpPixmap(":/ui/" + name + ".png");
 }
 
 QPixmap LoadGif(const Context& ctx, const QString& file) {
     const QString path = QString::fromStdString(ctx.m.GifPath) + file;
-    QPixmap p(path);
+    QPixmap p = SharpPixmap(path);
     if (p.isNull()) {
         static QSet<QString> reported;
         if (!reported.contains(path)) {

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QString>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 #include "core/random.h"
 #include "media/sound.h"
 #include "persist/settings_store.h"
+#include "ui/display_scale.h"
 
 class QPixmap;
 class QTimer;
@@ -28,6 +30,10 @@ struct Context {
     persist::SettingsStore* store = nullptr;
     // How long the game waits at pauses, on the die and on the walk; the settings window changes it.
     GameSpeed speed = GameSpeed::Normal;
+    // The 表示倍率 this run shows at (an index into kScaleChoices).
+    int scale = kAutoScale;
+    // Ends the program and starts it again, going on with the autosaved game; none: no restart is offered.
+    std::function<void()> restart{};
 };
 
 // The font the windows are designed in; it maps to IPAPGothic.
@@ -56,12 +62,22 @@ void ShowInfo(QWidget* parent, const QString& text);
 // A question titled "Glimrow Street" with Yes and No; whether Yes was pressed (closing the box says No).
 bool AskYesNo(QWidget* parent, const QString& text);
 
-// One of the windows' own PNG pictures (":/ui/" + name + ".png"). Read as PNG outright: an image read
-// by file name alone makes Qt load every image plugin on the system to ask each about the file.
+// The device pixel ratio pictures are chosen for: the highest of the screens'.
+qreal PictureRatio();
+// The file a picture is read from at a device pixel ratio: beside the design-size file "name.ext", the
+// sharper "name@3x.ext" above 2 and "name@2x.ext" above 1, the sharpest that exists; else the file itself.
+QString SharpestFile(const QString& file, qreal ratio);
+// A picture read from its sharpest file and marked with its device pixel ratio, so that it is drawn at its
+// design size without being enlarged. Between the drawn sizes (1.5) the next sharper picture is shrunk
+// smoothly to the ratio, so no pixel is dropped or doubled when it is drawn. A picture only at design size
+// (a player's own) is drawn enlarged. Null when no file can be read.
+QPixmap SharpPixmap(const QString& file, qreal ratio = PictureRatio());
+
+// One of the windows' own PNG pictures (":/ui/" + name + ".png"), at its sharpest for the screens.
 QPixmap UiPicture(const QString& name);
 
-// A picture from the picture folder (GifPath + file). A missing file is reported once on stderr and
-// gives a null pixmap, so the slot shows nothing rather than failing.
+// A picture from the picture folder (GifPath + file), at its sharpest for the screens. A missing file is
+// reported once on stderr and gives a null pixmap, so the slot shows nothing rather than failing.
 QPixmap LoadGif(const Context& ctx, const QString& file);
 
 // Places a widget at design coordinates (x, y, width, height).

@@ -43,7 +43,7 @@ form_About::form_About(Context& ctx, QWidget* parent) : RaisedFrameWindow(parent
     Image1 = new QLabel(client);
     Place(Image1, 0, 0, 352, 144);
     Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap(":/ui/title.png"));
+    Image1->setPixmap(UiPicture("title"));
 
     Label2 = new QLabel("Ver.1.02", client);
     Place(Label2, 248, 64, 76, 19);

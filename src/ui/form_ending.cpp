@@ -86,7 +86,7 @@ QPixmap PaintStage(bool lit) {
 }  // namespace
 
 QPixmap form_Ending::StagePicture(bool lit) {
-    const QPixmap builtIn(lit ? ":/ui/stage_light.png" : ":/ui/stage_dark.png");
+    const QPixmap builtIn = UiPicture(lit ? "stage_light" : "stage_dark");
     return builtIn.isNull() ? PaintStage(lit) : builtIn;
 }
 

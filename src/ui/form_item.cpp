@@ -32,7 +32,7 @@ const std::array<FrameDesign, 4> kFrames = {{
 
 // The window's own picture of possession n; until a picture is drawn for it, a plain card with its name.
 QPixmap PossessionPicture(int n) {
-    QPixmap p(QString(":/ui/possession%1.png").arg(n));
+    const QPixmap p = UiPicture(QString("possession%1").arg(n));
     if (!p.isNull()) return p;
     QPixmap card(150, 150);
     card.fill(QColor(0xF4, 0xF1, 0xE8));

@@ -97,12 +97,12 @@ void form_Main::BuildLayout() {
 
 void form_Main::BuildBoardView() {
     pic_Map = Picture(this, -320, -128, 992, 608);
-    pic_Map->setPixmap(QPixmap(":/ui/map.png"));
+    pic_Map->setPixmap(UiPicture("map"));
     pic_Map->show();
 
     for (int k = 0; k <= 4; ++k) {
         pic_Koma[k] = Picture(this, 224, 120, 32, 64);
-        if (k > 0) pic_Koma[k]->setPixmap(QPixmap(QString(":/ui/koma%1.png").arg(k)));
+        if (k > 0) pic_Koma[k]->setPixmap(UiPicture(QString("koma%1").arg(k)));
     }
     pic_Koma[0]->show();
 
@@ -110,7 +110,7 @@ void form_Main::BuildBoardView() {
         pic_Sai[k] = new ClickLabel(this);
         Place(pic_Sai[k], 224, 192, 32, 32);
         pic_Sai[k]->hide();
-        if (k > 0) pic_Sai[k]->setPixmap(QPixmap(QString(":/ui/sai%1.png").arg(k)));
+        if (k > 0) pic_Sai[k]->setPixmap(UiPicture(QString("sai%1").arg(k)));
     }
     pic_Sai[0]->setCursor(Qt::PointingHandCursor);
 

@@ -106,14 +106,17 @@ form_Settei::form_Settei(Context& ctx, QWidget* parent) : RaisedFrameWindow(pare
     Label4 = Caption("1Pの顔を選んでください(クリック)", Frame1, 8, 192);
     const std::array<QPoint, 4> at = {QPoint(8, 208), QPoint(120, 208), QPoint(8, 304), QPoint(120, 304)};
     for (int i = 0; i < 4; ++i) {
-        // The top of the face, unscaled.
-        const QPixmap whole(QString(":/ui/face%1.png").arg(i + 1));
-        face_[i] = whole.copy(0, 0, whole.width(), 97);
+        // The top of the face, unscaled; the copy is cut in the picture's own pixels.
+        const QPixmap whole = UiPicture(QString("face%1").arg(i + 1));
+        const qreal ratio = whole.devicePixelRatio();
+        face_[i] = whole.copy(0, 0, whole.width(), qRound(97 * ratio));
+        face_[i].setDevicePixelRatio(ratio);
         faceFocused_[i] = face_[i];
         if (!faceFocused_[i].isNull()) {
             QPainter p(&faceFocused_[i]);
             p.setPen(QPen(palette().color(QPalette::Highlight), 2));
-            p.drawRect(QRectF(1, 1, face_[i].width() - 2, face_[i].height() - 2));
+            const QSizeF size = face_[i].deviceIndependentSize();
+            p.drawRect(QRectF(1, 1, size.width() - 2, size.height() - 2));
         }
         Image1[i] = new ClickLabel(Frame1);
         Place(Image1[i], at[i].x(), at[i].y(), 113, 97);

@@ -109,7 +109,7 @@ void form_Title::Command3_Click() {
     QCoreApplication::quit();
 }
 
-void form_Title::OfferResume() {
+void form_Title::OfferResume(bool ask) {
     if (resumeOffered_ || !isVisible()) return;
     resumeOffered_ = true;
     const persist::SettingsStore& store = StoreOf(ctx_, ownStore_);
@@ -119,7 +119,7 @@ void form_Title::OfferResume() {
         ShowInfo(this, "前回の続きのデータは壊れているため、再開できません。");
         return;
     }
-    if (!persist::Unfinished(*game) || !AskYesNo(this, "前回の続きから再開しますか？")) return;
+    if (!persist::Unfinished(*game) || (ask && !AskYesNo(this, "前回の続きから再開しますか？"))) return;
     // A button pressed while the question was open may have left this window already.
     if (!isVisible()) return;
     // As loading a slot: the main window opens before the title closes, so the program always has a window.

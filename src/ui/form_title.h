@@ -34,7 +34,8 @@ public:
     // Start-up: when the autosave holds an unfinished game, asks "前回の続きから再開しますか？" and on Yes
     // goes on with it at the start of the turn it was saved at. A damaged autosave is refused with a
     // message and never loaded. Declining keeps the autosave until a new game writes its own.
-    void OfferResume();
+    // ask false: after a restart the player asked for, the game goes on without the question.
+    void OfferResume(bool ask = true);
 
 private:
     void Form_Load();

@@ -1,8 +1,11 @@
 // The settings window, and the volume and game speed kept in the settings file.
 #include "ui/form_volume.h"
 
+#include <QButtonGroup>
 #include <QSettings>
 #include <algorithm>
+
+#include "ui/qsettings_store.h"
 
 namespace glimrow::ui {
 
@@ -42,11 +45,8 @@ Volume LoadVolume() {
 }
 
 QString SaveVolume(const Volume& v) {
-    QSettings s(kSettingsFormat, kSettingsScope, kSettingsApplication, kSettingsApplication);
-    s.setValue(kMusicKey, std::clamp(v.music, 0, 100));
-    s.setValue(kEffectsKey, std::clamp(v.effects, 0, 100));
-    s.sync();
-    return s.status() == QSettings::NoError ? QString() : s.fileName();
+    return SaveUserSettings({{kMusicKey, QString::number(std::clamp(v.music, 0, 100))},
+                             {kEffectsKey, QString::number(std::clamp(v.effects, 0, 100))}});
 }
 
 void ApplyStoredVolume(media::Sound& sound) {
@@ -62,17 +62,14 @@ GameSpeed LoadSpeed() {
 }
 
 QString SaveSpeed(GameSpeed speed) {
-    QSettings s(kSettingsFormat, kSettingsScope, kSettingsApplication, kSettingsApplication);
-    s.setValue(kSpeedKey, static_cast<int>(speed));
-    s.sync();
-    return s.status() == QSettings::NoError ? QString() : s.fileName();
+    return SaveUserSettings({{kSpeedKey, QString::number(static_cast<int>(speed))}});
 }
 
 form_Volume::form_Volume(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("設定");
     setFont(GameFont(9));
-    setFixedSize(280, 144);
+    setFixedSize(380, 176);
 
     Label1 = new QLabel("BGM", this);
     Label1->setGeometry(12, 14, 56, 18);
@@ -91,19 +88,36 @@ form_Volume::form_Volume(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(
     Label1->setBuddy(sld_Music);
     Label2->setBuddy(sld_Effects);
 
+    // Each row of choices is a group of its own; radio buttons of one parent would otherwise all be one.
+    auto* speeds = new QButtonGroup(this);
+    auto* scales = new QButtonGroup(this);
+
     Label3 = new QLabel("ゲーム速度", this);
     Label3->setGeometry(12, 78, 64, 18);
     for (int k = 0; k < kGameSpeedCount; ++k) {
         const auto speed = static_cast<GameSpeed>(k);
         opt_Speed[k] = new QRadioButton(SpeedName(speed), this);
         opt_Speed[k]->setGeometry(80 + 64 * k, 78, 60, 18);
+        speeds->addButton(opt_Speed[k]);
         opt_Speed[k]->setChecked(speed == ctx_.speed);
         connect(opt_Speed[k], &QRadioButton::clicked, this, [this, speed] { opt_Speed_Click(speed); });
     }
     Label3->setBuddy(opt_Speed[static_cast<int>(ctx_.speed)]);
 
+    Label4 = new QLabel("表示倍率", this);
+    Label4->setGeometry(12, 110, 64, 18);
+    chosenScale_ = LoadScale();
+    for (int k = 0; k < static_cast<int>(kScaleChoices.size()); ++k) {
+        opt_Scale[k] = new QRadioButton(kScaleChoices[k].label, this);
+        opt_Scale[k]->setGeometry(80 + 58 * k, 110, 56, 18);
+        scales->addButton(opt_Scale[k]);
+        opt_Scale[k]->setChecked(k == chosenScale_);
+        connect(opt_Scale[k], &QRadioButton::clicked, this, [this, k] { opt_Scale_Click(k); });
+    }
+    Label4->setBuddy(opt_Scale[chosenScale_]);
+
     Command1 = new QPushButton("閉じる", this);
-    Command1->setGeometry(180, 110, 88, 25);
+    Command1->setGeometry(280, 142, 88, 25);
     Command1->setAutoDefault(true);
     Command1->setDefault(true);
 
@@ -143,11 +157,26 @@ void form_Volume::opt_Speed_Click(GameSpeed speed) {
     ReportSaveFailure(SaveSpeed(speed));
 }
 
-void form_Volume::ReportSaveFailure(const QString& failed) {
-    if (failed.isEmpty() || saveFailureShown_) return;
+void form_Volume::opt_Scale_Click(int choice) {
+    if (choice == chosenScale_) return;
+    chosenScale_ = choice;
+    // A scale that could not be kept would not survive the restart either.
+    if (ReportSaveFailure(SaveScale(choice))) return;
+    if (choice == ctx_.scale || !ctx_.restart) return;
+    if (!AskYesNo(this,
+                  "表示倍率は再起動すると変わります。\n今すぐ再起動しますか？\n"
+                  "(ゲームはいまの番のはじめから続きます)")) {
+        return;
+    }
+    ctx_.restart();
+}
+
+bool form_Volume::ReportSaveFailure(const QString& failed) {
+    if (failed.isEmpty()) return false;
     // Said once per window: the game still follows the settings for this run.
+    if (!saveFailureShown_) ShowInfo(this, "設定を保存できませんでした\n" + failed);
     saveFailureShown_ = true;
-    ShowInfo(this, "設定を保存できませんでした\n" + failed);
+    return true;
 }
 
 // 閉じる

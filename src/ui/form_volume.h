@@ -1,5 +1,6 @@
-// The game's own settings window: one slider for the music and one for the effects, heard at once, and the
-// game speed, which the next pause already follows; all kept in the settings file between runs.
+// The game's own settings window: one slider for the music and one for the effects, heard at once, the
+// game speed, which the next pause already follows, and the display scale, which takes a restart that the
+// window offers; all kept in the settings file between runs.
 #pragma once
 
 #include <QDialog>
@@ -11,6 +12,7 @@
 
 #include "media/sound.h"
 #include "ui/context.h"
+#include "ui/display_scale.h"
 
 namespace glimrow::ui {
 
@@ -46,9 +48,11 @@ public:
     QLabel* Label2 = nullptr;     // "効果音"
     QSlider* sld_Effects = nullptr;
     QLabel* lbl_Effects = nullptr;
-    QLabel* Label3 = nullptr;                                // "ゲーム速度"
-    std::array<QRadioButton*, kGameSpeedCount> opt_Speed{};  // 普通, 速い, 最速
-    QPushButton* Command1 = nullptr;                         // 閉じる
+    QLabel* Label3 = nullptr;                                     // "ゲーム速度"
+    std::array<QRadioButton*, kGameSpeedCount> opt_Speed{};       // 普通, 速い, 最速
+    QLabel* Label4 = nullptr;                                     // "表示倍率"
+    std::array<QRadioButton*, kScaleChoices.size()> opt_Scale{};  // 1倍, 1.5倍, 2倍, 3倍, 自動
+    QPushButton* Command1 = nullptr;                              // 閉じる
 
     void Command1_Click();
 
@@ -59,9 +63,13 @@ private:
     void ShowLevels();
     // A speed chosen: the game waits that long from its next pause, die or step on.
     void opt_Speed_Click(GameSpeed speed);
-    void ReportSaveFailure(const QString& failed);
+    // A scale chosen: kept for the next start, and a restart offered that applies it now.
+    void opt_Scale_Click(int choice);
+    // Whether a failure was reported.
+    bool ReportSaveFailure(const QString& failed);
 
     Context& ctx_;
+    int chosenScale_ = kAutoScale;
     bool closing_ = false;
     bool saveFailureShown_ = false;
 };

@@ -3,7 +3,8 @@
 // A save never touches the old file until the new one is known to be whole. QSettings alone does not give
 // that: when the disk fills up in the middle of its write it still reports success and renames the cut-off
 // file over the old one. So the new file is written beside the old one, read back in full through a second
-// name, and only then renamed over the old file.
+// name, and only then renamed over the old file. Its bytes reach the disk before the rename, and the
+// rename itself before the save reports success, so a power cut leaves the old file or the new one.
 #include "ui/qsettings_store.h"
 
 #include <unistd.h>
@@ -19,6 +20,8 @@
 #include <QSettings>
 #include <QStringList>
 #include <cstdio>
+
+#include "persist/durable.h"
 
 namespace glimrow::ui {
 
@@ -145,7 +148,10 @@ bool QSettingsStore::Sync() {
         if (out.status() != QSettings::NoError) return false;
     }
     if (!WrittenInFull(written, check, values)) return false;
+    if (!persist::SyncFile(QFile::encodeName(written).toStdString())) return false;
     if (std::rename(QFile::encodeName(written).constData(), QFile::encodeName(file_).constData()) != 0) return false;
+    // The file is replaced whole either way; a rename the disk has not yet kept at worst leaves the old file.
+    persist::SyncFolderOf(QFile::encodeName(file_).toStdString());
 
     // QSettings rereads a file it knows only when its size or time differs; make sure one of them does.
     const QFileInfo after(file_);
@@ -159,6 +165,16 @@ bool QSettingsStore::Sync() {
 
 std::string QSettingsStore::Where() const {
     return file_.toStdString();
+}
+
+QString SaveUserSettings(std::initializer_list<std::pair<const char*, QString>> values) {
+    QSettingsStore store;
+    for (const auto& [key, value] : values) {
+        const QString name = QString::fromLatin1(key);
+        const qsizetype slash = name.indexOf('/');
+        store.Set(name.left(slash).toStdString(), name.mid(slash + 1).toStdString(), value.toStdString());
+    }
+    return store.Sync() ? QString() : store.FileName();
 }
 
 persist::SettingsStore& StoreOf(const Context& ctx, std::unique_ptr<persist::SettingsStore>& own) {

@@ -8,42 +8,61 @@
 #include "assetgen/pictures_kit.h"
 #include "assetgen/pictures_parts.h"
 
-int MakePictures(const QString& outDir) {
+namespace {
+
+// The file name of a picture at the scale being written: "map.png", "map@2x.png", "map@3x.png".
+QString Named(const QString& name) {
+    const int scale = assetgen::OutputScale();
+    if (scale == 1) return name;
+    QString scaled = name;
+    return scaled.insert(name.lastIndexOf('.'), QString("@%1x").arg(scale));
+}
+
+bool SaveScaled(const QImage& image, const QString& dir, const QString& name) {
+    return assetgen::SavePng(image, dir, Named(name));
+}
+
+}  // namespace
+
+int MakePictures(const QString& outDir, int scale) {
     using namespace assetgen;
     if (!QDir().mkpath(outDir)) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(outDir));
         return 1;
     }
-    bool ok = SavePng(PaintMap(), outDir, "map.png");
-    for (int n = 1; n <= 4; ++n) ok = SavePng(PaintKoma(n), outDir, QString("koma%1.png").arg(n)) && ok;
-    for (int n = 1; n <= 6; ++n) ok = SavePng(PaintSai(n), outDir, QString("sai%1.png").arg(n)) && ok;
+    SetOutputScale(scale);
+    bool ok = SaveScaled(PaintMap(), outDir, "map.png");
+    for (int n = 1; n <= 4; ++n) ok = SaveScaled(PaintKoma(n), outDir, QString("koma%1.png").arg(n)) && ok;
+    for (int n = 1; n <= 6; ++n) ok = SaveScaled(PaintSai(n), outDir, QString("sai%1.png").arg(n)) && ok;
     const char* arrows[] = {"arrow_up.png", "arrow_right.png", "arrow_down.png", "arrow_left.png"};
-    for (int d = 0; d < 4; ++d) ok = SavePng(PaintArrow(d), outDir, arrows[d]) && ok;
-    ok = SavePng(PaintTitle(), outDir, "title.png") && ok;
-    ok = SavePng(PaintIcon(), outDir, "icon.png") && ok;
+    for (int d = 0; d < 4; ++d) ok = SaveScaled(PaintArrow(d), outDir, arrows[d]) && ok;
+    ok = SaveScaled(PaintTitle(), outDir, "title.png") && ok;
+    ok = SaveScaled(PaintNoticeIcon(false), outDir, "notice_info.png") && ok;
+    ok = SaveScaled(PaintNoticeIcon(true), outDir, "notice_question.png") && ok;
+    ok = SaveScaled(PaintIcon(), outDir, "icon.png") && ok;
 
     // Player portraits: the plain one doubles as the face offered in the settings window.
     for (int face = 1; face <= 4; ++face) {
         for (char expression : {'a', 'b', 'c'}) {
             const QImage portrait = PaintPlayer(face, expression);
-            ok = SavePng(portrait, outDir, QString("chara%1%2.png").arg(face).arg(expression)) && ok;
-            if (expression == 'a') ok = SavePng(portrait, outDir, QString("face%1.png").arg(face)) && ok;
+            ok = SaveScaled(portrait, outDir, QString("chara%1%2.png").arg(face).arg(expression)) && ok;
+            if (expression == 'a') ok = SaveScaled(portrait, outDir, QString("face%1.png").arg(face)) && ok;
         }
     }
     for (int number = 5; number <= 28; ++number) {
-        ok = SavePng(PaintPerson(number), outDir, QString("chara%1.png").arg(number)) && ok;
+        ok = SaveScaled(PaintPerson(number), outDir, QString("chara%1.png").arg(number)) && ok;
     }
     // Goods: every card as a shelf picture; the possessions' cards again for the possessions window.
     for (int item = 1; item <= 44; ++item) {
         const QImage card = PaintGood(item);
-        ok = SavePng(card, outDir, QString("item%1.png").arg(item)) && ok;
-        if (item <= 34) ok = SavePng(card, outDir, QString("possession%1.png").arg(item)) && ok;
+        ok = SaveScaled(card, outDir, QString("item%1.png").arg(item)) && ok;
+        if (item <= 34) ok = SaveScaled(card, outDir, QString("possession%1.png").arg(item)) && ok;
     }
     for (int shop = 1; shop <= 6; ++shop) {
-        ok = SavePng(PaintShopFront(shop), outDir, QString("shop%1.png").arg(shop)) && ok;
+        ok = SaveScaled(PaintShopFront(shop), outDir, QString("shop%1.png").arg(shop)) && ok;
     }
-    ok = SavePng(PaintStage(false), outDir, "stage_dark.png") && ok;
-    ok = SavePng(PaintStage(true), outDir, "stage_light.png") && ok;
+    ok = SaveScaled(PaintStage(false), outDir, "stage_dark.png") && ok;
+    ok = SaveScaled(PaintStage(true), outDir, "stage_light.png") && ok;
     return ok ? 0 : 1;
 }
 

@@ -8,8 +8,20 @@
 
 namespace assetgen {
 
+namespace {
+int outputScale = 1;
+}  // namespace
+
+int OutputScale() {
+    return outputScale;
+}
+
+void SetOutputScale(int scale) {
+    outputScale = scale;
+}
+
 QImage FineCanvas(QSize size, QColor fill) {
-    QImage canvas(size * kFine, QImage::Format_ARGB32_Premultiplied);
+    QImage canvas(size * kFine * outputScale, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(fill);
     return canvas;
 }
@@ -19,11 +31,11 @@ void BeginFine(QPainter& p, QImage& canvas) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.scale(kFine, kFine);
+    p.scale(kFine * outputScale, kFine * outputScale);
 }
 
 QImage Shrink(const QImage& canvas, QSize size) {
-    return canvas.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    return canvas.scaled(size * outputScale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
@@ -122,7 +134,8 @@ void OutlinedText(QPainter& p, const QRectF& box, int flags, const QString& text
     p.restore();
 }
 
-QImage Sticker(const QImage& figure, int rim) {
+QImage Sticker(const QImage& figure, int designRim) {
+    const int rim = designRim * outputScale;
     const QImage src = figure.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int w = src.width(), h = src.height();
     std::vector<char> core(static_cast<size_t>(w) * h, 0);

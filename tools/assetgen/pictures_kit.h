@@ -17,13 +17,18 @@ namespace assetgen {
 // edges come out smooth even where a GIF keeps only one transparent colour.
 inline constexpr int kFine = 4;
 
-// A transparent (or filled) canvas of size x kFine pixels.
+// The scale pictures are written at: 1 for the sizes the windows are designed in, 2 and 3 for the
+// sharper files beside them. Every picture is painted anew at its scale, never enlarged from 1.
+int OutputScale();
+void SetOutputScale(int scale);
+
+// A transparent (or filled) canvas of size x kFine x OutputScale() pixels.
 QImage FineCanvas(QSize size, QColor fill = Qt::transparent);
 
 // A painter on a fine canvas whose coordinates are those of the final picture.
 void BeginFine(QPainter& p, QImage& canvas);
 
-// Shrinks a fine canvas to its final size with area averaging.
+// Shrinks a fine canvas to its final size (size x OutputScale()) with area averaging.
 QImage Shrink(const QImage& canvas, QSize size);
 
 // Draws an emoji glyph (Noto Color Emoji) fitted into box, keeping its proportions, centred.
@@ -42,7 +47,7 @@ void OutlinedText(QPainter& p, const QRectF& box, int flags, const QString& text
                   const QColor& outline, qreal outlineWidth);
 
 // Finishes a figure painted on a transparent canvas as a sticker: opaque wherever the figure or a
-// white rim of rim pixels around it lies, fully transparent elsewhere (GIF keeps one clear colour).
+// white rim of rim design pixels around it lies, fully transparent elsewhere (GIF keeps one clear colour).
 QImage Sticker(const QImage& figure, int rim = 2);
 
 // Writes a picture as PNG; false (with a message) when it cannot be written.

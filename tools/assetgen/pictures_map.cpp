@@ -510,10 +510,12 @@ QImage PaintMap() {
     std::stable_sort(props.begin(), props.end(),
                      [](const Prop& a, const Prop& b) { return a.box.bottom() < b.box.bottom(); });
 
-    QImage map(kMapWidth, kMapHeight, QImage::Format_ARGB32_Premultiplied);
+    // Painted straight at its scale; the water mask below only answers questions in design pixels.
+    QImage map(QSize(kMapWidth, kMapHeight) * OutputScale(), QImage::Format_ARGB32_Premultiplied);
     QPainter p(&map);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.scale(OutputScale(), OutputScale());
     PaintGround(p);
     PaintFairgroundGround(p);
     PaintWater(p);

@@ -23,6 +23,8 @@ QImage PaintSai(int face);
 
 // An arrow of a move button (32 x 32): 0 up, 1 right, 2 down, 3 left.
 QImage PaintArrow(int direction);
+// The message boxes' icons, 32 x 32: an information disc, or a speech bubble with a question mark.
+QImage PaintNoticeIcon(bool question);
 
 // The title picture (400 x 200, drawn to be shown stretched to 422 x 143).
 QImage PaintTitle();

@@ -166,6 +166,43 @@ void PaintSkyline(QPainter& p, qreal width, qreal height) {
 
 }  // namespace
 
+QImage PaintNoticeIcon(bool question) {
+    QImage canvas = FineCanvas(QSize(32, 32));
+    QPainter p;
+    BeginFine(p, canvas);
+    if (question) {
+        QPainterPath bubble;
+        bubble.addEllipse(QRectF(2, 2, 28, 22));
+        QPainterPath tail;
+        tail.moveTo(8, 18);
+        tail.lineTo(5, 30);
+        tail.lineTo(16, 22.5);
+        tail.closeSubpath();
+        bubble = bubble.united(tail);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 60));
+        p.drawPath(bubble.translated(0.8, 1));
+        p.setPen(QPen(QColor(70, 78, 96), 1.3));
+        p.setBrush(Qt::white);
+        p.drawPath(bubble);
+        p.setPen(QColor(28, 84, 210));
+        p.setFont(Lettering(19));
+        p.drawText(QRectF(2, 1.5, 28, 22), Qt::AlignCenter, "?");
+    } else {
+        QRadialGradient disc(QPointF(12, 10), 20);
+        disc.setColorAt(0, QColor(120, 176, 255));
+        disc.setColorAt(1, QColor(28, 92, 206));
+        p.setPen(QPen(QColor(20, 62, 150), 1.2));
+        p.setBrush(disc);
+        p.drawEllipse(QRectF(2, 2, 28, 28));
+        p.setPen(Qt::white);
+        p.setFont(Lettering(21));
+        p.drawText(QRectF(2, 2.5, 28, 28), Qt::AlignCenter, "i");
+    }
+    p.end();
+    return Shrink(canvas, QSize(32, 32));
+}
+
 QImage PaintTitle() {
     // The title window shows this picture stretched to 422 x 143, so it is designed at that size
     // and squeezed into 400 x 200 afterwards.
