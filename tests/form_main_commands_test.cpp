@@ -494,9 +494,35 @@ private slots:
         QVERIFY(Viewer() == nullptr);
         QVERIFY(w->btn_Work[0]->isVisible());
         // Tab still reaches every command.
-        for (QPushButton* b : {w->Command2, w->Command3, w->Command4, w->Command5, w->Command6}) {
+        for (QPushButton* b : {w->Command1, w->btn_LoadSave, w->Command2, w->Command3, w->Command4, w->Command5,
+                               w->Command6}) {
             QCOMPARE(b->focusPolicy(), Qt::TabFocus);
         }
+    }
+
+    void spacePressesTheCommandTabReached() {
+        QTemporaryDir dir;
+        WriteFile(dir.filePath("mirvo.hlp"), "<html><body>help</body></html>");
+        StartGame(dir.path());
+        rnd.values = {PickU(1, 6)};
+        w->timer_Sai_Timer();
+        w->pic_Sai_Click(0);
+        rnd.values = {PickU(2, 10), PickU(7, 10)};
+        w->btn_Move_Click(kUp);
+        for (int t = 0; t < 3; ++t) w->timer_Move_Timer();
+        QVERIFY(w->btn_Work[0]->isVisible());
+
+        // Return on a command reached by Tab still presses nothing; Space presses it, as on any button.
+        w->Command3->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), w->Command3);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::qWait(20);
+        QVERIFY(Viewer() == nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTRY_VERIFY(Viewer() != nullptr);
+        // The square's question is still open, untouched.
+        QVERIFY(w->btn_Work[0]->isVisible());
+        QVERIFY(w->btn_Work[1]->isVisible());
     }
 
     void owariStopsTheMusicAndEndsTheProgramDuringATurn() {

@@ -38,8 +38,13 @@ void form_Main::ConnectCommands() {
     connect(Command4, &QPushButton::clicked, this, &form_Main::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &form_Main::Command5_Click);
     connect(Command6, &QPushButton::clicked, this, &form_Main::Command6_Click);
-    // A click leaves the keyboard where it was, so Return still answers the square; Tab reaches them.
-    for (QPushButton* b : {Command2, Command3, Command4, Command5, Command6}) b->setFocusPolicy(Qt::TabFocus);
+    // A click leaves the keyboard where it was, so Return still answers the square; Tab reaches them,
+    // and Space presses the one reached (see Form_KeyDown).
+    for (QPushButton* b : SidePanelCommands()) b->setFocusPolicy(Qt::TabFocus);
+}
+
+std::array<QPushButton*, 7> form_Main::SidePanelCommands() const {
+    return {Command1, btn_LoadSave, Command6, Command2, Command3, Command4, Command5};
 }
 
 void form_Main::CloseCommandWindows() {
