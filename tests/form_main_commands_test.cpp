@@ -494,8 +494,8 @@ private slots:
         QVERIFY(Viewer() == nullptr);
         QVERIFY(w->btn_Work[0]->isVisible());
         // Tab still reaches every command.
-        for (QPushButton* b : {w->Command1, w->btn_LoadSave, w->Command2, w->Command3, w->Command4, w->Command5,
-                               w->Command6}) {
+        for (QPushButton* b :
+             {w->Command1, w->btn_LoadSave, w->Command2, w->Command3, w->Command4, w->Command5, w->Command6}) {
             QCOMPARE(b->focusPolicy(), Qt::TabFocus);
         }
     }
