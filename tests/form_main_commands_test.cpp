@@ -105,6 +105,19 @@ class FormMainCommandsTest : public QObject, protected ContextFixture {
 
     HelpViewer* Viewer() const { return w->findChild<HelpViewer*>(); }
 
+    // A game whose program folder `dir` holds a help file, at player 1's job offer one step up.
+    void StartAtAJobOffer(const QTemporaryDir& dir) {
+        WriteFile(dir.filePath("mirvo.hlp"), "<html><body>help</body></html>");
+        StartGame(dir.path());
+        rnd.values = {PickU(1, 6)};
+        w->timer_Sai_Timer();
+        w->pic_Sai_Click(0);
+        rnd.values = {PickU(2, 10), PickU(7, 10)};
+        w->btn_Move_Click(kUp);
+        for (int t = 0; t < 3; ++t) w->timer_Move_Timer();
+        QVERIFY(w->btn_Work[0]->isVisible());
+    }
+
 private slots:
     void initTestCase() {
         qputenv("GLIMROW_TIME_SCALE", "0.1");
@@ -472,15 +485,8 @@ private slots:
 
     void returnNeverPressesACommandAgain() {
         QTemporaryDir dir;
-        WriteFile(dir.filePath("mirvo.hlp"), "<html><body>help</body></html>");
-        StartGame(dir.path());
-        rnd.values = {PickU(1, 6)};
-        w->timer_Sai_Timer();
-        w->pic_Sai_Click(0);
-        rnd.values = {PickU(2, 10), PickU(7, 10)};
-        w->btn_Move_Click(kUp);
-        for (int t = 0; t < 3; ++t) w->timer_Move_Timer();
-        QVERIFY(w->btn_Work[0]->isVisible());
+        StartAtAJobOffer(dir);
+        if (QTest::currentTestFailed()) return;
 
         // A click does not leave the keyboard on the command, so Return does not open the help again.
         QTest::mouseClick(w->Command3, Qt::LeftButton);
@@ -502,15 +508,8 @@ private slots:
 
     void spacePressesTheCommandTabReached() {
         QTemporaryDir dir;
-        WriteFile(dir.filePath("mirvo.hlp"), "<html><body>help</body></html>");
-        StartGame(dir.path());
-        rnd.values = {PickU(1, 6)};
-        w->timer_Sai_Timer();
-        w->pic_Sai_Click(0);
-        rnd.values = {PickU(2, 10), PickU(7, 10)};
-        w->btn_Move_Click(kUp);
-        for (int t = 0; t < 3; ++t) w->timer_Move_Timer();
-        QVERIFY(w->btn_Work[0]->isVisible());
+        StartAtAJobOffer(dir);
+        if (QTest::currentTestFailed()) return;
 
         // Return on a command reached by Tab still presses nothing; Space presses it, as on any button.
         w->Command3->setFocus(Qt::TabFocusReason);
