@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogues.h"
 #include "core/board.h"
 #include "core/random.h"
 #include "sim/game.h"
@@ -19,15 +20,6 @@ using namespace glimrow;
 using namespace glimrow::sim;
 
 namespace {
-
-class Catalogues : public ::testing::Environment {
-public:
-    void SetUp() override {
-        FillItemCatalogue();
-        FillGirlCatalogue();
-    }
-};
-const auto* const kCatalogues = ::testing::AddGlobalTestEnvironment(new Catalogues);
 
 GameState NewGame(int players) {
     GameState m;

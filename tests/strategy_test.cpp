@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogues.h"
 #include "core/ceremony.h"
 #include "core/random.h"
 #include "sim/awards.h"
@@ -20,15 +21,6 @@ using namespace glimrow;
 using namespace glimrow::sim;
 
 namespace {
-
-class Catalogues : public ::testing::Environment {
-public:
-    void SetUp() override {
-        FillItemCatalogue();
-        FillGirlCatalogue();
-    }
-};
-const auto* const kCatalogues = ::testing::AddGlobalTestEnvironment(new Catalogues);
 
 // The last turn of a two-player game: player 1 moves, both own the same possessions, and player 2
 // leads every other award, so the collector award is the one player 1 can still win.

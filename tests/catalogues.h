@@ -1,0 +1,22 @@
+// The women's and the goods' catalogues, filled once before any test of a program runs, as the title
+// window fills them before any game.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "squares/girls.h"
+#include "squares/items.h"
+
+namespace glimrow::testing_support {
+
+class Catalogues : public ::testing::Environment {
+public:
+    void SetUp() override {
+        FillItemCatalogue();
+        FillGirlCatalogue();
+    }
+};
+
+inline const auto* const kCatalogues = ::testing::AddGlobalTestEnvironment(new Catalogues);
+
+}  // namespace glimrow::testing_support
