@@ -207,15 +207,9 @@ private slots:
         NewContext(rnd, false);
         const ProgramFolder folder;
         ctx->programDir = folder.Path();
-        auto* title = new form_Title(*ctx);
-        title->show();
-        title->Command1_Click();
-        form_Settei* settei = OpenWindow<form_Settei>();
+        form_Title* title = nullptr;
+        form_Settei* settei = NewGameAtTheNames(*ctx, 2, 3, title);
         QVERIFY(settei != nullptr);
-        settei->Option1[0]->setChecked(true);
-        settei->Command3_Click();
-        settei->Text2->setText("3");
-        settei->Command2_Click();
         QStringList names;
         for (int k = 1; k <= 2; ++k) {
             QVERIFY(settei->Check1->isVisible());

@@ -75,6 +75,22 @@ T* OpenWindow() {
     return nullptr;
 }
 
+// A new game begun on a title window over `ctx`: the settings window after its players' and months'
+// questions, at player 1's name; `title` is the title window it began on. Nothing when no settings
+// window opened.
+inline form_Settei* NewGameAtTheNames(Context& ctx, int players, int months, form_Title*& title) {
+    title = new form_Title(ctx);
+    title->show();
+    title->Command1_Click();
+    form_Settei* settei = OpenWindow<form_Settei>();
+    if (settei == nullptr) return nullptr;
+    settei->Option1[static_cast<std::size_t>(players - 2)]->setChecked(true);
+    settei->Command3_Click();
+    settei->Text2->setText(QString::number(months));
+    settei->Command2_Click();
+    return settei;
+}
+
 // Deletes the title, settings and main windows still alive, so no test sees another's.
 inline void DeleteGameWindows() {
     QList<QPointer<QWidget>> windows;
