@@ -506,24 +506,6 @@ private slots:
         }
     }
 
-    void spacePressesTheCommandTabReached() {
-        QTemporaryDir dir;
-        StartAtAJobOffer(dir);
-        if (QTest::currentTestFailed()) return;
-
-        // Return on a command reached by Tab still presses nothing; Space presses it, as on any button.
-        w->Command3->setFocus(Qt::TabFocusReason);
-        QCOMPARE(QApplication::focusWidget(), w->Command3);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTest::qWait(20);
-        QVERIFY(Viewer() == nullptr);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QTRY_VERIFY(Viewer() != nullptr);
-        // The square's question is still open, untouched.
-        QVERIFY(w->btn_Work[0]->isVisible());
-        QVERIFY(w->btn_Work[1]->isVisible());
-    }
-
     void owariStopsTheMusicAndEndsTheProgramDuringATurn() {
         StartGame();
         rnd.values = {PickU(1, 6)};

@@ -490,12 +490,6 @@ bool form_Main::Form_KeyDown(int key) {
         // Arrows never take the focus out of the choices (to the side panel's commands).
         return true;
     };
-    // Space presses a side-panel command the player reached with Tab, as on any button, in anyone's turn.
-    // Return stays with the choices, so a burst of Return never loads, quits or opens a window.
-    if (key == Qt::Key_Space) {
-        const auto commands = SidePanelCommands();
-        if (std::find(commands.begin(), commands.end(), focusWidget()) != commands.end()) return false;
-    }
     // The die, the walk and the choices of a computer's turn take no keys; F1 still opens the help.
     const bool turnKey = key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down || key == Qt::Key_Left ||
                          key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;

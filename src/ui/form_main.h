@@ -158,7 +158,7 @@ private:
     void Autosave();
     // The window sees keys before its controls; returns whether the key was used up.
     bool Form_KeyDown(int key);
-    // The side panel's buttons, from 所有物リスト down to 終了.
+    // The side panel's buttons, from 所有物リスト down to 終了: the mouse's alone.
     std::array<QPushButton*, 7> SidePanelCommands() const;
     // CheckMap(flag): the board lookup for the map picture's position; flag 0 also sets the move buttons.
     void CheckMap(int16_t flag);

@@ -38,8 +38,7 @@ void form_Main::ConnectCommands() {
     connect(Command4, &QPushButton::clicked, this, &form_Main::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &form_Main::Command5_Click);
     connect(Command6, &QPushButton::clicked, this, &form_Main::Command6_Click);
-    // A click leaves the keyboard where it was, so Return still answers the square; Tab reaches them,
-    // and Space presses the one reached (see Form_KeyDown).
+    // A click leaves the keyboard where it was, so Return still answers the square; no key presses them.
     for (QPushButton* b : SidePanelCommands()) b->setFocusPolicy(Qt::TabFocus);
 }
 
