@@ -238,6 +238,25 @@ private slots:
         QCOMPARE(e->lbl_Msg->text(), QString("「お金持ちで賞」見事栄冠に輝いたのは・・・"));
     }
 
+    void unreadableFaceLeavesTheStageEmpty() {
+        const QPointer<form_Ending> e = EndTheGame();
+        QVERIFY(e != nullptr);
+        QTemporaryDir gifs;
+        QVERIFY(gifs.isValid());
+        QVERIFY(QFile::copy(dir + "/gif/chara1a.gif", gifs.filePath("chara1a.gif")));
+        QFile damaged(gifs.filePath("chara3a.gif"));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("GIF89a not really");
+        damaged.close();
+        m.GifPath = (gifs.path() + "/").toStdString();
+        e->SetChara(0, 1, 0);
+        QVERIFY(!e->pic_Chara[0]->pixmap().isNull());
+        // Player 2's face is damaged: the stage shows nobody, not player 1 again.
+        e->SetChara(0, 2, 0);
+        QVERIFY(e->pic_Chara[0]->pixmap().isNull());
+        QVERIFY(e->pic_Chara[0]->isVisible());
+    }
+
     void placeholderStagesAreTheSizeOfTheStage() {
         // Until the window's own pictures are built in, the painted ones stand in; either way the size holds.
         for (const bool lit : {false, true}) QCOMPARE(form_Ending::StagePicture(lit).size(), QSize(110, 250));

@@ -185,11 +185,12 @@ void form_Ending::SetChara(int p, int16_t k, int face) {
     static constexpr std::array<const char*, 3> letters{"a", "b", "c"};
     QLabel* slot = pic_Chara.at(p);
     const int imgno = ctx_.m.Player.at(k).Imgno;
+    // A picture that cannot be read leaves the slot empty rather than showing whoever stood there before.
+    QPixmap pm;
     if (imgno >= 1 && imgno <= 4 && face >= 0 && face <= 2) {
-        // A picture that cannot be read leaves the slot as it was.
-        const QPixmap pm = LoadGif(ctx_, QString("chara%1%2.gif").arg(imgno).arg(letters[face]));
-        if (!pm.isNull()) slot->setPixmap(pm);
+        pm = LoadGif(ctx_, QString("chara%1%2.gif").arg(imgno).arg(letters[face]));
     }
+    slot->setPixmap(pm);
     slot->show();
 }
 
