@@ -98,7 +98,13 @@ void Restart(const std::vector<std::string>& args) {
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     std::fflush(nullptr);
-    execv("/proc/self/exe", argv.data());
+    // The program's own path rather than /proc/self/exe, so the new run keeps its name in process lists
+    // (pkill glimrow, the desktop's task manager); the link is the fallback when the path cannot be read.
+    std::string self(4096, '\0');
+    const ssize_t n = readlink("/proc/self/exe", self.data(), self.size() - 1);
+    self.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    if (self.empty() || access(self.c_str(), X_OK) != 0) self = "/proc/self/exe";
+    execv(self.c_str(), argv.data());
     std::fprintf(stderr, "glimrow: could not restart: %s\n", std::strerror(errno));
 }
 
