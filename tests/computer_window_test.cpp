@@ -252,12 +252,7 @@ private slots:
         QVERIFY(ending != nullptr);
         QTRY_VERIFY_WITH_TIMEOUT(ending.isNull(), 60000);
         QVERIFY(OpenWindow<form_Title>() != nullptr);
-        std::vector<persist::FameRecord> winners;
-        for (const ceremony::Step& st : ceremony::Ending(m)) {
-            if (const auto* r = std::get_if<ceremony::step::RecordWinner>(&st)) {
-                winners.push_back(persist::FameRecord::Of(m.Player[r->cno]));
-            }
-        }
+        const std::vector<persist::FameRecord> winners = OverallWinners(m);
         QVERIFY(!winners.empty());
         const auto recorded = persist::HallOfFame(folder.Path().toStdString()).Read();
         QCOMPARE(recorded.size(), winners.size());

@@ -125,12 +125,7 @@ private slots:
         QVERIFY(last("BGM1.mid") != backend->log.rend());
 
         // The overall winners of the finished game, with their final values, are in the hall of fame.
-        std::vector<persist::FameRecord> winners;
-        for (const ceremony::Step& s : ceremony::Ending(m)) {
-            if (const auto* r = std::get_if<ceremony::step::RecordWinner>(&s)) {
-                winners.push_back(persist::FameRecord::Of(m.Player[r->cno]));
-            }
-        }
+        const std::vector<persist::FameRecord> winners = OverallWinners(m);
         QVERIFY(!winners.empty());
         const auto recorded = persist::HallOfFame(folder.Path().toStdString()).Read();
         QCOMPARE(recorded.size(), winners.size());

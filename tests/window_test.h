@@ -18,8 +18,11 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "core/ceremony.h"
 #include "media/sound.h"
+#include "persist/hall_of_fame.h"
 #include "persist/settings_store.h"
 #include "ui/context.h"
 #include "ui/form_ending.h"
@@ -89,6 +92,17 @@ inline form_Settei* NewGameAtTheNames(Context& ctx, int players, int months, for
     settei->Text2->setText(QString::number(months));
     settei->Command2_Click();
     return settei;
+}
+
+// The overall winners of the game as it ended, as the hall of fame records them.
+inline std::vector<persist::FameRecord> OverallWinners(const GameState& m) {
+    std::vector<persist::FameRecord> winners;
+    for (const ceremony::Step& s : ceremony::Ending(m)) {
+        if (const auto* r = std::get_if<ceremony::step::RecordWinner>(&s)) {
+            winners.push_back(persist::FameRecord::Of(m.Player[r->cno]));
+        }
+    }
+    return winners;
 }
 
 // Deletes the title, settings and main windows still alive, so no test sees another's.
