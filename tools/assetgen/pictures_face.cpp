@@ -39,6 +39,15 @@ QPainterPath HeadPath(const FaceFrame& f) {
     return head;
 }
 
+void TintFace(QPainter& p, const FaceFrame& f, const QColor& tint, const QRectF& patch) {
+    p.save();
+    p.setClipPath(HeadPath(f));
+    p.setPen(Qt::NoPen);
+    p.setBrush(tint);
+    p.drawEllipse(patch);
+    p.restore();
+}
+
 QPainterPath ShouldersPath(const FaceFrame& f, qreal spread) {
     const qreal cx = f.centreX, y = f.shoulderY;
     QPainterPath body;

@@ -54,6 +54,10 @@ QLinearGradient Fall(qreal top, qreal bottom, const QColor& light, const QColor&
 
 QPainterPath HeadPath(const FaceFrame& f);
 
+// A translucent patch of colour over part of the face (a blush of anger, a beard's shadow), kept within
+// the head.
+void TintFace(QPainter& p, const FaceFrame& f, const QColor& tint, const QRectF& patch);
+
 // Body from the shoulders to the bottom of the frame; spread widens the shoulders.
 QPainterPath ShouldersPath(const FaceFrame& f, qreal spread = 0);
 

@@ -574,12 +574,7 @@ void PaintBurly(QPainter& p) {
     p.drawArc(QRectF(82, f.shoulderY + 24, 26, 30), 30 * 16, 120 * 16);
     PaintHead(p, f, {skin});
     // Blue shadow of a strong beard.
-    p.save();
-    p.setClipPath(HeadPath(f));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(90, 110, 150, 70));
-    p.drawEllipse(QRectF(22, 70, 66, 34));
-    p.restore();
+    TintFace(p, f, QColor(90, 110, 150, 70), QRectF(22, 70, 66, 34));
     FaceLook look;
     look.skin = skin;
     look.iris = QColor(60, 40, 30);
@@ -704,12 +699,7 @@ void PaintOldMaster(QPainter& p) {
         Solid(p, tuft, grey, grey);
     }
     // Anger shows on the whole face.
-    p.save();
-    p.setClipPath(HeadPath(f));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 60, 60, 60));
-    p.drawEllipse(QRectF(18, 50, 74, 50));
-    p.restore();
+    TintFace(p, f, QColor(255, 60, 60, 60), QRectF(18, 50, 74, 50));
     FaceLook look;
     look.skin = skin;
     look.iris = QColor(60, 40, 30);
@@ -831,12 +821,7 @@ void PaintThief(QPainter& p) {
     p.restore();
     PaintHead(p, f, {skin});
     // Stubble.
-    p.save();
-    p.setClipPath(HeadPath(f));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(90, 100, 130, 80));
-    p.drawEllipse(QRectF(30, 74, 50, 26));
-    p.restore();
+    TintFace(p, f, QColor(90, 100, 130, 80), QRectF(30, 74, 50, 26));
     FaceLook look;
     look.skin = skin;
     look.iris = QColor(50, 36, 30);

@@ -268,12 +268,7 @@ void PaintRivalFan(QPainter& p) {
     vee.closeSubpath();
     Solid(p, vee, Qt::white, QColor(200, 200, 200), 1);
     // Red with shouting.
-    p.save();
-    p.setClipPath(HeadPath(f));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 60, 60, 50));
-    p.drawEllipse(QRectF(20, 56, 70, 44));
-    p.restore();
+    TintFace(p, f, QColor(255, 60, 60, 50), QRectF(20, 56, 70, 44));
     FaceLook look;
     look.skin = skin;
     look.iris = QColor(50, 36, 30);
