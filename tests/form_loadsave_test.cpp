@@ -55,13 +55,7 @@ bool SameGame(const GameState& a, const GameState& b) {
         return false;
     }
     for (int k = 1; k <= kMaxPlayers; ++k) {
-        const PlayerRecord& p = a.Player[k];
-        const PlayerRecord& q = b.Player[k];
-        if (p.Name != q.Name || p.Imgno != q.Imgno || p.Str != q.Str || p.Int != q.Int || p.Cool != q.Cool ||
-            p.Clear != q.Clear || p.Like != q.Like || p.Money != q.Money || p.Love != q.Love || p.Love2 != q.Love2 ||
-            p.Mapx != q.Mapx || p.Mapy != q.Mapy || p.Item != q.Item) {
-            return false;
-        }
+        if (a.Player[k] != b.Player[k]) return false;
     }
     return true;
 }

@@ -32,6 +32,8 @@ struct PlayerRecord {
 
     // The values every player starts a new game with; name and face stay as chosen.
     void ResetForNewGame();
+
+    bool operator==(const PlayerRecord&) const = default;
 };
 
 struct GameState {

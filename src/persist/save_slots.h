@@ -27,6 +27,7 @@ struct SavedGame {
     int16_t NowWeek = 0;
     int16_t Chara = 0;
     std::array<PlayerRecord, kMaxPlayers + 1> Player{};  // 1-based, [0] unused
+    bool operator==(const SavedGame&) const = default;
 };
 
 // "data" + slot.

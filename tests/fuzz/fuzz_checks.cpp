@@ -61,25 +61,6 @@ persist::MemoryStore StoreOf(std::string_view text) {
     return store;
 }
 
-bool SameGame(const persist::SavedGame& a, const persist::SavedGame& b) {
-    if (a.Allno != b.Allno || a.Monthno != b.Monthno || a.Weekno != b.Weekno || a.NowMonth != b.NowMonth ||
-        a.NowWeek != b.NowWeek || a.Chara != b.Chara) {
-        return false;
-    }
-    for (int k = 1; k <= kMaxPlayers; ++k) {
-        const PlayerRecord& p = a.Player[k];
-        const PlayerRecord& q = b.Player[k];
-        if (p.Name != q.Name || p.Imgno != q.Imgno || p.Love2 != q.Love2 || p.Mapx != q.Mapx || p.Mapy != q.Mapy ||
-            p.Item != q.Item) {
-            return false;
-        }
-        bool same = true;
-        ForEachStateField([&](const auto& f) { same = same && p.*f.player == q.*f.player; });
-        if (!same) return false;
-    }
-    return true;
-}
-
 // Plays on from a loaded game for two rounds, or to its end, with every check of the simulator.
 std::string PlayOn(GameState& m, uint64_t seed) {
     SeededRandom rnd(seed);
@@ -118,7 +99,7 @@ std::string CheckSaveSlots(std::string_view text) {
         if (!persist::SaveData(again, slot, m)) return "a loaded game could not be saved again";
         const auto reread = persist::ReadSlot(again, slot);
         if (!reread) return "a loaded game saved again does not load";
-        if (!SameGame(*game, *reread)) return "a loaded game saved again loads differently";
+        if (*game != *reread) return "a loaded game saved again loads differently";
         if (std::string e = PlayOn(m, static_cast<uint64_t>(slot) + text.size()); !e.empty()) return e;
     }
     // The autosave goes through the same checks, and a game resumed from it plays on like a loaded one.
@@ -131,7 +112,7 @@ std::string CheckSaveSlots(std::string_view text) {
         if (!persist::SaveAutosave(again, m)) return "a resumed game could not be autosaved again";
         const auto reread = persist::ReadAutosave(again);
         if (!reread) return "a resumed game autosaved again does not load";
-        if (!SameGame(*game, *reread)) return "a resumed game autosaved again loads differently";
+        if (*game != *reread) return "a resumed game autosaved again loads differently";
         if (std::string e = PlayOn(m, text.size()); !e.empty()) return e;
     }
     return {};
