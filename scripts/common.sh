@@ -1,21 +1,22 @@
-# Shared by play.sh and test.sh: installs missing Debian packages, configures and builds.
+# Shared by the scripts: installs missing Debian packages, configures and builds.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${GLIMROW_BUILD_DIR:-$root/build}"
 
-# What building, playing and testing the game need.
+# What building and playing the game need, and no more.
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
   libsdl2-mixer-dev
   fonts-ipafont-gothic
-  libgtest-dev
-  desktop-file-utils appstream
 )
-# Only the tests need these: the game plays recordings of its music, and a General MIDI soundfont only
-# for a piece a player has replaced; the tests play one.
-test_packages=(fluid-soundfont-gm)
+# What building the tests needs in addition.
+test_build_packages=(libgtest-dev)
+# What running every test needs in addition: the install test validates the desktop entry and the AppStream
+# data and checks the Debian package with lintian; the game plays recordings of its music, and a General
+# MIDI soundfont only for a piece a player has replaced, which the tests play.
+test_packages=("${test_build_packages[@]}" desktop-file-utils appstream lintian fluid-soundfont-gm)
 
 ensure_packages() {
   local missing=()
@@ -41,14 +42,13 @@ configure_and_build() {
   cmake --build "$build" -j"$(nproc)"
 }
 
-# The same, and any compiler warning fails it: the tests and CI hold the code to no warnings.
-configure_and_build_without_warnings() {
-  local log="$build/build-warnings.log"
-  mkdir -p "$build"
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-  cmake --build "$build" -j"$(nproc)" 2>&1 | tee "$log"
-  if grep -q 'warning:' "$log"; then
-    echo "The build has compiler warnings (above); fix them." >&2
-    exit 1
-  fi
+# The play build: a newer compiler's new warning never stops a player from building the game.
+build_for_play() {
+  configure_and_build -DGLIMROW_BUILD_TESTS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF "$@"
+}
+
+# The test build: the compiler itself fails on any warning, so a file with one never leaves an object
+# behind and fails every build until it is fixed, not only the build that happened to compile it.
+build_for_tests() {
+  configure_and_build -DGLIMROW_BUILD_TESTS=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@"
 }

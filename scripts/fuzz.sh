@@ -5,7 +5,7 @@
 # tests/fuzz/regressions/<target>/, where the ordinary test command replays it.
 #   bash scripts/fuzz.sh [seconds] [hall_of_fame|save_slot ...]
 source "$(dirname "$0")/common.sh"
-packages+=(clang libclang-rt-14-dev)
+packages+=("${test_build_packages[@]}" clang libclang-rt-14-dev)
 ensure_packages
 cd "$root"
 seconds="${1:-600}"

@@ -3,6 +3,6 @@
 source "$(dirname "$0")/common.sh"
 packages+=("${test_packages[@]}")
 ensure_packages
-configure_and_build_without_warnings -DGLIMROW_BUILD_TESTS=ON
+build_for_tests
 cd "$build"
 QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j2

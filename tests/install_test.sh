@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the game into a temporary prefix and checks it as a desktop meets it: every file in its
-# place, the desktop entry and AppStream data valid, the icons at their sizes, and the installed program
+# place (the program in games/, a manual page, the copyright and changelog, no stray files), the desktop
+# entry and AppStream data valid, the icons at their sizes, and the installed program
 # answering --version and --help, opening its title window from the installed data, and saying in one
 # line that it needs a display when there is none.
 # Usage: install_test.sh BUILD_DIR ASSETS_TEST SOUND_TEST APP_ID VERSION
@@ -17,12 +18,23 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 data="$prefix/share/glimrow"
 
-for f in bin/glimrow share/glimrow/mirvo.hlp "share/applications/$app_id.desktop" \
-    "share/metainfo/$app_id.metainfo.xml"; do
+program="$prefix/games/glimrow"
+for f in games/glimrow share/glimrow/mirvo.hlp "share/applications/$app_id.desktop" \
+    "share/metainfo/$app_id.metainfo.xml" share/man/man6/glimrow.6.gz share/doc/glimrow/copyright \
+    share/doc/glimrow/changelog.gz; do
     [ -f "$prefix/$f" ] || fail "not installed: $f"
 done
-[ -x "$prefix/bin/glimrow" ] || fail "bin/glimrow is not executable"
-[ "$(ls "$prefix/bin")" = "glimrow" ] || fail "bin/ holds more than the program: $(ls "$prefix/bin")"
+[ -x "$program" ] || fail "games/glimrow is not executable"
+[ "$(ls "$prefix/games")" = "glimrow" ] || fail "games/ holds more than the program: $(ls "$prefix/games")"
+[ ! -e "$prefix/bin" ] || fail "bin/ was installed: $(ls "$prefix/bin")"
+stray="$(find "$prefix" -name '.*')"
+[ -z "$stray" ] || fail "hidden files installed: $stray"
+
+# The manual page and the changelog are of this version.
+zcat "$prefix/share/man/man6/glimrow.6.gz" | grep -q "^\.TH GLIMROW 6 .*\"Glimrow Street $version\"" ||
+    fail "the manual page is not glimrow(6) of $version"
+[ "$(zcat "$prefix/share/doc/glimrow/changelog.gz" | head -1 | cut -d' ' -f1,2)" = "glimrow ($version)" ] ||
+    fail "the changelog does not start with $version"
 
 # The icons: one per size, named as the desktop entry names it, each as large as its folder says.
 png_size() {
@@ -45,20 +57,20 @@ sounds="$(GLIMROW_ASSET_DIR="$data" "$sound_test" --gtest_brief=1 --gtest_filter
 grep -Eq 'PASSED.* [1-9][0-9]* tests?' <<<"$sounds" || fail "no sound file was checked: $sounds"
 
 # The installed program runs from there.
-[ "$("$prefix/bin/glimrow" --version)" = "Glimrow Street $version" ] || fail "--version"
-"$prefix/bin/glimrow" --help | grep -q -- "--version" || fail "--help"
+[ "$("$program" --version)" = "Glimrow Street $version" ] || fail "--version"
+"$program" --help | grep -q -- "--version" || fail "--help"
 
 home="$prefix/home"
 mkdir -p "$home"
 err="$(cd / && HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
     QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy GLIMROW_EXIT_AFTER_START=1 \
-    "$prefix/bin/glimrow" 2>&1 >/dev/null)" || fail "the title window did not open: $err"
+    "$program" 2>&1 >/dev/null)" || fail "the title window did not open: $err"
 # A picture, effect or piece of music it could not find would be told on stderr.
 if grep -E '^(glimrow|Glimrow Street):' <<<"$err"; then fail "the installed program missed files"; fi
 
 # Without a display: one line and an error status, not an abort.
 set +e
-err="$(env -u DISPLAY -u WAYLAND_DISPLAY HOME="$home" QT_QPA_PLATFORM=xcb "$prefix/bin/glimrow" 2>&1 >/dev/null)"
+err="$(env -u DISPLAY -u WAYLAND_DISPLAY HOME="$home" QT_QPA_PLATFORM=xcb "$program" 2>&1 >/dev/null)"
 status=$?
 set -e
 [ "$status" -eq 1 ] || fail "without a display the status is $status"

@@ -2,13 +2,15 @@
 #include "app/command_line.h"
 
 #include <QByteArray>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QList>
 #include <QMessageLogContext>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <utility>
 
 namespace glimrow::app {
@@ -25,8 +27,28 @@ constexpr const char* kUsage =
     "\n"
     "Qt のオプション (-platform、-style など) も使えます。\n";
 
-bool Is(const char* arg, const char* shortName, const char* longName) {
-    return std::strcmp(arg, shortName) == 0 || std::strcmp(arg, longName) == 0;
+// The options every Qt program takes (QGuiApplication's, QApplication's and the X11 platform's); Qt itself
+// takes them out of the command line later, so they only need to be let through here.
+constexpr const char* kQtOptionsWithValue[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger", "qwindowgeometry",
+    "qwindowicon", "qwindowtitle", "session", "style", "stylesheet", "display", "geometry", "name",
+    "title", "visual", "dialogs", "fontengine"};
+constexpr const char* kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
+
+// The argument that named an option, dashes and all, as the player typed it.
+QString AsTyped(const QStringList& arguments, const QString& name) {
+    for (const QString& arg : arguments.mid(1)) {
+        QString bare = arg.section('=', 0, 0);
+        while (bare.startsWith('-')) bare.remove(0, 1);
+        if (bare == name) return arg.section('=', 0, 0);
+    }
+    return name;
+}
+
+// Told on stderr with the usage: what was wrong with the command line.
+int Refuse(const QString& what) {
+    std::fprintf(stderr, "glimrow: %s\n\n%s", what.toLocal8Bit().constData(), kUsage);
+    return 2;
 }
 
 // Messages Qt gives while the application object is being made; a display problem comes as a chain of
@@ -49,15 +71,33 @@ void HoldMessages(QtMsgType type, const QMessageLogContext& context, const QStri
 }  // namespace
 
 std::optional<int> AnswerCommandLine(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (Is(argv[i], "-h", "--help")) {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        if (Is(argv[i], "-v", "--version")) {
-            std::fputs("Glimrow Street " GLIMROW_VERSION "\n", stdout);
-            return 0;
-        }
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    QCommandLineParser parser;
+    // Qt's options are single words after one dash (-platform, -style), so -hv is no pair of letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{"h", "help"});
+    const QCommandLineOption version(QStringList{"v", "version"});
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const char* name : kQtOptionsWithValue) parser.addOption(QCommandLineOption(name, {}, "value"));
+    for (const char* name : kQtFlags) parser.addOption(QCommandLineOption(name));
+
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty())
+            return Refuse(QString("不明なオプションです: %1").arg(AsTyped(arguments, unknown.first())));
+        return Refuse(parser.errorText());
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return Refuse(QString("余分な引数です: %1").arg(parser.positionalArguments().first()));
+    if (parser.isSet(help)) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::fputs("Glimrow Street " GLIMROW_VERSION "\n", stdout);
+        return 0;
     }
     return std::nullopt;
 }

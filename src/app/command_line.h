@@ -1,13 +1,15 @@
-// What the program does before it opens any window: the answers to --help and --version, and a plain
-// one-line message instead of an abort when there is no display to open windows on.
+// What the program does before it opens any window: the answers to --help and --version, the refusal of
+// an option it does not know, and a plain one-line message instead of an abort when there is no display
+// to open windows on.
 #pragma once
 
 #include <optional>
 
 namespace glimrow::app {
 
-// Answers --help (-h) and --version (-v) on stdout; the exit status when one was answered.
-// Every other argument is left for Qt (-platform, -style, ...).
+// Answers --help (-h) and --version (-v) on stdout, and refuses an unknown option or a stray argument with
+// the usage on stderr (status 2); the exit status when it answered. Qt's own options (-platform, -style,
+// ...) pass, left for Qt.
 std::optional<int> AnswerCommandLine(int argc, char** argv);
 
 // While it lives, Qt's messages are held back; if Qt gives up because it cannot reach a display, the

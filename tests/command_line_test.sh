@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The program's command line: --help and --version answered on stdout, Qt's own options let through to a
+# started game, and anything else refused with the usage on stderr and status 2, before any window.
+# Usage: command_line_test.sh PROGRAM VERSION
+set -euo pipefail
+program="$1" version="$2"
+
+failed=0
+fail() {
+    echo "FAIL: $*" >&2
+    failed=1
+}
+
+out="$(mktemp)" err="$(mktemp)"
+trap 'rm -f "$out" "$err"' EXIT
+
+# Runs the program with the given arguments; a game it starts leaves as soon as its title window is up.
+run() {
+    set +e
+    GLIMROW_EXIT_AFTER_START=1 "$program" "$@" >"$out" 2>"$err"
+    status=$?
+    set -e
+}
+
+for args in "--version" "-v"; do
+    run $args
+    [ "$status" -eq 0 ] && [ "$(cat "$out")" = "Glimrow Street $version" ] && [ ! -s "$err" ] ||
+        fail "$args: status $status, stdout '$(cat "$out")', stderr '$(cat "$err")'"
+done
+for args in "--help" "-h"; do
+    run $args
+    [ "$status" -eq 0 ] && grep -q -- '--version' "$out" && [ ! -s "$err" ] ||
+        fail "$args: status $status, stdout '$(cat "$out")', stderr '$(cat "$err")'"
+done
+
+# Refused: what was wrong, named as typed, then the usage; nothing on stdout.
+while IFS='|' read -r args named; do
+    run $args
+    [ "$status" -eq 2 ] || fail "$args: status $status"
+    [ ! -s "$out" ] || fail "$args: stdout '$(cat "$out")'"
+    grep -q "^glimrow: .*$named" "$err" || fail "$args: does not name '$named': $(cat "$err")"
+    grep -q '^使い方: glimrow' "$err" || fail "$args: no usage on stderr: $(cat "$err")"
+done <<'CASES'
+--bogus|--bogus
+-bogus|-bogus
+-x|-x
+--bogus=1|--bogus
+--version --bogus|--bogus
+stray|stray
+-platform offscreen stray|stray
+-style|style
+CASES
+
+# Qt's options start the game as before.
+for args in "-platform offscreen" "--platform offscreen" "-style Fusion" "-style=Fusion" "-reverse" \
+    "-qwindowtitle x -widgetcount"; do
+    run $args
+    [ "$status" -eq 0 ] || fail "$args: status $status, stderr '$(cat "$err")'"
+done
+[ "$failed" -eq 0 ] && echo "command line checked"
+exit "$failed"

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Makes the Debian package as `cpack -G DEB` does and checks it as Debian does: the program in /usr/games,
+# the manual page, copyright and changelog in their places, no stray files, and lintian with no error and
+# no warning. Skipped (status 77) where lintian is not installed.
+# Usage: package_test.sh BUILD_DIR VERSION
+set -euo pipefail
+build="$1" version="$2"
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+for tool in lintian dpkg-deb cpack; do
+    command -v "$tool" >/dev/null || {
+        echo "$tool is not installed: the package is not checked"
+        exit 77
+    }
+done
+
+out="$(mktemp -d)"
+trap 'rm -rf "$out"' EXIT
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 || fail "cpack: $(cat "$out/cpack.log")"
+deb="$out/glimrow_${version}_$(dpkg --print-architecture).deb"
+[ -f "$deb" ] || fail "no $deb: $(ls "$out")"
+
+files="$(dpkg-deb -c "$deb" | awk '{ print $6 }')"
+for f in ./usr/games/glimrow ./usr/share/man/man6/glimrow.6.gz ./usr/share/doc/glimrow/copyright \
+    ./usr/share/doc/glimrow/changelog.gz ./usr/share/glimrow/mirvo.hlp; do
+    grep -qx -- "$f" <<<"$files" || fail "not in the package: $f"
+done
+if grep -E '^\./usr/bin/|/\.keep$' <<<"$files"; then fail "the package holds the files above"; fi
+
+lintian --fail-on error,warning --display-info "$deb" || fail "lintian (above)"
+echo "package checked: $deb"
