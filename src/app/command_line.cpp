@@ -29,10 +29,15 @@ constexpr const char* kUsage =
 
 // The options every Qt program takes (QGuiApplication's, QApplication's and the X11 platform's); Qt itself
 // takes them out of the command line later, so they only need to be let through here.
-constexpr const char* kQtOptionsWithValue[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger", "qwindowgeometry",
-    "qwindowicon", "qwindowtitle", "session", "style", "stylesheet", "display", "geometry", "name",
-    "title", "visual", "dialogs", "fontengine"};
+constexpr const char* kQtOptionsWithValue[] = {"platform",      "platformpluginpath",
+                                               "platformtheme", "plugin",
+                                               "qmljsdebugger", "qwindowgeometry",
+                                               "qwindowicon",   "qwindowtitle",
+                                               "session",       "style",
+                                               "stylesheet",    "display",
+                                               "geometry",      "name",
+                                               "title",         "visual",
+                                               "dialogs",       "fontengine"};
 constexpr const char* kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
 
 // The argument that named an option, dashes and all, as the player typed it.
