@@ -9,12 +9,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "persist/save_slots.h"
 #include "window_test.h"
 
 using namespace glimrow;
@@ -29,6 +31,9 @@ class FormEndingTest : public QObject, protected ContextFixture {
 
     // A sound file in the sound folder as it is now (the title window sets it from the program folder).
     std::string Sound(const char* file) const { return sound->Folder() + file; }
+
+    // たろう, the one overall winner, as the hall of fame keeps him.
+    const std::string kChampion = "\"\x82\xBD\x82\xEB\x82\xA4\",30,10,40,10,10,120000,2\r\n";
 
     std::string FameBytes() const {
         std::ifstream in(folder->File("mirvo.txt").toStdString(), std::ios::binary);
@@ -123,9 +128,8 @@ private slots:
         QVERIFY(e->pic_Light[0]->pixmap().toImage() != e->pic_Dark[0]->pixmap().toImage());
         QVERIFY(e->timer_Wait.isActive());
         QCOMPARE(e->timer_Wait.interval(), Interval(3000));
-        // Nothing the player presses moves the ceremony on.
+        // Return does not move the ceremony on (Esc and a click skip it).
         for (int i = 0; i < 5; ++i) QTest::keyClick(e, Qt::Key_Return);
-        QTest::mouseClick(e->lbl_Msg, Qt::LeftButton);
         QCOMPARE(Caption(e), QString("いよいよエンディング「Glimrow No.1コンテスト」です！"));
     }
 
@@ -170,7 +174,7 @@ private slots:
         form_Title* title = OpenWindow<form_Title>();
         QVERIFY(title != nullptr);
 
-        QCOMPARE(FameBytes(), std::string("\"\x82\xBD\x82\xEB\x82\xA4\",30,10,40,10,10,120000,2\r\n"));
+        QCOMPARE(FameBytes(), kChampion);
         QCOMPARE(Count("effect " + (dir + "/sound/claps2.wav").toStdString()), 1);
         // The ending music stops before the title music starts again.
         const auto bgm0 = std::find(backend->log.begin(), backend->log.end(), "open " + Sound("BGM0.mid"));
@@ -188,12 +192,107 @@ private slots:
         QVERIFY(e.isNull() || !e->isVisible());
         QTRY_VERIFY(e.isNull());
         QVERIFY(OpenWindow<form_Title>() != nullptr);
-        QCOMPARE(FameBytes(), std::string("\"\x82\xBD\x82\xEB\x82\xA4\",30,10,40,10,10,120000,2\r\n"));
+        QCOMPARE(FameBytes(), kChampion);
         QCOMPARE(sound->BgmFile(), Sound("BGM0.mid"));
         // One title window, one record, whatever else arrives.
         int titles = 0;
         for (QWidget* w : QApplication::topLevelWidgets()) titles += qobject_cast<form_Title*>(w) && w->isVisible();
         QCOMPARE(titles, 1);
+    }
+
+    // The program ended from outside (a signal, a destroyed window) deletes the windows without closing
+    // them; ended any time after the ceremony began, the game is recorded once and never offered again.
+    void theResultIsKeptAsTheCeremonyStarts() {
+        QVERIFY(persist::SaveAutosave(*store, m));
+        QPointer<form_Ending> e = EndTheGame();
+        QVERIFY(e != nullptr);
+        QVERIFY(Advance(e));
+        QCOMPARE(FameBytes(), kChampion);
+        QVERIFY(!persist::AutosaveHoldsGame(*store));
+        DeleteGameWindows();
+        QCOMPARE(FameBytes(), kChampion);
+
+        // The next start: nothing to resume, so nothing can be played to a second record.
+        m = GameState{};
+        QPointer<form_Title> t = new form_Title(*ctx);
+        BoxAnswerer answer;
+        t->OfferResume();
+        QVERIFY(answer.texts.isEmpty());
+        QVERIFY(OpenWindow<form_Main>() == nullptr);
+        QCOMPARE(FameBytes(), kChampion);
+    }
+
+    void skippingRecordsWhatWatchingRecords_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Esc") << "Esc";
+        QTest::newRow("click on a stage") << "stage";
+        QTest::newRow("click on the message") << "message";
+    }
+
+    void skippingRecordsWhatWatchingRecords() {
+        QFETCH(QString, how);
+        QPointer<form_Ending> e = EndTheGame();
+        QVERIFY(e != nullptr);
+        QVERIFY(Advance(e));
+        QVERIFY(Advance(e));
+        if (how == "Esc") {
+            QTest::keyClick(e, Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(how == "stage" ? e->pic_Dark[3] : e->lbl_Msg, Qt::LeftButton);
+        }
+        // At once, and back at the title as the ceremony's own end returns.
+        QVERIFY(e.isNull() || !e->isVisible());
+        QTRY_VERIFY(e.isNull());
+        QVERIFY(OpenWindow<form_Title>() != nullptr);
+        QCOMPARE(sound->BgmFile(), Sound("BGM0.mid"));
+        QCOMPARE(FameBytes(), kChampion);
+        int titles = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) titles += qobject_cast<form_Title*>(w) && w->isVisible();
+        QCOMPARE(titles, 1);
+    }
+
+    // A home that cannot be written: the player is told the game may be offered again, and the winners
+    // are still recorded.
+    void anAutosaveThatCannotBeClearedIsReported() {
+        QVERIFY(persist::SaveAutosave(*store, m));
+        store->writable = false;
+        BoxAnswerer answerer;
+        QPointer<form_Ending> e = EndTheGame();
+        QVERIFY(e != nullptr);
+        QCOMPARE(answerer.texts.size(), 1);
+        QVERIFY(answerer.texts[0].startsWith("ゲームの終わりを自動保存に書き込めませんでした。"));
+        QCOMPARE(FameBytes(), kChampion);
+    }
+
+    // The closing words replace a longer message: no trace of it may stay on the screen.
+    void theClosingWordsLeaveNothingOfTheMessageBefore() {
+        QPointer<form_Ending> e = EndTheGame();
+        QVERIFY(e != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(e));
+        const auto shownPanel = [&] {
+            QCoreApplication::processEvents();
+            const QPixmap screen = e->screen()->grabWindow(e->winId());
+            return screen.copy(e->lbl_Msg->geometry()).toImage();
+        };
+        QString longest;
+        while (!e.isNull() && !Caption(e).startsWith("おつかれさまでした")) {
+            longest =
+                std::max(longest, Caption(e), [](const QString& a, const QString& b) { return a.size() < b.size(); });
+            QVERIFY(Advance(e));
+            shownPanel();
+        }
+        QVERIFY(!e.isNull());
+        const QImage shown = shownPanel();
+
+        // The same words in a panel that never showed anything else.
+        form_Ending fresh(*ctx);
+        fresh.lbl_Msg->setText(e->lbl_Msg->text());
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        QCoreApplication::processEvents();
+        const QImage clean = fresh.screen()->grabWindow(fresh.winId()).copy(fresh.lbl_Msg->geometry()).toImage();
+        QCOMPARE(shown.size(), clean.size());
+        QVERIFY(shown == clean);
     }
 
     void aHallOfFameThatCannotBeWrittenIsReportedAndTheCeremonyGoesOn() {

@@ -77,6 +77,27 @@ private slots:
         folder.reset();
     }
 
+    // The widest values a record can hold show whole in their boxes, and a name no one could have typed
+    // is a damaged line: not listed, left in the file, and the window answers at once.
+    void widestValuesShowWholeAndOverlongNamesAreNotListed() {
+        const std::string bytes = "\"" + std::string(kNameMaxLength + 1, 'x') + "\",1,2,3,4,5,6,7\r\n" + "\"" +
+                                  std::string(5'000'000, 'y') + "\",1,2,3,4,5,6,7\r" +
+                                  "\"Low\",-32768,-32768,-32768,-32768,-32768,-2147483648,-32768\r\n";
+        WriteFame(bytes);
+        QPointer<form_List> l = OpenFromTitle();
+        QVERIFY(l != nullptr);
+        QCOMPARE(Names(l), QStringList{"Low"});
+        l->List1->setCurrentRow(0);
+        QCOMPARE(Values(l), (QStringList{"-32768", "-32768", "-32768", "-32768", "-32768", "-2147483648", "-32768"}));
+        for (const QLabel* x :
+             {l->lbl_Str, l->lbl_Int, l->lbl_Cool, l->lbl_Clear, l->lbl_Like, l->lbl_Money, l->lbl_Love}) {
+            // The box's border and padding take 1 + 2 pixels on the right, 1 on the left.
+            const int room = x->width() - 4;
+            QVERIFY2(x->fontMetrics().horizontalAdvance(x->text()) <= room, qPrintable(x->objectName()));
+        }
+        QCOMPARE(FameBytes(), bytes);
+    }
+
     void listsTheWinnersAndShowsTheOneClicked() {
         const std::string bytes =
             "\"\x82\xBD\x82\xEB\x82\xA4\",120,45,300,80,95,1500000,7\r\n"  // たろう

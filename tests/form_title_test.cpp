@@ -144,6 +144,29 @@ private slots:
         QVERIFY(sound->BgmPlaying());
     }
 
+    // Arrows walk the row of buttons and stop at its ends: a stray Up and Return never quits the game.
+    void arrowsStopAtTheEndsOfTheRow() {
+        QPointer<form_Title> t = new form_Title(*ctx);
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t));
+        const QList<QPushButton*> row{t->Command1, t->Command2, t->Command4, t->Command3};
+        for (const Qt::Key back : {Qt::Key_Up, Qt::Key_Left}) {
+            t->Command1->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), back);
+            QCOMPARE(QApplication::focusWidget(), t->Command1);
+        }
+        for (const Qt::Key on : {Qt::Key_Down, Qt::Key_Right}) {
+            t->Command1->setFocus();
+            for (int i = 1; i < 6; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), on);
+                QCOMPARE(QApplication::focusWidget(), row[std::min<qsizetype>(i, row.size() - 1)]);
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+            QCOMPARE(QApplication::focusWidget(), t->Command4);
+        }
+        QVERIFY(t->isVisible());
+    }
+
     void rekidaiOpensTheHallOfFameAboveTheTitle() {
         const ProgramFolder folder;
         ctx->programDir = folder.Path();
@@ -179,7 +202,10 @@ private slots:
         m.Player[1].Item[5] = 0;
         DeleteGameWindows();
         m = GameState{};
-        for (const auto& [key, value] : store->kept) QCOMPARE(QString::fromStdString(key.first), QString("autosave"));
+        // The autosave and its number, nothing else (the slots are untouched).
+        for (const auto& [key, value] : store->kept) {
+            QVERIFY(key.first == persist::kAutosaveSection || key.first == persist::kResumeSection);
+        }
 
         QPointer<form_Title> t = new form_Title(*ctx);
         BoxAnswerer answer([] { Press(QMessageBox::Yes); });
@@ -233,14 +259,43 @@ private slots:
             t->OfferResume();
             t->OfferResume();  // asked once however often it is called
             QCOMPARE(answer.texts.size(), c.offered ? 1 : 0);
-            // Declined or not offered: the title stays, nothing is loaded and the autosave is kept.
+            // Declined or not offered: the title stays, nothing is loaded and the autosave is kept (declining
+            // only marks it as declined).
             QVERIFY(t->isVisible());
             QVERIFY(OpenWindow<form_Main>() == nullptr);
             QCOMPARE(m.Allno, int16_t(0));
-            QVERIFY(store->kept == keptBefore);
+            auto keptNow = store->kept;
+            keptNow.erase({persist::kResumeSection, "declined"});
+            QVERIFY(keptNow == keptBefore);
+            QCOMPARE(persist::AutosaveDeclined(*store), c.offered);
             DeleteGameWindows();
             ResetContext();
         }
+    }
+
+    // いいえ is remembered for that autosave: the next start does not ask again, until a newer one is written.
+    void aDeclinedAutosaveIsAskedAgainOnlyOnceANewerOneIsWritten() {
+        NewContext(rnd, true);
+        form_Main* main = GameAtItsTurnStart();
+        const auto ask = [this] {
+            QPointer<form_Title> t = new form_Title(*ctx);
+            BoxAnswerer answer([] { Press(QMessageBox::No); });
+            t->OfferResume();
+            const qsizetype asked = answer.texts.size();
+            delete t.data();
+            return asked;
+        };
+        main->hide();
+        QCOMPARE(ask(), 1);
+        QCOMPARE(ask(), 0);
+        QCOMPARE(ask(), 0);
+        QVERIFY(persist::ReadAutosave(*store).has_value());  // kept, only not asked about
+        // The next turn's autosave is newer: asked again.
+        main->show();
+        main->Setform(1);
+        main->hide();
+        QCOMPARE(ask(), 1);
+        QCOMPARE(ask(), 0);
     }
 
     void damagedAutosaveIsRefusedWithAMessageAndNeverLoaded_data() {

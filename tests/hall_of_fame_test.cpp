@@ -114,6 +114,48 @@ TEST_F(HallOfFameFile, DamagedLinesReadAsNothingAndStayInTheFile) {
     EXPECT_EQ(fame.Read().back(), (FameRecord{"New", 0, 0, 0, 0, 0, 0, 1}));
 }
 
+// A name longer than the name box allows was not typed: its line is damaged, and stays in the file. The
+// longest name the box takes still reads, also in two-byte characters.
+TEST_F(HallOfFameFile, NamesLongerThanTheNameBoxAllowsAreDamagedLines) {
+    const std::string longest(kNameMaxLength, 'a');
+    std::string wideLongest;  // "あ" is two bytes in Shift-JIS
+    for (std::size_t i = 0; i < kNameMaxLength; ++i) wideLongest += "\x82\xA0";
+    const std::string bytes = "\"" + longest + "\",1,2,3,4,5,6,7\r\n" +              //
+                              "\"" + longest + "b\",1,2,3,4,5,6,7\r\n" +             //
+                              "\"" + wideLongest + "\",1,2,3,4,5,6,7\r\n" +          //
+                              "\"" + wideLongest + "\x82\xA0\",1,2,3,4,5,6,7\r\n" +  //
+                              "\"" + std::string(20'000'000, 'x') + "\",1,2,3,4,5,6,7\r\n" +
+                              "\"Last\",1,2,3,4,5,6,7\r\n";
+    Write(bytes);
+    const auto read = HallOfFame(folder).Read();
+    ASSERT_EQ(read.size(), 6u);
+    ASSERT_TRUE(read[0].has_value());
+    EXPECT_EQ(read[0]->Name, longest);
+    EXPECT_FALSE(read[1].has_value());
+    ASSERT_TRUE(read[2].has_value());
+    EXPECT_EQ(NameLength(read[2]->Name), kNameMaxLength);
+    EXPECT_FALSE(read[3].has_value());
+    EXPECT_FALSE(read[4].has_value());
+    EXPECT_EQ(read[5], (FameRecord{"Last", 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(Bytes(), bytes);
+}
+
+// Lines end in CR LF as Windows writes them, LF, or CR alone, mixed in one file too.
+TEST_F(HallOfFameFile, EveryLineEndSeparatesRecords) {
+    for (const std::string end : {"\r\n", "\n", "\r"}) {
+        SCOPED_TRACE(end == "\r" ? "CR" : end == "\n" ? "LF" : "CR LF");
+        Write("\"A\",1,2,3,4,5,6,7" + end + "\"B\",1,2,3,4,5,6,8" + end + end + "\"C\",1,2,3,4,5,6,9" + end);
+        const auto read = HallOfFame(folder).Read();
+        ASSERT_EQ(read.size(), 4u);
+        EXPECT_EQ(read[0], (FameRecord{"A", 1, 2, 3, 4, 5, 6, 7}));
+        EXPECT_EQ(read[1], (FameRecord{"B", 1, 2, 3, 4, 5, 6, 8}));
+        EXPECT_FALSE(read[2].has_value());  // the empty line between
+        EXPECT_EQ(read[3], (FameRecord{"C", 1, 2, 3, 4, 5, 6, 9}));
+    }
+    Write("\"A\",1,2,3,4,5,6,7\r\"B\",1,2,3,4,5,6,8\n\"C\",1,2,3,4,5,6,9\r\n");
+    EXPECT_EQ(HallOfFame(folder).Read().size(), 3u);
+}
+
 TEST_F(HallOfFameFile, BytesThatAreNotShiftJisNeverStopTheReader) {
     // A lone lead byte before the quote, bytes no code page maps, a lead byte cut off by the line end.
     const std::string bytes =

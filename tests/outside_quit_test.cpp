@@ -91,6 +91,63 @@ TEST_P(ProgramEnds, WithStatusZeroOnSignal) {
     EXPECT_EQ(WEXITSTATUS(*status), 0);
 }
 
+// A restart for a new display scale runs the program again in the same process. A quit signal that comes
+// while it does is held back across the exec (the restart blocks it), and the new run must take it.
+TEST(RestartEnds, ASignalPendingAtTheStartEndsTheProgram) {
+    sigset_t term;
+    sigemptyset(&term);
+    sigaddset(&term, SIGTERM);
+    posix_spawnattr_t attr;
+    ASSERT_EQ(posix_spawnattr_init(&attr), 0);
+    ASSERT_EQ(posix_spawnattr_setsigmask(&attr, &term), 0);
+    ASSERT_EQ(posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK), 0);
+    pid_t pid = -1;
+    char* argv[] = {const_cast<char*>(GLIMROW_PROGRAM), nullptr};
+    ASSERT_EQ(posix_spawn(&pid, GLIMROW_PROGRAM, nullptr, &attr, argv, environ), 0);
+    posix_spawnattr_destroy(&attr);
+    ASSERT_EQ(kill(pid, SIGTERM), 0);  // pending from the first instruction on, as after the restart's exec
+    const std::optional<int> status = WaitForEnd(pid, 20s);
+    if (!status) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    ASSERT_TRUE(status.has_value()) << "the pending signal was never taken";
+    ASSERT_TRUE(WIFEXITED(*status));
+    EXPECT_EQ(WEXITSTATUS(*status), 0);
+}
+
+class RestartSignal : public testing::TestWithParam<int> {};
+
+// The real program restarting at once (as after はい to a new scale), told to end a few milliseconds into
+// it: it ends with status 0 instead of going on in the restarted run.
+TEST_P(RestartSignal, EndsTheProgram) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
+    env.emplace_back("GLIMROW_RESTART_AFTER_START=1");
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    pid_t pid = -1;
+    char* argv[] = {const_cast<char*>(GLIMROW_PROGRAM), nullptr};
+    ASSERT_EQ(posix_spawn(&pid, GLIMROW_PROGRAM, nullptr, nullptr, argv, envp.data()), 0);
+    // The title music plays just before the restart is asked for.
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (!AudioRunning(pid) && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+    std::this_thread::sleep_for(std::chrono::milliseconds(GetParam()));
+    ASSERT_EQ(kill(pid, SIGTERM), 0);
+    const std::optional<int> status = WaitForEnd(pid, 20s);
+    if (!status) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    ASSERT_TRUE(status.has_value()) << "still running after the restart";
+    EXPECT_FALSE(WIFSIGNALED(*status)) << "killed by signal " << WTERMSIG(*status);
+    ASSERT_TRUE(WIFEXITED(*status));
+    EXPECT_EQ(WEXITSTATUS(*status), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(MillisecondsAfterTheTitle, RestartSignal, testing::Values(0, 5, 20, 50, 100, 150));
+
 INSTANTIATE_TEST_SUITE_P(Signals, ProgramEnds,
                          testing::Values(SignalCase{"Term", {SIGTERM}}, SignalCase{"Interrupt", {SIGINT}},
                                          SignalCase{"HangUp", {SIGHUP}},

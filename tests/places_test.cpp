@@ -63,12 +63,12 @@ private slots:
         MakeDirs(prefix.path(), {"bin", "share/glimrow/gif", "share/glimrow/sound"});
         QCOMPARE(FindDataDir(bin), installed);
 
-        // Only a picture folder beside the program is not the data.
+        // A build tree or a copied folder: the program's own folder wins, for each folder on its own.
         MakeDirs(bin, {"gif"});
-        QCOMPARE(FindDataDir(bin), installed);
-        // A build tree or a copied folder: the program's own folder wins.
-        MakeDirs(bin, {"sound"});
         QCOMPARE(FindDataDir(bin), bin);
+        QCOMPARE(FindDataFolder(bin, "sound"), installed);
+        MakeDirs(bin, {"sound"});
+        QCOMPARE(FindDataFolder(bin, "sound"), bin);
     }
 
     void dataFromTheSystemFoldersOrElseBesideTheProgram() {
@@ -79,6 +79,54 @@ private slots:
         MakeDirs(home.path(), {"system/glimrow/gif", "system/glimrow/sound"});
         QCOMPARE(FindDataDir(bin), home.filePath("system/glimrow"));
         QVERIFY(QDir(home.filePath("system")).removeRecursively());
+    }
+
+    // A folder missing everywhere loses only itself, and the player is told which one.
+    void eachDataFolderIsFoundOnItsOwnAndAMissingOneIsNamed_data() {
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("missing");
+        QTest::newRow("both") << QStringList{"gif", "sound"} << QStringList{};
+        QTest::newRow("no sound") << QStringList{"gif"} << QStringList{"sound"};
+        QTest::newRow("no pictures") << QStringList{"sound"} << QStringList{"gif"};
+        QTest::newRow("none") << QStringList{} << QStringList{"gif", "sound"};
+    }
+
+    void eachDataFolderIsFoundOnItsOwnAndAMissingOneIsNamed() {
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, missing);
+        QTemporaryDir prefix;
+        const QString bin = prefix.filePath("bin");
+        MakeDirs(prefix.path(), {"bin"});
+        for (const QString& d : present) MakeDirs(prefix.path(), {"share/glimrow/" + d});
+        const DataPlaces places = FindDataPlaces(bin);
+        const QString installed = prefix.filePath("share/glimrow");
+        QCOMPARE(places.pictures, present.contains("gif") ? installed : bin);
+        QCOMPARE(places.sounds, present.contains("sound") ? installed : bin);
+        QCOMPARE(places.missing, missing);
+        const QString text = MissingDataText(places, bin);
+        QCOMPARE(text.isEmpty(), missing.isEmpty());
+        for (const QString& d : {QString("gif"), QString("sound")})
+            QCOMPARE(text.contains(d + " フォルダ"), missing.contains(d));
+    }
+
+    // Without HOME the per-user folders come from the user's entry in the password database, never "/".
+    void aMissingHomeIsTheUsersOwn() {
+        const QByteArray kept = qgetenv("HOME");
+        for (const char* home : {static_cast<const char*>(nullptr), ""}) {
+            if (home == nullptr) {
+                qunsetenv("HOME");
+            } else {
+                qputenv("HOME", home);
+            }
+            QVERIFY(SettleHome());
+            const QString settled = qEnvironmentVariable("HOME");
+            QVERIFY(settled.startsWith('/'));
+            QVERIFY(settled != "/" || ::getuid() == 0);  // the superuser's home may be the root itself
+            QVERIFY(QDir(settled).exists());
+        }
+        qputenv("HOME", kept);
+        QVERIFY(SettleHome());
+        QCOMPARE(qgetenv("HOME"), kept);
     }
 
     void helpFileOnlyUnderItsExactName_data() {

@@ -307,6 +307,42 @@ TEST(SaveSlots, DamagedSlotsAreRefused) {
     }
 }
 
+// A name longer than the name box allows makes the slot damaged, as any value the game could not have
+// written; its line still shows, with the name cut to that length. The same for the autosave.
+TEST(SaveSlots, NamesLongerThanTheNameBoxAllowsMakeTheSlotDamaged) {
+    const std::string longest(kNameMaxLength, 'a');
+    std::string wide;  // U+20BB7, outside the BMP: two units in the name box
+    for (std::size_t i = 0; i < kNameMaxLength / 2; ++i) wide += "\xF0\xA0\xAE\xB7";
+    struct Case {
+        std::string name;
+        bool refused;
+        std::size_t shown;  // the name's length in the slot's line
+    };
+    const Case cases[] = {{longest, false, kNameMaxLength},
+                          {longest + "b", true, kNameMaxLength},
+                          {std::string(1'000'000, 'x'), true, kNameMaxLength},
+                          {wide, false, kNameMaxLength - 1},
+                          {wide + "\xF0\xA0\xAE\xB7", true, kNameMaxLength - 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(NameLength(c.name)));
+        MemoryStore store;
+        GameState game = SampleGame(4);
+        game.Player[3].Name = c.name;
+        ASSERT_TRUE(SaveData(store, 2, game));
+        ASSERT_TRUE(SaveAutosave(store, game));
+        EXPECT_EQ(!ReadSlot(store, 2).has_value(), c.refused);
+        EXPECT_EQ(!ReadAutosave(store).has_value(), c.refused);
+        const std::string line = SlotLine(store, 2);
+        const std::string prefix = std::to_string(game.NowMonth) + "ヶ月" + std::to_string(game.NowWeek) + "週目 " +
+                                   game.Player[1].Name + " " + game.Player[2].Name + " ";
+        ASSERT_EQ(line.rfind(prefix, 0), 0u);
+        const std::string third =
+            line.substr(prefix.size(), line.size() - prefix.size() - game.Player[4].Name.size() - 1);
+        EXPECT_EQ(NameLength(third), c.shown);
+        EXPECT_EQ(c.name.rfind(third, 0), 0u);
+    }
+}
+
 TEST(SaveSlots, AnUnwritableStoreKeepsWhatItHeld) {
     MemoryStore store;
     GameState first = SampleGame(3);
@@ -393,6 +429,26 @@ TEST(Autosave, RoundTripsBesideTheSlotsInTheirFormatAndNeverTouchesThem) {
     EXPECT_EQ(store.syncs, syncs);
 
     for (int slot = 0; slot < kSlotCount; ++slot) EXPECT_EQ(Section(store, SlotSection(slot)), slots[slot]);
+}
+
+// いいえ marks the autosave as it is; every autosave after it is a newer one, asked about again.
+TEST(Autosave, DeclinedUntilANewerAutosave) {
+    MemoryStore store;
+    EXPECT_FALSE(AutosaveDeclined(store));
+    ASSERT_TRUE(SaveAutosave(store, SampleGame(2)));
+    EXPECT_FALSE(AutosaveDeclined(store));
+    ASSERT_TRUE(DeclineAutosave(store));
+    EXPECT_TRUE(AutosaveDeclined(store));
+    // Even the very same game saved again is newer (the next turn of a game resumed by a restart).
+    ASSERT_TRUE(SaveAutosave(store, SampleGame(2)));
+    EXPECT_FALSE(AutosaveDeclined(store));
+    ASSERT_TRUE(DeclineAutosave(store));
+    EXPECT_TRUE(AutosaveDeclined(store));
+    // A mark that could not be written leaves the question to come again.
+    ASSERT_TRUE(SaveAutosave(store, SampleGame(3)));
+    store.writable = false;
+    EXPECT_FALSE(DeclineAutosave(store));
+    EXPECT_FALSE(AutosaveDeclined(store));
 }
 
 TEST(Autosave, OnlyAGameWithMonthsLeftIsUnfinished) {

@@ -58,7 +58,9 @@ int Run(int argc, char** argv, bool& restart) {
     glimrow::media::Sound sound(glimrow::media::MakeSdlBackend());
     glimrow::ui::ApplyStoredVolume(sound);
     glimrow::ui::QSettingsStore store;
-    glimrow::ui::Context ctx{state, sound, rnd, glimrow::ui::FindDataDir(QApplication::applicationDirPath()), &store};
+    const glimrow::ui::DataPlaces places = glimrow::ui::FindDataPlaces(QApplication::applicationDirPath());
+    glimrow::ui::Context ctx{state, sound, rnd, places.pictures, &store};
+    ctx.soundDir = places.sounds;
     ctx.speed = glimrow::ui::LoadSpeed();
     ctx.scale = scale;
     // The autosave of this turn's start is already on disk; the program simply ends and starts again.
@@ -79,8 +81,19 @@ int Run(int argc, char** argv, bool& restart) {
     auto* title = new glimrow::ui::form_Title(ctx);
     title->show();
     // Once the title stands, a game the last run left unfinished is offered to go on with.
-    if (!qEnvironmentVariableIsSet("GLIMROW_EXIT_AFTER_START"))
-        QTimer::singleShot(0, title, [title, resume] { title->OfferResume(!resume); });
+    // A missing data folder is named first: the game goes on without it.
+    if (!qEnvironmentVariableIsSet("GLIMROW_EXIT_AFTER_START")) {
+        const QString missing = glimrow::ui::MissingDataText(places, QApplication::applicationDirPath());
+        QTimer::singleShot(0, title, [title, resume, missing] {
+            if (!missing.isEmpty()) glimrow::ui::ShowInfo(title, missing);
+            title->OfferResume(!resume);
+        });
+    }
+    // For checking the restart from outside: this run asks for one as soon as the title stands, the next does not.
+    if (qEnvironmentVariableIsSet("GLIMROW_RESTART_AFTER_START")) {
+        qunsetenv("GLIMROW_RESTART_AFTER_START");
+        QTimer::singleShot(0, &app, [&ctx] { ctx.restart(); });
+    }
     // For checking an installation: start, show the title window, and leave.
     if (qEnvironmentVariableIsSet("GLIMROW_EXIT_AFTER_START")) QTimer::singleShot(0, &app, &QApplication::quit);
     const int rc = QApplication::exec();
@@ -90,7 +103,7 @@ int Run(int argc, char** argv, bool& restart) {
 }
 
 // Starts the program again in this process, with the command line and Qt's scale variables as this run
-// found them; returns only when that fails.
+// found them; returns only when that fails or a quit signal came first.
 void Restart(const std::vector<std::string>& args) {
     glimrow::ui::RestoreScaleEnvironment();
     qputenv(kResumeVariable, "1");
@@ -104,14 +117,21 @@ void Restart(const std::vector<std::string>& args) {
     const ssize_t n = readlink("/proc/self/exe", self.data(), self.size() - 1);
     self.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
     if (self.empty() || access(self.c_str(), X_OK) != 0) self = "/proc/self/exe";
+    // Told to end before the restart could begin: the program ends, as it would have without the restart.
+    // Checked last, with the signals held back, so that none falls between the check and the new run.
+    if (glimrow::app::HoldQuitSignalsForRestart()) return;
     execv(self.c_str(), argv.data());
-    std::fprintf(stderr, "glimrow: could not restart: %s\n", std::strerror(errno));
+    const int error = errno;
+    glimrow::app::ReleaseQuitSignals();
+    std::fprintf(stderr, "glimrow: could not restart: %s\n", std::strerror(error));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (const auto answered = glimrow::app::AnswerCommandLine(argc, argv)) return *answered;
+    // Without HOME the per-user files would be made at the root of the file system.
+    if (!glimrow::ui::SettleHome()) std::fprintf(stderr, "glimrow: HOME is not set and the user has no home\n");
     // Before any thread exists, so that no signal can end the program uncleanly from here on.
     glimrow::app::CatchQuitSignals();
     // Qt takes its own options out of argv; the restarted program is given them again.

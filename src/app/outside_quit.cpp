@@ -25,7 +25,18 @@ constexpr std::array<int, 3> kQuitSignals = {SIGTERM, SIGINT, SIGHUP};
 // The pipe's ends: [0] read by the window thread, [1] written by the handler.
 int signalPipe[2] = {-1, -1};
 
+// Any quit signal caught in this run, acted on or not.
+volatile sig_atomic_t caught = 0;
+
+sigset_t QuitSignalSet() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int signal : kQuitSignals) sigaddset(&set, signal);
+    return set;
+}
+
 extern "C" void WriteSignal(int signal) {
+    caught = 1;
     const int saved = errno;
     const char byte = static_cast<char>(signal);
     // A full pipe already holds a signal that will be read; losing this one changes nothing.
@@ -46,7 +57,21 @@ bool CatchQuitSignals() {
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (int signal : kQuitSignals) sigaction(signal, &action, nullptr);
+    // A run started by a restart begins with them held back; one that came during the restart is
+    // delivered here, into the new pipe.
+    ReleaseQuitSignals();
     return true;
+}
+
+bool HoldQuitSignalsForRestart() {
+    const sigset_t set = QuitSignalSet();
+    sigprocmask(SIG_BLOCK, &set, nullptr);
+    return caught != 0;
+}
+
+void ReleaseQuitSignals() {
+    const sigset_t set = QuitSignalSet();
+    sigprocmask(SIG_UNBLOCK, &set, nullptr);
 }
 
 QuitOnSignals::QuitOnSignals(std::function<void()> quit) : quit_(std::move(quit)) {

@@ -13,6 +13,14 @@ namespace glimrow::app {
 // written down, for a QuitOnSignals to act on. False, with the reason told on stderr, if that failed.
 bool CatchQuitSignals();
 
+// Before the program runs itself again (a restart for a new display scale): from here on the quit signals
+// are held back by the system instead of caught, so one that comes now stays pending through exec and the
+// new run's CatchQuitSignals, which lets them through again, takes it as if it had come then. Returns
+// whether one was caught before, in which case the program ends instead of starting again.
+bool HoldQuitSignalsForRestart();
+// Lets the quit signals through again (a restart that failed).
+void ReleaseQuitSignals();
+
 // Runs `quit` once, on the window thread, after the first signal that CatchQuitSignals caught, including
 // one that came before this existed. Needs the application object; one at a time.
 class QuitOnSignals final : public QObject {

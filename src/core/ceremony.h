@@ -86,7 +86,8 @@ struct PlaySound {
 struct Pause {
     bool operator==(const Pause&) const = default;
 };
-// Player cno's record appended to the hall of fame.
+// The line that says player cno is recorded has been shown (the window writes every winner as the
+// ceremony starts, so that ending the program halfway loses nothing).
 struct RecordWinner {
     int16_t cno = 0;
     bool operator==(const RecordWinner&) const = default;

@@ -3,6 +3,16 @@
 
 namespace glimrow {
 
+std::size_t NameLength(std::string_view utf8) {
+    std::size_t units = 0;
+    for (const char ch : utf8) {
+        const auto b = static_cast<unsigned char>(ch);
+        if ((b & 0xC0) != 0x80) ++units;  // a character starts here
+        if (b >= 0xF0) ++units;           // beyond the BMP: a surrogate pair
+    }
+    return units;
+}
+
 void PlayerRecord::ResetForNewGame() {
     Str = Int = Cool = Clear = Like = 10;
     Money = 10000;

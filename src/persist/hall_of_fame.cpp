@@ -183,6 +183,8 @@ std::optional<FameRecord> ParseRecord(std::string_view utf8) {
     FameRecord r;
     std::string_view name = Trim(f[0]);
     if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
+    // Longer than the name box allows: no one typed it, and no window should have to lay it out.
+    if (NameLength(name) > kNameMaxLength) return std::nullopt;
     r.Name = std::string(name);
     if (!ParseNumber(f[1], r.Str) || !ParseNumber(f[2], r.Int) || !ParseNumber(f[3], r.Cool) ||
         !ParseNumber(f[4], r.Clear) || !ParseNumber(f[5], r.Like) || !ParseNumber(f[6], r.Money) ||
@@ -216,7 +218,8 @@ bool HallOfFame::Append(const FameRecord& r) const {
         std::ifstream in(path_, std::ios::binary | std::ios::ate);
         if (in && in.tellg() > 0) {
             in.seekg(-1, std::ios::end);
-            needsBreak = in.get() != '\n';
+            const int last = in.get();
+            needsBreak = last != '\n' && last != '\r';
         }
     }
     {
@@ -249,14 +252,19 @@ std::vector<std::optional<FameRecord>> HallOfFame::Read() const {
 
 std::vector<std::optional<FameRecord>> ParseFame(std::string_view bytes) {
     std::vector<std::optional<FameRecord>> records;
-    // CP932 trail bytes are never 0x0A or 0x0D, so the raw bytes split into lines safely.
+    // CP932 trail bytes are never 0x0A or 0x0D, so the raw bytes split into lines safely. A line ends in
+    // CR LF, LF, or CR alone (as an old Macintosh editor leaves it).
+    // Two bytes per character at most, eight short fields: anything longer holds a name no one could type,
+    // and is not even converted.
+    constexpr size_t kLongestLine = 2 * kNameMaxLength + 128;
     std::string_view rest = bytes;
     while (!rest.empty()) {
-        const size_t end = rest.find('\n');
-        std::string_view line = rest.substr(0, end);
-        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        records.push_back(ParseRecord(FromCp932(line)));
+        const size_t end = rest.find_first_of("\r\n");
+        const std::string_view line = rest.substr(0, end);
+        size_t next = end == std::string_view::npos ? rest.size() : end + 1;
+        if (end != std::string_view::npos && rest[end] == '\r' && next < rest.size() && rest[next] == '\n') ++next;
+        rest.remove_prefix(next);
+        records.push_back(line.size() > kLongestLine ? std::nullopt : ParseRecord(FromCp932(line)));
     }
     return records;
 }

@@ -45,11 +45,11 @@ bool NameFitsHallOfFame(std::string_view utf8);
 // from before the settings window kept such characters out) has its double quotes written as the
 // full-width ＂, its control characters as spaces and what CP932 lacks as ？.
 std::string FormatRecord(const FameRecord& r);
-// One line in UTF-8 (without its line end); nullopt when it is not a record: not eight fields,
-// a number that is not a plain decimal or does not fit its width.
+// One line in UTF-8 (without its line end); nullopt when it is not a record: not eight fields, a name
+// longer than kNameMaxLength, a number that is not a plain decimal or does not fit its width.
 std::optional<FameRecord> ParseRecord(std::string_view utf8);
 
-// The records of a whole file's bytes, as Read gives them: lines end in LF or CR LF, each line is
+// The records of a whole file's bytes, as Read gives them: lines end in CR LF, LF or CR, each line is
 // CP932 and becomes a record or, when it is none, nullopt.
 std::vector<std::optional<FameRecord>> ParseFame(std::string_view bytes);
 

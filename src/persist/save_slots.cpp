@@ -56,6 +56,22 @@ std::optional<T> ParseNumber(const std::string& text) {
     return static_cast<T>(v);
 }
 
+// A name as the slot's line shows it: one too long to have been typed is cut to the length the name box
+// allows (the slot itself is damaged and will not load), at a character's start.
+std::string HeldName(const std::string& name) {
+    if (NameLength(name) <= kNameMaxLength) return name;
+    std::size_t units = 0;
+    std::size_t i = 0;
+    for (; i < name.size(); ++i) {
+        const auto b = static_cast<unsigned char>(name[i]);
+        if ((b & 0xC0) == 0x80) continue;
+        const std::size_t width = b >= 0xF0 ? 2 : 1;
+        if (units + width > kNameMaxLength) break;
+        units += width;
+    }
+    return name.substr(0, i);
+}
+
 bool Between(int v, int low, int high) {
     return v >= low && v <= high;
 }
@@ -115,7 +131,8 @@ std::optional<SavedGame> ReadGame(const SettingsStore& store, const std::string&
     };
     auto name = [&](const std::string& key, std::string& value) {
         const auto text = store.Get(section, key);
-        if (text) {
+        // A name longer than the name box allows was not typed: the slot is damaged.
+        if (text && NameLength(*text) <= kNameMaxLength) {
             value = *text;
         } else {
             whole = false;
@@ -160,7 +177,7 @@ std::string SlotLine(const SettingsStore& store, int slot) {
     const std::string section = SlotSection(slot);
     auto text = [&](const std::string& key) { return store.Get(section, key).value_or(""); };
     std::string line = text("pt_NowMonth") + "ヶ月" + text("pt_NowWeek") + "週目";
-    for (int k = 1; k <= kMaxPlayers; ++k) line += " " + text("pt_CName" + std::to_string(k));
+    for (int k = 1; k <= kMaxPlayers; ++k) line += " " + HeldName(text("pt_CName" + std::to_string(k)));
     return line;
 }
 
@@ -170,6 +187,11 @@ std::optional<SavedGame> ReadSlot(const SettingsStore& store, int slot) {
 }
 
 bool SaveAutosave(SettingsStore& store, const GameState& m) {
+    // A counter rather than the clock: a newer autosave is always a higher number, whatever the clock did.
+    const auto saved = store.Get(kResumeSection, "saved");
+    const std::optional<int64_t> last = saved ? ParseNumber<int64_t>(*saved) : std::nullopt;
+    const int64_t next = last && *last >= 0 && *last < std::numeric_limits<int64_t>::max() ? *last + 1 : 1;
+    store.Set(kResumeSection, "saved", std::to_string(next));
     return SaveGame(store, kAutosaveSection, m);
 }
 
@@ -185,6 +207,16 @@ bool ClearAutosave(SettingsStore& store) {
     if (!AutosaveHoldsGame(store)) return true;
     store.Set(kAutosaveSection, "dkey", "0");
     return store.Sync();
+}
+
+bool DeclineAutosave(SettingsStore& store) {
+    store.Set(kResumeSection, "declined", store.Get(kResumeSection, "saved").value_or(""));
+    return store.Sync();
+}
+
+bool AutosaveDeclined(const SettingsStore& store) {
+    const auto declined = store.Get(kResumeSection, "declined");
+    return declined && *declined == store.Get(kResumeSection, "saved").value_or("");
 }
 
 bool Unfinished(const SavedGame& game) {

@@ -42,13 +42,14 @@ bool SaveData(SettingsStore& store, int slot, const GameState& m);
 // Whether the slot's "dkey" is 1.
 bool SlotHoldsGame(const SettingsStore& store, int slot);
 // The slot's line in the load/save window: "NoData", or month "ヶ月" week "週目" and the four names, each
-// after one space, as the slot stores them.
+// after one space, as the slot stores them (a name longer than kNameMaxLength cut to it: such a slot is
+// damaged and does not load, but its line still shows).
 std::string SlotLine(const SettingsStore& store, int slot);
 
 // The game in the slot, or nothing when the slot holds no game or a damaged one: a key missing, a number
-// that is not one or does not fit its width, or a value the game could not go on from (players, months,
-// week, current player, and for the players of the game their faces, possessions and board positions).
-// The records of absent players are taken as stored.
+// that is not one or does not fit its width, a name longer than kNameMaxLength, or a value the game could not go on
+// from (players, months, week, current player, and for the players of the game their faces, possessions and board
+// positions). The records of absent players are taken as stored.
 std::optional<SavedGame> ReadSlot(const SettingsStore& store, int slot);
 
 // The autosave: the game as it stood at the start of the turn in progress, kept in a section of its own in
@@ -64,6 +65,15 @@ std::optional<SavedGame> ReadAutosave(const SettingsStore& store);
 bool ClearAutosave(SettingsStore& store);
 // Whether a saved game still has turns to play: its month has not passed the play period.
 bool Unfinished(const SavedGame& game);
+
+// Which autosave the player last declined to resume: a section of its own ("saved", a number that every
+// autosave raises by one, and "declined", the number of the autosave turned down), so that いいえ is
+// not asked again at every start, and the question comes back only for a newer autosave.
+inline constexpr const char* kResumeSection = "resume";
+// Marks the autosave as it is now declined, and syncs the store. Returns whether the store was written.
+bool DeclineAutosave(SettingsStore& store);
+// Whether the autosave as it is now was declined.
+bool AutosaveDeclined(const SettingsStore& store);
 
 // Which seats the computer plays, for every slot and the autosave: a section of its own, one key per
 // slot section ("data0" ... "autosave"), its value one digit per player 1..4 ("0100"). A game without its

@@ -34,6 +34,8 @@ struct Context {
     int scale = kAutoScale;
     // Ends the program and starts it again, going on with the autosaved game; none: no restart is offered.
     std::function<void()> restart{};
+    // The folder that holds sound/, when it was found elsewhere than programDir; empty: programDir.
+    QString soundDir{};
 };
 
 // The font the windows are designed in; it maps to IPAPGothic.

@@ -4,7 +4,9 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLinearGradient>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -14,8 +16,10 @@
 
 #include "core/scene.h"
 #include "persist/hall_of_fame.h"
+#include "persist/save_slots.h"
 #include "ui/form_title.h"
 #include "ui/places.h"
+#include "ui/qsettings_store.h"
 
 namespace glimrow::ui {
 
@@ -141,7 +145,29 @@ void form_Ending::Ending() {
     started_ = true;
     scene_ = ceremony::Ending(ctx_.m);
     next_ = 0;
+    KeepResult();
     Run();
+}
+
+void form_Ending::KeepResult() {
+    // The autosave goes first: a game whose winners are written must never be offered to play its last
+    // turn again.
+    persist::SettingsStore& store = StoreOf(ctx_, ownStore_);
+    const bool cleared = persist::ClearAutosave(store);
+    const persist::HallOfFame fame(QFile::encodeName(HallOfFameDir(ctx_)).toStdString());
+    for (const ceremony::Step& step : scene_) {
+        const auto* r = std::get_if<ceremony::step::RecordWinner>(&step);
+        if (r != nullptr && !fame.Append(persist::FameRecord::Of(ctx_.m.Player.at(r->cno)))) {
+            unrecorded_.insert(r->cno);
+        }
+    }
+    if (cleared) return;
+    QString text =
+        "ゲームの終わりを自動保存に書き込めませんでした。\n次回の起動時に、このゲームの続きは選ばないでください。";
+    if (const std::string where = store.Where(); !where.empty()) text += "\n" + QString::fromStdString(where);
+    inStep_ = true;
+    ShowInfo(this, text);
+    inStep_ = false;
 }
 
 void form_Ending::Run() {
@@ -173,7 +199,7 @@ void form_Ending::PlayStep(const ceremony::Step& s) {
                    [&](const ceremony::step::SetMessage& x) { SetMessage(QString::fromStdString(x.text)); },
                    [&](const ceremony::step::PlaySound& x) { ctx_.sound.PlayWave(x.name); },
                    [&](const ceremony::step::Pause&) {},
-                   [&](const ceremony::step::RecordWinner& x) { Record(x.cno); },
+                   [&](const ceremony::step::RecordWinner& x) { ReportUnrecorded(x.cno); },
                    [&](const ceremony::step::StopMusic&) { SetBgm(ctx_, timer_BGM, "", false, 1); },
                    [&](const ceremony::step::Finish&) { Finish(); },
                },
@@ -204,15 +230,21 @@ void form_Ending::SetMessage(const QString& text) {
         lines.removeFirst();
         lbl_Msg->setText(lines.join('\n'));
     }
+    // A label repaints only inside its margins when its text changes, but the tops of some glyphs on the
+    // first line reach up into the margin: the whole panel is repainted, or they stay under the next text.
+    lbl_Msg->update();
 }
 
-void form_Ending::Record(int16_t cno) {
+void form_Ending::ReportUnrecorded(int16_t cno) {
+    if (unrecorded_.erase(cno) == 0) return;
     const PlayerRecord& p = ctx_.m.Player.at(cno);
     const persist::HallOfFame fame(QFile::encodeName(HallOfFameDir(ctx_)).toStdString());
-    if (fame.Append(persist::FameRecord::Of(p))) return;
     // The ceremony goes on; the player learns that this winner is not in the list.
+    const bool wasInStep = inStep_;
+    inStep_ = true;
     ShowInfo(this, QString::fromStdString(p.Name) + "さんを歴代Glimrowsに記録できませんでした。\n" +
                        QString::fromStdString(fame.Path().string()) + " に書き込めません。");
+    inStep_ = wasInStep;
 }
 
 void form_Ending::Finish() {
@@ -222,29 +254,46 @@ void form_Ending::Finish() {
 }
 
 void form_Ending::OpenTitle() {
+    timer_Wait.stop();
+    // Whoever was not written is told now, in the order the ceremony would have announced them.
+    while (!unrecorded_.empty()) ReportUnrecorded(*unrecorded_.begin());
     finished_ = true;
     timer_Wait.stop();
-    timer_BGM.stop();
+    SetBgm(ctx_, timer_BGM, "", false, 1);
     // The title window opens before this one closes, so the program never stands without a window.
     (new form_Title(ctx_))->show();
+}
+
+void form_Ending::Skip() {
+    // Not before the ceremony has begun, not twice, and not while a message box of a step is open.
+    if (!started_ || finished_ || inStep_) return;
+    Finish();
+}
+
+void form_Ending::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        Skip();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void form_Ending::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) {
+        Skip();
+        return;
+    }
+    QWidget::mousePressEvent(e);
 }
 
 void form_Ending::closeEvent(QCloseEvent* e) {
     if (!finished_ && started_) {
         if (inStep_) {
-            // A step is running (its message box is open): the window stays until it is done.
+            // A message box is open over the window: the window stays until it is answered.
             e->ignore();
             return;
         }
-        timer_Wait.stop();
-        // The rest of the ceremony without its show: no winner goes unrecorded.
-        inStep_ = true;
-        while (next_ < scene_.size()) {
-            const ceremony::Step step = scene_[next_++];
-            if (const auto* r = std::get_if<ceremony::step::RecordWinner>(&step)) Record(r->cno);
-        }
-        inStep_ = false;
-        SetBgm(ctx_, timer_BGM, "", false, 1);
+        // The result is already kept; the rest of the ceremony simply is not shown.
         OpenTitle();
     }
     QWidget::closeEvent(e);

@@ -1,5 +1,8 @@
 // The ending window: the "Glimrow No.1コンテスト" on four stages, played from the ceremony's steps with
-// a pause between them; it records the overall winners and returns to the title window by itself.
+// a pause between them; it returns to the title window by itself, or at once on Esc or a click.
+// The game's result is kept as the ceremony starts: the autosave is cleared and the overall winners are
+// written to the hall of fame before anything is shown, so however the program ends from then on the
+// game is recorded once and never offered again.
 #pragma once
 
 #include <QLabel>
@@ -8,8 +11,11 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <set>
 
 #include "core/ceremony.h"
+#include "persist/settings_store.h"
 #include "ui/context.h"
 
 namespace glimrow::ui {
@@ -22,6 +28,8 @@ public:
     // Runs the ceremony for the game as it ended; returns at once, the pauses run on timer_Wait.
     // A second call does nothing.
     void Ending();
+    // The rest of the ceremony at once, as Esc or a click does: the title window opens and this one closes.
+    void Skip();
     // The picture of player k with face 0 "a", 1 "b", 2 "c" at stage position p, shown.
     void SetChara(int p, int16_t k, int face);
 
@@ -44,17 +52,25 @@ protected:
     // Closing the window before the ceremony is over skips the rest of it: the winners are still
     // recorded, the music stops and the title window opens.
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     void Run();
     void PlayStep(const ceremony::Step& s);
     void SetMessage(const QString& text);
-    void Record(int16_t cno);
+    // Clears the autosave and writes every overall winner; says what could not be done.
+    void KeepResult();
+    // Tells the player that winner cno could not be written, once.
+    void ReportUnrecorded(int16_t cno);
     void Finish();
-    // The ceremony is over: timers off, the title window open.
+    // The ceremony is over: timers off, the music stopped, the title window open; the failures not yet
+    // told are told first.
     void OpenTitle();
 
     Context& ctx_;
+    std::unique_ptr<persist::SettingsStore> ownStore_;  // the user's store when the context has none
+    std::set<int16_t> unrecorded_;                      // winners the hall of fame could not take, not yet told
     ceremony::Scene scene_;
     size_t next_ = 0;
     bool started_ = false;

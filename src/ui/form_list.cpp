@@ -48,6 +48,9 @@ form_List::form_List(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
     lbl_Like = values.Like;
     lbl_Love = values.Love;
     lbl_Money = values.Money;
+    // A hand-written file may hold any value that fits, "-32768" too: here the boxes reach left into the
+    // space the captions leave, wide enough for six characters.
+    for (QLabel* v : {lbl_Str, lbl_Int, lbl_Cool, lbl_Clear, lbl_Like, lbl_Love}) Place(v, 70, v->y(), 51, v->height());
 
     Command2 = Button(this, "リスト消去", 88, 176);
     Command1 = Button(this, "閉じる", 192, 176);

@@ -252,8 +252,8 @@ void form_Main::NextChara() {
         Setform(ctx_.m.Chara);
         return;
     }
-    // The game is over: its autosave goes, the game music stops, this window closes and the ceremony begins.
-    persist::ClearAutosave(StoreOf(ctx_, ownStore_));
+    // The game is over: the game music stops, this window closes and the ceremony begins (it clears the
+    // autosave as it records the winners).
     SetBgm(ctx_, timer_BGM, "", false, 1);
     auto* ending = new form_Ending(ctx_);
     // The ending window is shown before this one closes, so the program never stands without a window.

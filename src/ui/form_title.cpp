@@ -3,7 +3,11 @@
 #include "ui/form_title.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPixmap>
+#include <algorithm>
+#include <array>
+#include <iterator>
 
 #include "persist/save_slots.h"
 #include "squares/girls.h"
@@ -48,7 +52,10 @@ form_Title::form_Title(Context& ctx, QWidget* parent) : RaisedFrameWindow(parent
     Command3 = new QPushButton("おわり", client_);
     Place(Command3, 320, 96, 89, 33);
     // Return presses the focused button as well as Space does.
-    for (QPushButton* b : {Command1, Command2, Command4, Command3}) b->setAutoDefault(true);
+    for (QPushButton* b : {Command1, Command2, Command4, Command3}) {
+        b->setAutoDefault(true);
+        b->installEventFilter(this);
+    }
     connect(Command1, &QPushButton::clicked, this, &form_Title::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &form_Title::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &form_Title::Command3_Click);
@@ -65,7 +72,8 @@ form_Title::form_Title(Context& ctx, QWidget* parent) : RaisedFrameWindow(parent
 void form_Title::Form_Load() {
     const QString dir = ctx_.programDir;
     ctx_.m.GifPath = (dir + "/gif/").toStdString();
-    ctx_.m.SoundPath = (dir + "/sound/").toStdString();
+    // The sounds may have been found in another data folder than the pictures.
+    ctx_.m.SoundPath = ((ctx_.soundDir.isEmpty() ? dir : ctx_.soundDir) + "/sound/").toStdString();
     ctx_.sound.SetFolder(ctx_.m.SoundPath);
 
     // Whatever still plays (the title music when coming back from the settings window) stops first:
@@ -78,6 +86,23 @@ void form_Title::Form_Load() {
     FillGirlCatalogue();
 
     SetTopmost(this, true);
+}
+
+bool form_Title::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return RaisedFrameWindow::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    int step = 0;
+    if (key == Qt::Key_Left || key == Qt::Key_Up) step = -1;
+    if (key == Qt::Key_Right || key == Qt::Key_Down) step = 1;
+    if (step == 0) return RaisedFrameWindow::eventFilter(watched, event);
+    // Left to right as they stand; a stray arrow at 最初から must never reach おわり.
+    const std::array<QPushButton*, 4> row{Command1, Command2, Command4, Command3};
+    const auto at = std::find(row.begin(), row.end(), watched);
+    if (at == row.end()) return RaisedFrameWindow::eventFilter(watched, event);
+    const auto index = std::distance(row.begin(), at) + step;
+    if (index >= 0 && index < static_cast<int>(row.size()))
+        row[static_cast<std::size_t>(index)]->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 // 最初から
@@ -112,14 +137,20 @@ void form_Title::Command3_Click() {
 void form_Title::OfferResume(bool ask) {
     if (resumeOffered_ || !isVisible()) return;
     resumeOffered_ = true;
-    const persist::SettingsStore& store = StoreOf(ctx_, ownStore_);
-    if (!persist::AutosaveHoldsGame(store)) return;
+    persist::SettingsStore& store = StoreOf(ctx_, ownStore_);
+    // Turned down at an earlier start: asked again only once a newer autosave is written.
+    if (!persist::AutosaveHoldsGame(store) || (ask && persist::AutosaveDeclined(store))) return;
     const std::optional<persist::SavedGame> game = persist::ReadAutosave(store);
     if (!game) {
         ShowInfo(this, "前回の続きのデータは壊れているため、再開できません。");
         return;
     }
-    if (!persist::Unfinished(*game) || (ask && !AskYesNo(this, "前回の続きから再開しますか？"))) return;
+    if (!persist::Unfinished(*game)) return;
+    if (ask && !AskYesNo(this, "前回の続きから再開しますか？")) {
+        // Not written: the question simply comes again at the next start.
+        persist::DeclineAutosave(store);
+        return;
+    }
     // A button pressed while the question was open may have left this window already.
     if (!isVisible()) return;
     // As loading a slot: the main window opens before the title closes, so the program always has a window.

@@ -33,9 +33,14 @@ public:
 
     // Start-up: when the autosave holds an unfinished game, asks "前回の続きから再開しますか？" and on Yes
     // goes on with it at the start of the turn it was saved at. A damaged autosave is refused with a
-    // message and never loaded. Declining keeps the autosave until a new game writes its own.
+    // message and never loaded. Declining keeps the autosave but marks it declined: it is asked about
+    // again only once a newer autosave is written.
     // ask false: after a restart the player asked for, the game goes on without the question.
     void OfferResume(bool ask = true);
+
+protected:
+    // Arrow keys on the buttons move the focus along the row and stop at its ends.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();

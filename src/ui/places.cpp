@@ -1,6 +1,7 @@
 // Finding the data folder, the help file and the hall of fame's place.
 #include "ui/places.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringList>
 
 #ifndef GLIMROW_DATA_FROM_BIN
 #define GLIMROW_DATA_FROM_BIN "../share/glimrow"
@@ -16,10 +18,6 @@
 namespace glimrow::ui {
 
 namespace {
-
-bool HasData(const QString& dir) {
-    return QFileInfo(dir + "/gif").isDir() && QFileInfo(dir + "/sound").isDir();
-}
 
 // One of the data folders shared by every user (XDG_DATA_DIRS, /usr/share and the like), or inside one.
 bool InSystemDataFolder(const QString& dir) {
@@ -36,15 +34,44 @@ bool InSystemDataFolder(const QString& dir) {
 
 }  // namespace
 
-QString FindDataDir(const QString& exeDir) {
-    if (HasData(exeDir)) return exeDir;
-    const QString installed = QDir::cleanPath(exeDir + "/" + GLIMROW_DATA_FROM_BIN);
-    if (HasData(installed)) return installed;
+QString FindDataFolder(const QString& exeDir, const QString& what) {
+    QStringList candidates{exeDir, QDir::cleanPath(exeDir + "/" + GLIMROW_DATA_FROM_BIN)};
     for (const QString& shared : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
-        const QString candidate = QDir::cleanPath(shared + "/glimrow");
-        if (HasData(candidate)) return candidate;
+        candidates.append(QDir::cleanPath(shared + "/glimrow"));
     }
-    return exeDir;
+    for (const QString& candidate : candidates) {
+        if (QFileInfo(candidate + "/" + what).isDir()) return candidate;
+    }
+    return {};
+}
+
+QString FindDataDir(const QString& exeDir) {
+    const QString found = FindDataFolder(exeDir, "gif");
+    return found.isEmpty() ? exeDir : found;
+}
+
+DataPlaces FindDataPlaces(const QString& exeDir) {
+    DataPlaces places;
+    places.pictures = FindDataFolder(exeDir, "gif");
+    places.sounds = FindDataFolder(exeDir, "sound");
+    if (places.pictures.isEmpty()) {
+        places.missing.append("gif");
+        places.pictures = exeDir;
+    }
+    if (places.sounds.isEmpty()) {
+        places.missing.append("sound");
+        places.sounds = exeDir;
+    }
+    return places;
+}
+
+QString MissingDataText(const DataPlaces& places, const QString& exeDir) {
+    if (places.missing.isEmpty()) return {};
+    QString text = "ゲームのデータが見つかりません。";
+    for (const QString& what : places.missing) {
+        text += "\n" + what + (what == "gif" ? " フォルダ（絵とヘルプ）" : " フォルダ（効果音と音楽）");
+    }
+    return text + "\n" + QDir::toNativeSeparators(exeDir) + " などを探しました。足りないデータなしで続けます。";
 }
 
 QString FindHelpFile(const QString& dir) {
@@ -77,6 +104,13 @@ QString HallOfFameDir(const Context& ctx) {
 
 QString HallOfFamePath(const Context& ctx) {
     return QDir(HallOfFameDir(ctx)).filePath(kHallOfFameFileName);
+}
+
+bool SettleHome() {
+    if (!qEnvironmentVariableIsEmpty("HOME")) return true;
+    const struct passwd* user = ::getpwuid(::getuid());
+    if (user == nullptr || user->pw_dir == nullptr || user->pw_dir[0] != '/') return false;
+    return ::setenv("HOME", user->pw_dir, 1) == 0;
 }
 
 }  // namespace glimrow::ui

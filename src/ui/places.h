@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "ui/context.h"
 
@@ -13,10 +14,25 @@ inline constexpr const char* kHelpFileName = "mirvo.hlp";
 // The hall of fame's file name, in whichever folder it lives.
 inline constexpr const char* kHallOfFameFileName = "mirvo.txt";
 
-// The folder that holds gif/ and sound/: beside the program first (a build tree, a copied folder), then
-// the installed data folder (share/glimrow next to the program's bin/), then the system's data folders.
-// When none has them, the program's own folder, so that whatever is missing is reported there.
+// Each data folder is looked for on its own, in the same places one after the other: beside the program
+// first (a build tree, a copied folder), then the installed data folder (share/glimrow next to the
+// program's bin/), then the system's data folders. The folder that holds `what` ("gif", "sound"), or
+// empty when none does.
+QString FindDataFolder(const QString& exeDir, const QString& what);
+
+// The folder that holds gif/ (the pictures, and the help beside them); the program's own folder when none
+// has them, so that whatever is missing is looked for there.
 QString FindDataDir(const QString& exeDir);
+
+// Where the pictures and the sounds were found, and which of them were not.
+struct DataPlaces {
+    QString pictures;     // holds gif/ and the help; the program's folder when not found
+    QString sounds;       // holds sound/; the program's folder when not found
+    QStringList missing;  // "gif", "sound": the folders found nowhere
+};
+DataPlaces FindDataPlaces(const QString& exeDir);
+// The message that names the missing folders and where they were first looked for; empty when none is.
+QString MissingDataText(const DataPlaces& places, const QString& exeDir);
 
 // The help file in `dir` when it is stored under exactly the name "mirvo.hlp" (letter case counts, on
 // every file system); empty otherwise.
@@ -31,5 +47,10 @@ bool FolderWritable(const QString& dir);
 QString HallOfFameDir(const Context& ctx);
 // The hall-of-fame file itself: "mirvo.txt" in HallOfFameDir.
 QString HallOfFamePath(const Context& ctx);
+
+// With HOME unset or empty, sets it to the user's home from the password database, so that the per-user
+// folders are never made at the root ("/.local/share", "/.config"). False when there is no such home
+// either (then HOME stays as it was). Call before the application object exists.
+bool SettleHome();
 
 }  // namespace glimrow::ui
