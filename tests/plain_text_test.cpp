@@ -167,6 +167,7 @@ private slots:
         QVERIFY(ending != nullptr);
         for (int i = 0; i < 60 && !ending.isNull() && !ending->Finished() && reader.shown.isEmpty(); ++i) {
             CheckEveryLabel(name);
+            if (QTest::currentTestFailed()) return;
             if (ending->timer_Wait.isActive()) ending->timer_Wait.setInterval(0);
             QTest::qWait(5);
         }
