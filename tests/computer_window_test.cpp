@@ -135,6 +135,9 @@ private slots:
         while (m.Chara == 1) {
             for (QPushButton* b : ChoiceButtons())
                 sawPressedChoice = sawPressedChoice || (b->isVisible() && b->isDown());
+            // Nothing asks the person to click the die or to walk while the computer plays.
+            const QString shown = Caption(w->lbl_Msg);
+            QVERIFY2(!shown.contains("サイコロをクリック") && !shown.contains("矢印キー"), qPrintable(shown));
             const Moment before = Now();
             const int shownDie = w->pic_Sai[0]->isVisible();
             if (PressEverything()) ++presses;
@@ -158,6 +161,25 @@ private slots:
         QVERIFY(w->timer_Sai.isActive());
         QCOMPARE(m.Chara, int16_t(2));
         for (QPushButton* b : ChoiceButtons()) QVERIFY(!b->isDown());
+    }
+
+    // The message panel says whose turn it is and who plays it; the values frame marks the computer's
+    // seat beside its name, which stays whole, and a person's turn keeps its prompt as it always was.
+    void computersTurnSaysSoAndItsSeatIsMarked() {
+        StartGame({true, false});
+        QCOMPARE(Caption(w->lbl_Msg), QString("ハルトさんのターンです\r\nコンピュータの番です・・・"));
+        QCOMPARE(w->frame_Chara->title(), QString("ハルト"));
+        QVERIFY(w->lbl_Computer->isVisible());
+        QCOMPARE(w->lbl_Computer->text(), QString("（コンピュータ）"));
+        QVERIFY(!w->lbl_Computer->geometry().intersects(w->frame_Chara->geometry()));
+        QVERIFY(WaitFor([&] { return !w->timer_Sai.isActive(); }));
+        QVERIFY(Caption(w->lbl_Msg).endsWith("マスです\r\nコンピュータの番です・・・"));
+
+        QVERIFY(WaitFor([&] { return m.Chara == 2; }, 30000));
+        QCOMPARE(Caption(w->lbl_Msg),
+                 QString("はなこさんのターンです\r\nサイコロをクリックまたはリターンキーを押してください"));
+        QCOMPARE(w->frame_Chara->title(), QString("はなこ"));
+        QVERIFY(!w->lbl_Computer->isVisible());
     }
 
     void saveAndLoadInTheMiddleOfAComputersTurn() {

@@ -7,9 +7,11 @@
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegion>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QtMath>
 #include <algorithm>
 #include <array>
 #include <deque>
@@ -129,6 +131,47 @@ private slots:
         QVERIFY(kids.indexOf(w->pic_Item[4]) > kids.indexOf(w->pic_Chara[0]));
         QVERIFY(kids.indexOf(w->pic_Koma[0]) > kids.indexOf(w->pic_Map));
         QCOMPARE(QFontInfo(w->lbl_Msg->font()).family(), QString("IPAPGothic"));
+    }
+
+    // Where the map does not reach (up to a third of the view near a corner) the ground shows, never the
+    // black of the window: every pixel of the board view outside the map and the pictures above it.
+    void groundShowsBeyondTheMapsEdges() {
+        StartGame();
+        struct Corner {
+            int row, column;
+        };
+        for (const Corner c : {Corner{0, 2}, Corner{5, 0}, Corner{8, 1}, Corner{4, 12}, Corner{7, 12}}) {
+            QVERIFY(FindSquare(MapxOf(c.column), MapyOf(c.row)).has_value());
+            m.Player[1].Mapx = MapxOf(c.column);
+            m.Player[1].Mapy = MapyOf(c.row);
+            w->AbandonTurn();
+            w->Setform(1);
+            const QRect view(0, 0, 480, 352);
+            QRegion open = QRegion(view) - w->pic_Map->geometry();
+            QVERIFY2(!open.isEmpty(), "a corner square leaves part of the view uncovered");
+            for (QObject* o : w->children()) {
+                auto* child = qobject_cast<QWidget*>(o);
+                if (child != nullptr && child->isVisible() && child->objectName() != "pic_Ground" &&
+                    child != w->pic_Map) {
+                    open -= child->geometry();
+                }
+            }
+            const QImage shot = w->grab(view).toImage();
+            const qreal ratio = shot.devicePixelRatio();
+            int dark = 0;
+            for (const QRect& r : open) {
+                for (int y = r.top(); y <= r.bottom(); ++y) {
+                    for (int x = r.left(); x <= r.right(); ++x) {
+                        const QColor p = shot.pixelColor(qFloor(x * ratio), qFloor(y * ratio));
+                        if (p.red() + p.green() + p.blue() < 96) ++dark;
+                    }
+                }
+            }
+            QVERIFY2(
+                dark == 0,
+                qPrintable(
+                    QString("%1 dark pixels beyond the map at row %2, column %3").arg(dark).arg(c.row).arg(c.column)));
+        }
     }
 
     void turnStartShowsThePlayer() {

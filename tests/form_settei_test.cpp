@@ -380,6 +380,45 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w->Text2);
     }
 
+    // The help says the number of players is chosen with the arrow keys: the option an arrow reaches is
+    // the one 決定 takes (by Tab and Return, or Return on the option), and 決定 with none chosen means four.
+    void arrowsChooseTheNumberOfPlayers_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<bool>("returnOnOption");
+        QTest::addColumn<int>("players");
+        QTest::newRow("right to ３人") << QList<int>{Qt::Key_Right} << false << 3;
+        QTest::newRow("down to ３人, Return there") << QList<int>{Qt::Key_Down} << true << 3;
+        QTest::newRow("right twice to ４人") << QList<int>{Qt::Key_Right, Qt::Key_Right} << false << 4;
+        QTest::newRow("past the end and back")
+            << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left} << false << 3;
+        QTest::newRow("right, then left to ２人") << QList<int>{Qt::Key_Right, Qt::Key_Up} << true << 2;
+        QTest::newRow("no arrow") << QList<int>{} << false << 4;
+    }
+
+    void arrowsChooseTheNumberOfPlayers() {
+        QFETCH(QList<int>, keys);
+        QFETCH(bool, returnOnOption);
+        QFETCH(int, players);
+        Open();
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCOMPARE(QApplication::focusWidget(), w->Option1[0]);
+        for (const int key : keys) QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        if (!keys.isEmpty()) {
+            QCOMPARE(QApplication::focusWidget(), w->Option1[static_cast<std::size_t>(players - 2)]);
+            QVERIFY(w->Option1[static_cast<std::size_t>(players - 2)]->isChecked());
+        }
+        if (!returnOnOption) {
+            for (int guard = 0; guard < 8 && QApplication::focusWidget() != w->Command3; ++guard) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            QCOMPARE(QApplication::focusWidget(), w->Command3);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(w->Frame1->y(), -64);
+        QCOMPARE(m.Allno, int16_t(players));
+    }
+
     // A name must come back out of the hall-of-fame file (Shift-JIS, the name in double quotes) as typed.
     void nameBoxRefusesWhatTheHallOfFameCannotKeep() {
         Open();

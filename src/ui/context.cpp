@@ -4,12 +4,14 @@
 #include <QAbstractButton>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QSet>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -120,12 +122,14 @@ void UseGameIcon(QMessageBox& box, const QString& picture) {
 
 void ShowInfo(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Information, kGameTitle, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
     UseGameIcon(box, "notice_info");
     box.exec();
 }
 
 bool AskYesNo(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Question, kGameTitle, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Yes)->setText("はい");
     box.button(QMessageBox::No)->setText("いいえ");
     box.setDefaultButton(QMessageBox::Yes);
@@ -133,6 +137,17 @@ bool AskYesNo(QWidget* parent, const QString& text) {
     UseGameIcon(box, "notice_question");
     box.exec();
     return box.clickedButton() == box.button(QMessageBox::Yes);
+}
+
+void KeepLabelsPlain(QWidget* window) {
+    for (QLabel* l : window->findChildren<QLabel*>()) {
+        if (l->textFormat() == Qt::AutoText) l->setTextFormat(Qt::PlainText);
+    }
+}
+
+QString PlainToolTip(const QString& text) {
+    // Written out as markup, so the tooltip shows exactly these characters.
+    return text.isEmpty() ? text : Qt::convertFromPlainText(text, Qt::WhiteSpacePre);
 }
 
 qreal PictureRatio() {
@@ -216,6 +231,61 @@ QPixmap LoadGif(const Context& ctx, const QString& file) {
         }
     }
     return p;
+}
+
+namespace {
+
+// A caption keeps clear of the button's border and of the thicker frame the focus draws.
+constexpr int kCaptionMargin = 5;
+constexpr int kSmallestCaptionPx = 8;
+
+// Where a line is best broken: before an opening bracket or a space, after a closing one or a comma.
+bool NaturalBreak(const QString& text, qsizetype at) {
+    static const QString before = QStringLiteral("「『（(【 　");
+    static const QString after = QStringLiteral("」』）)】、。・！？!?");
+    return before.contains(text[at]) || after.contains(text[at - 1]);
+}
+
+// The two lines with the narrower wider line, natural breaks first; empty when none fits `room`.
+QString TwoLines(const QString& text, const QFontMetrics& fm, int room) {
+    QString best;
+    int bestWidth = 0;
+    for (const bool natural : {true, false}) {
+        for (qsizetype at = 1; at < text.size(); ++at) {
+            if (natural && !NaturalBreak(text, at)) continue;
+            if (text[at].isLowSurrogate()) continue;
+            const QString first = text.left(at).trimmed();
+            const QString second = text.mid(at).trimmed();
+            const int width = std::max(fm.horizontalAdvance(first), fm.horizontalAdvance(second));
+            if (width <= room && (best.isEmpty() || width < bestWidth)) {
+                best = first + "\n" + second;
+                bestWidth = width;
+            }
+        }
+        if (!best.isEmpty()) return best;
+    }
+    return best;
+}
+
+}  // namespace
+
+void FitCaption(QAbstractButton* button, const QString& text, const QFont& design) {
+    const int room = button->width() - 2 * kCaptionMargin;
+    QFont font = design;
+    QFontMetrics fm(font);
+    QString shown = text;
+    if (fm.horizontalAdvance(text) > room) {
+        const QString two = 2 * fm.lineSpacing() <= button->height() - 2 ? TwoLines(text, fm, room) : QString();
+        if (!two.isEmpty()) {
+            shown = two;
+        } else {
+            while (font.pixelSize() > kSmallestCaptionPx && QFontMetrics(font).horizontalAdvance(text) > room) {
+                font.setPixelSize(font.pixelSize() - 1);
+            }
+        }
+    }
+    button->setFont(font);
+    button->setText(shown);
 }
 
 void Place(QWidget* w, int x, int y, int width, int height) {

@@ -15,6 +15,7 @@
 #include "persist/settings_store.h"
 #include "ui/display_scale.h"
 
+class QAbstractButton;
 class QPixmap;
 class QTimer;
 class QWidget;
@@ -59,10 +60,19 @@ void SetTopmost(QWidget* form, bool flag);
 // The music timer's tick: loop check while there is a music file.
 void BgmTick(Context& ctx);
 
-// A message box titled "Glimrow Street" with an information icon and an OK button.
+// A message box titled "Glimrow Street" with an information icon and an OK button. The text is shown as
+// written: names and paths in it are never read as markup.
 void ShowInfo(QWidget* parent, const QString& text);
 // A question titled "Glimrow Street" with Yes and No; whether Yes was pressed (closing the box says No).
+// The text is shown as written.
 bool AskYesNo(QWidget* parent, const QString& text);
+
+// Qt guesses from a text whether it is markup, so a name such as "<b>x</b>" would come out bold (and an
+// <img> in one would be loaded). Every label of a window that has not said otherwise shows its text as
+// written; a window calls this once its labels are built. A label meant as rich text sets its format.
+void KeepLabelsPlain(QWidget* window);
+// A tooltip that shows the text as written: tooltips guess at markup as labels do.
+QString PlainToolTip(const QString& text);
 
 // The device pixel ratio pictures are chosen for: the highest of the screens'.
 qreal PictureRatio();
@@ -81,6 +91,10 @@ QPixmap UiPicture(const QString& name);
 // A picture from the picture folder (GifPath + file), at its sharpest for the screens. A missing file is
 // reported once on stderr and gives a null pixmap, so the slot shows nothing rather than failing.
 QPixmap LoadGif(const Context& ctx, const QString& file);
+
+// Puts a caption on a button whole. At the design font when it fits on one line; else on two lines when the
+// button is tall enough for them; else at the largest smaller font that fits. The layout never changes.
+void FitCaption(QAbstractButton* button, const QString& text, const QFont& design);
 
 // Places a widget at design coordinates (x, y, width, height).
 void Place(QWidget* w, int x, int y, int width, int height);

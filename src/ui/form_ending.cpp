@@ -136,6 +136,7 @@ form_Ending::form_Ending(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(
     connect(&timer_Wait, &QTimer::timeout, this, &form_Ending::Run);
     timer_BGM.setInterval(Interval(100));
     connect(&timer_BGM, &QTimer::timeout, this, [this] { BgmTick(ctx_); });
+    KeepLabelsPlain(this);
 
     if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }

@@ -103,6 +103,7 @@ form_Item::form_Item(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx)
     connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
     connect(Command1, &QPushButton::clicked, this, &form_Item::Command1_Click);
 
+    KeepLabelsPlain(this);
     Form_Load();
 }
 
@@ -128,7 +129,7 @@ void form_Item::Setform(int16_t cno) {
     for (int i = 1; i <= kItemCount; ++i) {
         QLabel* picture = Image1[static_cast<std::size_t>(i - 1)];
         picture->hide();
-        picture->setToolTip(QString::fromStdString(NameAndPrice(i)));
+        picture->setToolTip(PlainToolTip(QString::fromStdString(NameAndPrice(i))));
         if (Owns(ctx_.m, cno, i)) {
             picture->show();
             ++count;

@@ -30,6 +30,9 @@ void SetCaption(QLabel* label, const QString& text) {
     label->setText(shown);
 }
 
+// The second line of the message panel while a computer plays, in place of a person's prompt.
+constexpr const char* kComputerPrompt = "コンピュータの番です・・・";
+
 // The die turns and the walk moves half a square once a tick.
 constexpr int kDieTickMs = 100;
 constexpr int kWalkTickMs = 100;
@@ -199,8 +202,11 @@ void form_Main::Setform(int16_t cno) {
     pic_Koma[0]->setPixmap(pic_Koma[cno]->pixmap());
     for (auto* b : btn_Move) b->setEnabled(false);
     ctx_.sound.PlayWave("turn");
-    SetCaption(lbl_Msg, QString::fromStdString(m.Player[cno].Name) +
-                            "さんのターンです\r\nサイコロをクリックまたはリターンキーを押してください");
+    // A computer's die and walk take no clicks or keys, so its turn asks nobody to press anything.
+    const bool computer = ComputerTurn();
+    lbl_Computer->setVisible(computer);
+    SetCaption(lbl_Msg, QString::fromStdString(m.Player[cno].Name) + "さんのターンです\r\n" +
+                            (computer ? kComputerPrompt : "サイコロをクリックまたはリターンキーを押してください"));
     pic_Sai[0]->show();
     // The speed may have changed in the settings window since the last turn.
     timer_Sai.setInterval(GameInterval(ctx_, kDieTickMs));
@@ -208,7 +214,6 @@ void form_Main::Setform(int16_t cno) {
     Picture1->setFocus();
     // In a computer's turn the mouse passes through its die, arrows and choices, so a person's click
     // cannot even show one of them pressed.
-    const bool computer = ComputerTurn();
     pic_Sai[0]->setAttribute(Qt::WA_TransparentForMouseEvents, computer);
     for (auto* b : btn_Move) b->setAttribute(Qt::WA_TransparentForMouseEvents, computer);
     for (const ButtonSet set : kChoiceSets) {
@@ -287,11 +292,10 @@ void form_Main::timer_Sai_Timer() {
     pic_Sai[0]->setPixmap(pic_Sai[ctx_.m.Steps]->pixmap());
 }
 
-namespace {
-QString StepsLeft(int steps) {
-    return "あと" + QString::number(steps) + "マスです\r\n矢印キーまたは矢印キーで移動できます";
+QString form_Main::StepsLeft(int steps) const {
+    return "あと" + QString::number(steps) + "マスです\r\n" +
+           (ComputerTurn() ? kComputerPrompt : "矢印キーまたは矢印キーで移動できます");
 }
-}  // namespace
 
 void form_Main::pic_Sai_Click(int /*index*/) {
     if (!timer_Sai.isActive()) return;
@@ -442,7 +446,7 @@ void form_Main::PlayStep(const Step& s) {
                 const auto buttons = Buttons(x.set);
                 for (size_t k = 0; k < x.choices.size() && k < buttons.size(); ++k) {
                     const step::Choice& c = x.choices[k];
-                    if (!c.caption.empty()) buttons[k]->setText(text(c.caption));
+                    if (!c.caption.empty()) FitCaption(buttons[k], text(c.caption), GameFont(9));
                     if (!c.tag.empty()) SetTag(buttons[k], text(c.tag));
                     buttons[k]->setEnabled(c.enabled);
                     buttons[k]->show();

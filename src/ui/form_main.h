@@ -112,6 +112,7 @@ public:
     QLabel* lbl_Week = nullptr;
     QLabel* Label6 = nullptr;
     QGroupBox* frame_Chara = nullptr;
+    QLabel* lbl_Computer = nullptr;  // "（コンピュータ）" under the values while a computer plays the seat
     QLabel* lbl_Str = nullptr;
     QLabel* lbl_Int = nullptr;
     QLabel* lbl_Cool = nullptr;
@@ -163,6 +164,8 @@ private:
     // CheckMap(flag): the board lookup for the map picture's position; flag 0 also sets the move buttons.
     void CheckMap(int16_t flag);
     void ShowStatus(int16_t cno);
+    // "あと3マスです" and how the walk goes on: by a person's arrows, or by the computer.
+    QString StepsLeft(int steps) const;
     void PlayStep(const Step& s);
     std::span<QPushButton* const> Buttons(ButtonSet set) const;
     // The widgets of a choice set: its buttons, or the shelf pictures.

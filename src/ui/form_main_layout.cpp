@@ -49,9 +49,9 @@ T* Named(T* w, const QString& name) {
 }
 
 QPushButton* Button(QWidget* parent, const QString& caption, int x, int y, int w, int h) {
-    auto* b = new QPushButton(caption, parent);
+    auto* b = new QPushButton(parent);
     Place(b, x, y, w, h);
-    b->setFont(GameFont(9));
+    FitCaption(b, caption, GameFont(9));
     return b;
 }
 
@@ -83,19 +83,29 @@ void form_Main::BuildLayout() {
     name(btn_Shop3, "btn_Shop3");
     name(btn_Move, "btn_Move");
     const std::initializer_list<std::pair<QWidget*, const char*>> single{
-        {pic_Map, "pic_Map"},       {pic_Shop, "pic_Shop"},         {Picture1, "Picture1"},
-        {Picture2, "Picture2"},     {lbl_Msg, "lbl_Msg"},           {lbl_State, "lbl_State"},
-        {lbl_Syunyu, "lbl_Syunyu"}, {lbl_Sisyutu, "lbl_Sisyutu"},   {lbl_Month, "lbl_Month"},
-        {lbl_Week, "lbl_Week"},     {frame_Chara, "frame_Chara"},   {lbl_Str, "lbl_Str"},
-        {lbl_Int, "lbl_Int"},       {lbl_Cool, "lbl_Cool"},         {lbl_Clear, "lbl_Clear"},
-        {lbl_Like, "lbl_Like"},     {lbl_Love, "lbl_Love"},         {lbl_Money, "lbl_Money"},
-        {Command1, "Command1"},     {btn_LoadSave, "btn_LoadSave"}, {Command6, "Command6"},
-        {Command2, "Command2"},     {Command3, "Command3"},         {Command4, "Command4"},
-        {Command5, "Command5"}};
+        {pic_Map, "pic_Map"},       {pic_Shop, "pic_Shop"},       {Picture1, "Picture1"},
+        {Picture2, "Picture2"},     {lbl_Msg, "lbl_Msg"},         {lbl_State, "lbl_State"},
+        {lbl_Syunyu, "lbl_Syunyu"}, {lbl_Sisyutu, "lbl_Sisyutu"}, {lbl_Month, "lbl_Month"},
+        {lbl_Week, "lbl_Week"},     {frame_Chara, "frame_Chara"}, {lbl_Computer, "lbl_Computer"},
+        {lbl_Str, "lbl_Str"},       {lbl_Int, "lbl_Int"},         {lbl_Cool, "lbl_Cool"},
+        {lbl_Clear, "lbl_Clear"},   {lbl_Like, "lbl_Like"},       {lbl_Love, "lbl_Love"},
+        {lbl_Money, "lbl_Money"},   {Command1, "Command1"},       {btn_LoadSave, "btn_LoadSave"},
+        {Command6, "Command6"},     {Command2, "Command2"},       {Command3, "Command3"},
+        {Command4, "Command4"},     {Command5, "Command5"}};
     for (const auto& [w, n] : single) w->setObjectName(n);
+    KeepLabelsPlain(this);
 }
 
 void form_Main::BuildBoardView() {
+    // Near the board's corners the map leaves up to a third of the view uncovered: the ground there is
+    // the grass of the map's own edges, at every scale and between the pixels of a fractional one.
+    auto* ground = new QWidget(this);
+    ground->setObjectName("pic_Ground");
+    Place(ground, 0, 0, 480, 352);
+    SetBackground(ground, QColor(0xA3, 0xD6, 0x70));
+    ground->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ground->lower();
+
     pic_Map = Picture(this, -320, -128, 992, 608);
     pic_Map->setPixmap(UiPicture("map"));
     pic_Map->show();
@@ -204,6 +214,11 @@ void form_Main::BuildSidePanel() {
     frame_Chara = new QGroupBox(Picture1);
     Place(frame_Chara, 8, 32, 129, 169);
     frame_Chara->setFont(GameFont(12, true));
+
+    // Below the frame, so that no name is cut short to make room for it.
+    lbl_Computer = TextLabel(Picture1, "（コンピュータ）", 8, 201, 129, 15, GameFont(9));
+    lbl_Computer->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    lbl_Computer->hide();
 
     const StatusLabels values = BuildStatusFrame(frame_Chara);
     lbl_Str = values.Str;

@@ -2,9 +2,10 @@
 // months question alone when a running game's length is changed.
 //
 // Keyboard use: Tab and Backtab reach only the controls of the question in view; arrows move between the
-// player-count options; Return in the name box presses its 決定 when it is enabled; Return typed into the
-// months box is discarded (Tab to 決定, then Return or Space). The face question opens with no face
-// focused, so a quick second Return cannot pick one: arrows or Tab reach a face, Return or Space chooses.
+// player-count options and select the one they reach, and Return on an option presses its 決定; Return in the name box
+// presses its 決定 when it is enabled; Return typed into the months box is discarded (Tab to 決定, then Return or
+// Space). The face question opens with no face focused, so a quick second Return cannot pick one: arrows or Tab reach a
+// face, Return or Space chooses.
 #include "ui/form_settei.h"
 
 #include <QGuiApplication>
@@ -69,6 +70,7 @@ form_Settei::form_Settei(Context& ctx, QWidget* parent) : RaisedFrameWindow(pare
     for (int i = 0; i < 3; ++i) {
         Option1[i] = new QRadioButton(counts[i], Frame1);
         Place(Option1[i], 24 + 48 * i, 24, 41, 17);
+        Option1[i]->installEventFilter(this);
     }
     Command3 = Button("決定", Frame1, 168, 16, 57, 17);
     Command4 = Button("戻る", Frame1, 168, 40, 57, 17);
@@ -142,6 +144,7 @@ form_Settei::form_Settei(Context& ctx, QWidget* parent) : RaisedFrameWindow(pare
     // given only by the program, so a click on the window's background leaves the focus where it is.
     client_->setFocusPolicy(Qt::NoFocus);
 
+    KeepLabelsPlain(this);
     Option1[0]->setFocus();
     CentreOnScreen();
     Form_Load();
@@ -302,6 +305,32 @@ void form_Settei::VScroll1_Change() {
     Text2->setText(QString::number(value));
 }
 
+bool form_Settei::Option1_KeyPress(int index, QKeyEvent* e) {
+    if (finished_) return true;
+    int to = index;
+    switch (e->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            to = std::max(index - 1, 0);
+            break;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            to = std::min(index + 1, static_cast<int>(Option1.size()) - 1);
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            Command3->click();
+            return true;
+        default:
+            return false;
+    }
+    // Qt moves an option's selection along only when one is already selected, and none is at first:
+    // the option an arrow lands on is the one chosen, as on every desktop.
+    Option1[static_cast<std::size_t>(to)]->setChecked(true);
+    Option1[static_cast<std::size_t>(to)]->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
 bool form_Settei::Image1_KeyPress(int index, QKeyEvent* e) {
     if (finished_) return true;
     switch (e->key()) {
@@ -345,6 +374,11 @@ void form_Settei::keyPressEvent(QKeyEvent* e) {
 bool form_Settei::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Text2 && event->type() == QEvent::KeyPress) {
         return Text2_KeyPress(static_cast<QKeyEvent*>(event));
+    }
+    for (int i = 0; i < static_cast<int>(Option1.size()); ++i) {
+        if (watched == Option1[static_cast<std::size_t>(i)] && event->type() == QEvent::KeyPress) {
+            return Option1_KeyPress(i, static_cast<QKeyEvent*>(event));
+        }
     }
     for (int i = 0; i < 4; ++i) {
         if (watched != Image1[i]) continue;

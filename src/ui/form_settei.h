@@ -66,6 +66,8 @@ private:
     // Whether a key typed into Text2 is discarded (see the .cpp).
     bool Text2_KeyPress(QKeyEvent* e);
     void VScroll1_Change();
+    // Arrows on a player-count option select the option they move to; Return presses 決定.
+    bool Option1_KeyPress(int index, QKeyEvent* e);
     // Face pictures take the keyboard: Return or Space chooses, arrows move between the faces.
     bool Image1_KeyPress(int index, QKeyEvent* e);
 

@@ -66,6 +66,7 @@ form_Title::form_Title(Context& ctx, QWidget* parent) : RaisedFrameWindow(parent
     connect(&timer_BGM, &QTimer::timeout, this, [this] { BgmTick(ctx_); });
 
     CentreOnScreen();
+    KeepLabelsPlain(this);
     Form_Load();
 }
 
