@@ -19,10 +19,10 @@
 #include "core/module1.h"
 #include "core/random.h"
 #include "media/sound.h"
+#include "persist/preferences.h"
 #include "ui/context.h"
 #include "ui/display_scale.h"
 #include "ui/form_title.h"
-#include "ui/form_volume.h"
 #include "ui/places.h"
 #include "ui/qsettings_store.h"
 
@@ -40,12 +40,13 @@ constexpr const char* kResumeVariable = "GLIMROW_RESUME_AFTER_RESTART";
 
 // Runs the game until it ends; `restart` says whether it ended to start again.
 int Run(int argc, char** argv, bool& restart) {
-    const int scale = glimrow::ui::LoadScale();
-    glimrow::ui::ApplyScale(scale);
+    glimrow::ui::QSettingsStore store;
+    const glimrow::persist::Preferences preferences(store);
     const bool resume = qEnvironmentVariableIsSet(kResumeVariable);
     qunsetenv(kResumeVariable);
     auto displayGuard = std::make_unique<glimrow::app::DisplayGuard>();
-    QApplication app(argc, argv);
+    int scale = glimrow::ui::kAutoScale;
+    const auto app = glimrow::ui::MakeApplication(argc, argv, preferences.Get(glimrow::persist::kDisplayScale), scale);
     displayGuard.reset();
     QApplication::setApplicationName("Glimrow Street");
     QApplication::setDesktopFileName(GLIMROW_APP_ID);
@@ -56,10 +57,9 @@ int Run(int argc, char** argv, bool& restart) {
     glimrow::GameState state;
     glimrow::ClockRandom rnd;
     glimrow::media::Sound sound(glimrow::media::MakeSdlBackend());
-    glimrow::ui::ApplyStoredVolume(sound);
-    glimrow::ui::QSettingsStore store;
+    sound.SetVolume(preferences.Get(glimrow::persist::kMusicVolume), preferences.Get(glimrow::persist::kEffectsVolume));
     glimrow::ui::Context ctx{state, sound, rnd, glimrow::ui::FindDataDir(QApplication::applicationDirPath()), &store};
-    ctx.speed = glimrow::ui::LoadSpeed();
+    ctx.speed = preferences.Get(glimrow::persist::kGameSpeed);
     ctx.scale = scale;
     // The autosave of this turn's start is already on disk; the program simply ends and starts again.
     ctx.restart = [&ctx, &restart] {
@@ -82,7 +82,7 @@ int Run(int argc, char** argv, bool& restart) {
     if (!qEnvironmentVariableIsSet("GLIMROW_EXIT_AFTER_START"))
         QTimer::singleShot(0, title, [title, resume] { title->OfferResume(!resume); });
     // For checking an installation: start, show the title window, and leave.
-    if (qEnvironmentVariableIsSet("GLIMROW_EXIT_AFTER_START")) QTimer::singleShot(0, &app, &QApplication::quit);
+    if (qEnvironmentVariableIsSet("GLIMROW_EXIT_AFTER_START")) QTimer::singleShot(0, app.get(), &QApplication::quit);
     const int rc = QApplication::exec();
     glimrow::ui::BgmCommand(ctx, 1);
     DeleteWindows();

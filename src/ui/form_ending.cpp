@@ -133,7 +133,7 @@ form_Ending::form_Ending(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(
     timer_BGM.setInterval(Interval(100));
     connect(&timer_BGM, &QTimer::timeout, this, [this] { BgmTick(ctx_); });
 
-    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    PlaceOnScreen(this);
 }
 
 void form_Ending::Ending() {

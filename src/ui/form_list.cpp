@@ -55,7 +55,7 @@ form_List::form_List(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
     connect(Command1, &QPushButton::clicked, this, &form_List::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &form_List::Command2_Click);
 
-    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    PlaceOnScreen(this);
     Form_Load();
     List1->setFocus();
 }

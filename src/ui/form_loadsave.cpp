@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 
 #include "persist/save_slots.h"
 #include "ui/form_main.h"
@@ -167,11 +166,7 @@ void form_LoadSave::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (property("centred").toBool()) return;
     setProperty("centred", true);
-    QWidget* over = parentWidget();
-    const QRect area = over != nullptr                    ? over->frameGeometry()
-                       : QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                          : QRect();
-    if (area.isValid()) move(area.center() - rect().center());
+    PlaceOnScreen(this, parentWidget());
 }
 
 }  // namespace glimrow::ui

@@ -119,9 +119,9 @@ void form_Main::closeEvent(QCloseEvent* e) {
 
 void form_Main::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    if (QScreen* s = screen(); s != nullptr && !property("centred").toBool()) {
+    if (!property("centred").toBool()) {
         setProperty("centred", true);
-        move(s->availableGeometry().center() - rect().center());
+        PlaceOnScreen(this);
     }
 }
 
