@@ -21,14 +21,6 @@ constexpr int kClientHeight = 104;
 constexpr int kLineHeight = 12;
 constexpr int kHoldsGame = Qt::UserRole;
 
-// Restores the normal pointer however the block is left.
-struct BusyCursor {
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
 QPushButton* Button(const QString& caption, QWidget* parent, int x, int y) {
     auto* b = new QPushButton(caption, parent);
     Place(b, x, y, 81, 25);
@@ -72,9 +64,7 @@ form_LoadSave::form_LoadSave(Context& ctx, form_Main* main)
 form_LoadSave::~form_LoadSave() = default;
 
 persist::SettingsStore& form_LoadSave::Store() {
-    if (ctx_.store != nullptr) return *ctx_.store;
-    if (!ownStore_) ownStore_ = std::make_unique<QSettingsStore>();
-    return *ownStore_;
+    return StoreOf(ctx_, ownStore_);
 }
 
 void form_LoadSave::Setform() {

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "persist/hall_of_fame.h"
+
 #ifndef GLIMROW_DATA_FROM_BIN
 #define GLIMROW_DATA_FROM_BIN "../share/glimrow"
 #endif
@@ -76,7 +78,7 @@ QString HallOfFameDir(const Context& ctx) {
 }
 
 QString HallOfFamePath(const Context& ctx) {
-    return QDir(HallOfFameDir(ctx)).filePath(kHallOfFameFileName);
+    return QDir(HallOfFameDir(ctx)).filePath(persist::kFameFile);
 }
 
 }  // namespace glimrow::ui

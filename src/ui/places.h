@@ -10,8 +10,6 @@ namespace glimrow::ui {
 
 // The help file's one accepted name.
 inline constexpr const char* kHelpFileName = "mirvo.hlp";
-// The hall of fame's file name, in whichever folder it lives.
-inline constexpr const char* kHallOfFameFileName = "mirvo.txt";
 
 // The folder that holds gif/ and sound/: beside the program first (a build tree, a copied folder), then
 // the installed data folder (share/glimrow next to the program's bin/), then the system's data folders.
@@ -29,7 +27,7 @@ bool FolderWritable(const QString& dir);
 // The folder of the hall-of-fame file: the program's folder (ctx.programDir) when that folder is
 // writable, otherwise the per-user data folder $XDG_DATA_HOME/Mirvo, which is created when missing.
 QString HallOfFameDir(const Context& ctx);
-// The hall-of-fame file itself: "mirvo.txt" in HallOfFameDir.
+// The hall-of-fame file itself: persist::kFameFile in HallOfFameDir.
 QString HallOfFamePath(const Context& ctx);
 
 }  // namespace glimrow::ui
