@@ -19,10 +19,10 @@
 #include "core/module1.h"
 #include "core/random.h"
 #include "media/sound.h"
+#include "persist/preferences.h"
 #include "ui/context.h"
 #include "ui/display_scale.h"
 #include "ui/form_title.h"
-#include "ui/form_volume.h"
 #include "ui/places.h"
 #include "ui/qsettings_store.h"
 
@@ -40,12 +40,13 @@ constexpr const char* kResumeVariable = "GLIMROW_RESUME_AFTER_RESTART";
 
 // Runs the game until it ends; `restart` says whether it ended to start again.
 int Run(int argc, char** argv, bool& restart) {
-    const int scale = glimrow::ui::LoadScale();
-    glimrow::ui::ApplyScale(scale);
+    glimrow::ui::QSettingsStore store;
+    const glimrow::persist::Preferences preferences(store);
     const bool resume = qEnvironmentVariableIsSet(kResumeVariable);
     qunsetenv(kResumeVariable);
     auto displayGuard = std::make_unique<glimrow::app::DisplayGuard>();
-    QApplication app(argc, argv);
+    int scale = glimrow::ui::kAutoScale;
+    const auto app = glimrow::ui::MakeApplication(argc, argv, preferences.Get(glimrow::persist::kDisplayScale), scale);
     displayGuard.reset();
     QApplication::setApplicationName("Glimrow Street");
     QApplication::setDesktopFileName(GLIMROW_APP_ID);
@@ -56,12 +57,11 @@ int Run(int argc, char** argv, bool& restart) {
     glimrow::GameState state;
     glimrow::ClockRandom rnd;
     glimrow::media::Sound sound(glimrow::media::MakeSdlBackend());
-    glimrow::ui::ApplyStoredVolume(sound);
-    glimrow::ui::QSettingsStore store;
+    sound.SetVolume(preferences.Get(glimrow::persist::kMusicVolume), preferences.Get(glimrow::persist::kEffectsVolume));
     const glimrow::ui::DataPlaces places = glimrow::ui::FindDataPlaces(QApplication::applicationDirPath());
     glimrow::ui::Context ctx{state, sound, rnd, places.pictures, &store};
     ctx.soundDir = places.sounds;
-    ctx.speed = glimrow::ui::LoadSpeed();
+    ctx.speed = preferences.Get(glimrow::persist::kGameSpeed);
     ctx.scale = scale;
     // The autosave of this turn's start is already on disk; the program simply ends and starts again.
     ctx.restart = [&ctx, &restart] {
@@ -95,7 +95,7 @@ int Run(int argc, char** argv, bool& restart) {
         QTimer::singleShot(0, &app, [&ctx] { ctx.restart(); });
     }
     // For checking an installation: start, show the title window, and leave.
-    if (qEnvironmentVariableIsSet("GLIMROW_EXIT_AFTER_START")) QTimer::singleShot(0, &app, &QApplication::quit);
+    if (qEnvironmentVariableIsSet("GLIMROW_EXIT_AFTER_START")) QTimer::singleShot(0, app.get(), &QApplication::quit);
     const int rc = QApplication::exec();
     glimrow::ui::BgmCommand(ctx, 1);
     DeleteWindows();

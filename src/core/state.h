@@ -20,24 +20,23 @@ struct StateDelta {
     bool operator==(const StateDelta&) const = default;
 };
 
-// A value SetState changes: its name in the code, its caption in the windows, where a player keeps it
-// and where a delta carries it. kStateFields lists them once, in SetState's order; code that walks
-// the values (SetState, the status display, scene text, saves) goes through ForEachStateField.
+// A value SetState changes: its name in the code, where a player keeps it and where a delta carries it.
+// kStateFields lists them once, in SetState's order; code that walks the values (SetState, the status
+// display, scene text, saves) goes through ForEachStateField.
 template <typename T>
 struct StateField {
-    std::string_view name;     // "Str"
-    std::string_view caption;  // "体力"
+    std::string_view name;  // "Str"
     T PlayerRecord::*player;
     T StateDelta::*delta;
 };
 inline constexpr auto kStateFields =
-    std::make_tuple(StateField<int16_t>{"Str", "体力", &PlayerRecord::Str, &StateDelta::Str},
-                    StateField<int16_t>{"Int", "知力", &PlayerRecord::Int, &StateDelta::Int},
-                    StateField<int16_t>{"Cool", "カッコよさ", &PlayerRecord::Cool, &StateDelta::Cool},
-                    StateField<int16_t>{"Clear", "清潔感", &PlayerRecord::Clear, &StateDelta::Clear},
-                    StateField<int16_t>{"Like", "好感度", &PlayerRecord::Like, &StateDelta::Like},
-                    StateField<int32_t>{"Money", "マネー", &PlayerRecord::Money, &StateDelta::Money},
-                    StateField<int16_t>{"Love", "ナンパ成功", &PlayerRecord::Love, &StateDelta::Love});
+    std::make_tuple(StateField<int16_t>{"Str", &PlayerRecord::Str, &StateDelta::Str},
+                    StateField<int16_t>{"Int", &PlayerRecord::Int, &StateDelta::Int},
+                    StateField<int16_t>{"Cool", &PlayerRecord::Cool, &StateDelta::Cool},
+                    StateField<int16_t>{"Clear", &PlayerRecord::Clear, &StateDelta::Clear},
+                    StateField<int16_t>{"Like", &PlayerRecord::Like, &StateDelta::Like},
+                    StateField<int32_t>{"Money", &PlayerRecord::Money, &StateDelta::Money},
+                    StateField<int16_t>{"Love", &PlayerRecord::Love, &StateDelta::Love});
 
 // Calls fn(field) for every entry of kStateFields, in order.
 template <typename Fn>

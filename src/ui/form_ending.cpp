@@ -5,11 +5,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QLinearGradient>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
-#include <QRadialGradient>
 #include <QScreen>
 #include <QStringList>
 #include <variant>
@@ -37,61 +33,10 @@ QLabel* Picture(QWidget* parent, int x, int y, int w, int h) {
     return p;
 }
 
-// A stage drawn in the window's own style: curtains at the sides, a round platform at the foot, and for
-// the lit stage a warm spotlight from above.
-QPixmap PaintStage(bool lit) {
-    QPixmap pm(kStageWidth, kStageHeight);
-    pm.fill(Qt::black);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-
-    QLinearGradient back(0, 0, 0, kStageHeight);
-    back.setColorAt(0, lit ? QColor(40, 22, 30) : QColor(8, 8, 16));
-    back.setColorAt(1, lit ? QColor(70, 40, 30) : QColor(18, 18, 30));
-    p.fillRect(pm.rect(), back);
-
-    if (lit) {
-        QPainterPath cone;
-        cone.moveTo(kStageWidth / 2.0 - 8, 0);
-        cone.lineTo(kStageWidth / 2.0 + 8, 0);
-        cone.lineTo(kStageWidth - 2, 232);
-        cone.lineTo(2, 232);
-        cone.closeSubpath();
-        QLinearGradient beam(0, 0, 0, 232);
-        beam.setColorAt(0, QColor(255, 248, 200, 230));
-        beam.setColorAt(1, QColor(255, 220, 120, 90));
-        p.fillPath(cone, beam);
-    }
-
-    // Curtains.
-    const QColor curtain = lit ? QColor(170, 24, 40) : QColor(52, 10, 18);
-    const QColor fold = lit ? QColor(120, 12, 28) : QColor(34, 6, 12);
-    for (const int x : {0, kStageWidth - 12}) {
-        p.fillRect(QRect(x, 0, 12, kStageHeight), curtain);
-        p.fillRect(QRect(x + 4, 0, 2, kStageHeight), fold);
-        p.fillRect(QRect(x + 9, 0, 2, kStageHeight), fold);
-    }
-    p.fillRect(QRect(0, 0, kStageWidth, 10), curtain);
-
-    // The platform.
-    const QRectF top(6, 214, kStageWidth - 12, 22);
-    p.setPen(Qt::NoPen);
-    p.setBrush(lit ? QColor(150, 100, 40) : QColor(36, 36, 44));
-    p.drawRect(QRectF(top.left(), top.center().y(), top.width(), 14));
-    p.drawEllipse(top.translated(0, 14));
-    QRadialGradient floor(top.center(), top.width() / 2);
-    floor.setColorAt(0, lit ? QColor(255, 236, 170) : QColor(70, 70, 84));
-    floor.setColorAt(1, lit ? QColor(210, 160, 70) : QColor(48, 48, 58));
-    p.setBrush(floor);
-    p.drawEllipse(top);
-    return pm;
-}
-
 }  // namespace
 
 QPixmap form_Ending::StagePicture(bool lit) {
-    const QPixmap builtIn = UiPicture(lit ? "stage_light" : "stage_dark");
-    return builtIn.isNull() ? PaintStage(lit) : builtIn;
+    return UiPicture(lit ? "stage_light" : "stage_dark");
 }
 
 form_Ending::form_Ending(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
@@ -138,7 +83,7 @@ form_Ending::form_Ending(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(
     connect(&timer_BGM, &QTimer::timeout, this, [this] { BgmTick(ctx_); });
     KeepLabelsPlain(this);
 
-    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    PlaceOnScreen(this);
 }
 
 void form_Ending::Ending() {

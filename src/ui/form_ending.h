@@ -45,7 +45,7 @@ public:
     QTimer timer_Wait;
     QTimer timer_BGM;
 
-    // The two stage pictures: the window's own, or painted here while they are not built in.
+    // The two stage pictures, built into the program.
     static QPixmap StagePicture(bool lit);
 
 protected:

@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QPainter>
 #include <QPointer>
 
 #include "squares/items.h"
@@ -30,23 +29,6 @@ const std::array<FrameDesign, 4> kFrames = {{
 }};
 // clang-format on
 
-// The window's own picture of possession n; until a picture is drawn for it, a plain card with its name.
-QPixmap PossessionPicture(int n) {
-    const QPixmap p = UiPicture(QString("possession%1").arg(n));
-    if (!p.isNull()) return p;
-    QPixmap card(150, 150);
-    card.fill(QColor(0xF4, 0xF1, 0xE8));
-    QPainter painter(&card);
-    painter.setPen(QPen(QColor(0x9A, 0x90, 0x7A), 4));
-    painter.drawRect(card.rect().adjusted(2, 2, -2, -2));
-    QFont f = GameFont(18, true);
-    painter.setFont(f);
-    painter.setPen(Qt::black);
-    painter.drawText(card.rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
-                     QString::fromStdString(ItemName(n)));
-    return card;
-}
-
 }  // namespace
 
 form_Item::form_Item(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
@@ -70,7 +52,7 @@ form_Item::form_Item(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx)
             picture->setObjectName(QString("Image1_%1").arg(n - 1));
             Place(picture, 8 + 56 * column, 16, kPictureSize, kPictureSize);
             picture->setScaledContents(true);
-            picture->setPixmap(PossessionPicture(n));
+            picture->setPixmap(UiPicture(QString("possession%1").arg(n)));
             picture->hide();
             Image1[static_cast<std::size_t>(n - 1)] = picture;
             ++column;

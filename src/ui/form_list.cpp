@@ -40,14 +40,7 @@ form_List::form_List(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
     frame_Chara = new QGroupBox(this);
     Place(frame_Chara, 160, 0, 129, 169);
     frame_Chara->setFont(GameFont(12, true));
-    const StatusLabels values = BuildStatusFrame(frame_Chara);
-    lbl_Str = values.Str;
-    lbl_Int = values.Int;
-    lbl_Cool = values.Cool;
-    lbl_Clear = values.Clear;
-    lbl_Like = values.Like;
-    lbl_Love = values.Love;
-    lbl_Money = values.Money;
+    BuildStatusFrame(frame_Chara);
     // A hand-written file may hold any value that fits, "-32768" too: here the boxes reach left into the
     // space the captions leave, wide enough for six characters.
     for (QLabel* v : {lbl_Str, lbl_Int, lbl_Cool, lbl_Clear, lbl_Like, lbl_Love}) Place(v, 70, v->y(), 51, v->height());
@@ -59,7 +52,7 @@ form_List::form_List(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
     connect(Command2, &QPushButton::clicked, this, &form_List::Command2_Click);
     KeepLabelsPlain(this);
 
-    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    PlaceOnScreen(this);
     Form_Load();
     List1->setFocus();
 }
@@ -102,13 +95,7 @@ void form_List::List1_Click() {
     const persist::FameRecord& r = records_[static_cast<size_t>(row)];
     QString title = QString::fromStdString(r.Name);
     frame_Chara->setTitle(title.replace('&', "&&"));
-    lbl_Str->setText(QString::number(r.Str));
-    lbl_Int->setText(QString::number(r.Int));
-    lbl_Cool->setText(QString::number(r.Cool));
-    lbl_Clear->setText(QString::number(r.Clear));
-    lbl_Like->setText(QString::number(r.Like));
-    lbl_Money->setText(QString::number(r.Money));
-    lbl_Love->setText(QString::number(r.Love));
+    ShowValues(r);
 }
 
 // 閉じる

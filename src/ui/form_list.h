@@ -11,12 +11,13 @@
 
 #include "persist/hall_of_fame.h"
 #include "ui/context.h"
+#include "ui/status_frame.h"
 
 class QKeyEvent;
 
 namespace glimrow::ui {
 
-class form_List : public QWidget {
+class form_List : public QWidget, public StatusLabels {
     Q_OBJECT
 public:
     // Builds the window and runs its load handler (reads the file, creating it empty when missing;
@@ -28,13 +29,6 @@ public:
 
     QListWidget* List1 = nullptr;
     QGroupBox* frame_Chara = nullptr;
-    QLabel* lbl_Str = nullptr;
-    QLabel* lbl_Int = nullptr;
-    QLabel* lbl_Cool = nullptr;
-    QLabel* lbl_Clear = nullptr;
-    QLabel* lbl_Like = nullptr;
-    QLabel* lbl_Love = nullptr;
-    QLabel* lbl_Money = nullptr;
     QPushButton* Command2 = nullptr;  // リスト消去
     QPushButton* Command1 = nullptr;  // 閉じる
 

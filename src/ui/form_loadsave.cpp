@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 
 #include "persist/save_slots.h"
 #include "ui/form_main.h"
@@ -21,14 +20,6 @@ constexpr int kClientWidth = 313;
 constexpr int kClientHeight = 104;
 constexpr int kLineHeight = 12;
 constexpr int kHoldsGame = Qt::UserRole;
-
-// Restores the normal pointer however the block is left.
-struct BusyCursor {
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 QPushButton* Button(const QString& caption, QWidget* parent, int x, int y) {
     auto* b = new QPushButton(caption, parent);
@@ -74,9 +65,7 @@ form_LoadSave::form_LoadSave(Context& ctx, form_Main* main)
 form_LoadSave::~form_LoadSave() = default;
 
 persist::SettingsStore& form_LoadSave::Store() {
-    if (ctx_.store != nullptr) return *ctx_.store;
-    if (!ownStore_) ownStore_ = std::make_unique<QSettingsStore>();
-    return *ownStore_;
+    return StoreOf(ctx_, ownStore_);
 }
 
 void form_LoadSave::Setform() {
@@ -168,11 +157,7 @@ void form_LoadSave::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (property("centred").toBool()) return;
     setProperty("centred", true);
-    QWidget* over = parentWidget();
-    const QRect area = over != nullptr                    ? over->frameGeometry()
-                       : QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                          : QRect();
-    if (area.isValid()) move(area.center() - rect().center());
+    PlaceOnScreen(this, parentWidget());
 }
 
 }  // namespace glimrow::ui

@@ -122,9 +122,9 @@ void form_Main::closeEvent(QCloseEvent* e) {
 
 void form_Main::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    if (QScreen* s = screen(); s != nullptr && !property("centred").toBool()) {
+    if (!property("centred").toBool()) {
         setProperty("centred", true);
-        move(s->availableGeometry().center() - rect().center());
+        PlaceOnScreen(this);
     }
 }
 
@@ -136,13 +136,7 @@ void form_Main::SetState(int16_t cno, const StateDelta& d) {
 }
 
 void form_Main::ShowStatus(int16_t cno) {
-    const PlayerRecord& p = ctx_.m.Player.at(cno);
-    // Each value's label is named after it: lbl_Str, lbl_Int, ... lbl_Money, lbl_Love.
-    ForEachStateField([&](const auto& f) {
-        if (auto* l = frame_Chara->findChild<QLabel*>("lbl_" + QString::fromUtf8(f.name.data(), f.name.size()))) {
-            l->setText(Number(p.*f.player));
-        }
-    });
+    ShowValues(ctx_.m.Player.at(cno));
 }
 
 void form_Main::SetChara(int pno, int16_t cno, int imgno) {

@@ -21,6 +21,7 @@
 #include "squares/square.h"
 #include "ui/context.h"
 #include "ui/scene_player.h"
+#include "ui/status_frame.h"
 #include "ui/widgets.h"
 
 namespace glimrow::ui {
@@ -29,7 +30,7 @@ namespace glimrow::ui {
 inline constexpr std::array kChoiceSets{ButtonSet::Work, ButtonSet::Ibent, ButtonSet::Love,  ButtonSet::Love2,
                                         ButtonSet::Shop, ButtonSet::Shop2, ButtonSet::Shop3, ButtonSet::Item};
 
-class form_Main : public QWidget {
+class form_Main : public QWidget, public StatusLabels {
     Q_OBJECT
 public:
     // Builds the window and runs its load handler (seeding, game music).
@@ -113,13 +114,6 @@ public:
     QLabel* Label6 = nullptr;
     QGroupBox* frame_Chara = nullptr;
     QLabel* lbl_Computer = nullptr;  // "（コンピュータ）" under the values while a computer plays the seat
-    QLabel* lbl_Str = nullptr;
-    QLabel* lbl_Int = nullptr;
-    QLabel* lbl_Cool = nullptr;
-    QLabel* lbl_Clear = nullptr;
-    QLabel* lbl_Like = nullptr;
-    QLabel* lbl_Love = nullptr;
-    QLabel* lbl_Money = nullptr;
     QPushButton* Command1 = nullptr;  // 所有物リスト
     QPushButton* btn_LoadSave = nullptr;
     QPushButton* Command6 = nullptr;         // プレイ期間の変更

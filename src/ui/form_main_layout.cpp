@@ -42,12 +42,6 @@ void SetBackground(QWidget* w, const QColor& c) {
     w->setAutoFillBackground(true);
 }
 
-template <typename T>
-T* Named(T* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
-
 QPushButton* Button(QWidget* parent, const QString& caption, int x, int y, int w, int h) {
     auto* b = new QPushButton(parent);
     Place(b, x, y, w, h);
@@ -220,14 +214,7 @@ void form_Main::BuildSidePanel() {
     lbl_Computer->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     lbl_Computer->hide();
 
-    const StatusLabels values = BuildStatusFrame(frame_Chara);
-    lbl_Str = values.Str;
-    lbl_Int = values.Int;
-    lbl_Cool = values.Cool;
-    lbl_Clear = values.Clear;
-    lbl_Like = values.Like;
-    lbl_Love = values.Love;
-    lbl_Money = values.Money;
+    BuildStatusFrame(frame_Chara);
 
     Command1 = Button(Picture1, "所有物リスト", 8, 216, 129, 17);
     btn_LoadSave = Button(Picture1, "LOAD・SAVE", 8, 240, 129, 17);

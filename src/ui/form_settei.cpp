@@ -49,13 +49,6 @@ QPushButton* Button(const QString& text, QWidget* parent, int x, int y, int widt
     return b;
 }
 
-// Restores the normal pointer however the block is left.
-struct BusyCursor {
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 }  // namespace
 
 form_Settei::form_Settei(Context& ctx, QWidget* parent) : RaisedFrameWindow(parent), ctx_(ctx) {

@@ -2,29 +2,14 @@
 #include "ui/form_volume.h"
 
 #include <QButtonGroup>
-#include <QSettings>
-#include <algorithm>
+#include <QScreen>
+#include <cmath>
 
 #include "ui/qsettings_store.h"
 
 namespace glimrow::ui {
 
 namespace {
-
-constexpr const char* kMusicKey = "Volume/Music";
-constexpr const char* kEffectsKey = "Volume/Effects";
-constexpr const char* kSpeedKey = "Settings/Speed";
-
-// The per-user settings store of the game: application "Mirvo", as the save slots.
-constexpr auto kSettingsFormat = QSettings::IniFormat;
-constexpr auto kSettingsScope = QSettings::UserScope;
-constexpr const char* kSettingsApplication = "Mirvo";
-
-int ReadLevel(const QSettings& s, const char* key) {
-    bool ok = false;
-    const int v = s.value(key).toString().trimmed().toInt(&ok);
-    return ok ? std::clamp(v, 0, 100) : 100;
-}
 
 QSlider* LevelSlider(QWidget* parent, int x, int y) {
     auto* s = new QSlider(Qt::Horizontal, parent);
@@ -37,16 +22,23 @@ QSlider* LevelSlider(QWidget* parent, int x, int y) {
     return s;
 }
 
+// Why a scale is not offered on the screen, for its tooltip.
+QString TooLarge(int choice) {
+    const double factor = kScaleChoices[choice].factor;
+    const QSize shown(static_cast<int>(std::ceil(kLargestWindow.width() * factor)),
+                      static_cast<int>(std::ceil(kLargestWindow.height() * factor)));
+    return QString("この画面には大きすぎるため選べません\n(%1のゲーム画面は %2×%3 ドットです)")
+        .arg(kScaleChoices[choice].label)
+        .arg(shown.width())
+        .arg(shown.height());
+}
+
 }  // namespace
 
 Volume LoadVolume() {
-    const QSettings s(kSettingsFormat, kSettingsScope, kSettingsApplication, kSettingsApplication);
-    return {ReadLevel(s, kMusicKey), ReadLevel(s, kEffectsKey)};
-}
-
-QString SaveVolume(const Volume& v) {
-    return SaveUserSettings({{kMusicKey, QString::number(std::clamp(v.music, 0, 100))},
-                             {kEffectsKey, QString::number(std::clamp(v.effects, 0, 100))}});
+    QSettingsStore store;
+    const persist::Preferences preferences(store);
+    return {preferences.Get(persist::kMusicVolume), preferences.Get(persist::kEffectsVolume)};
 }
 
 void ApplyStoredVolume(media::Sound& sound) {
@@ -55,14 +47,8 @@ void ApplyStoredVolume(media::Sound& sound) {
 }
 
 GameSpeed LoadSpeed() {
-    const QSettings s(kSettingsFormat, kSettingsScope, kSettingsApplication, kSettingsApplication);
-    bool ok = false;
-    const int v = s.value(kSpeedKey).toString().trimmed().toInt(&ok);
-    return ok && v >= 0 && v < kGameSpeedCount ? static_cast<GameSpeed>(v) : GameSpeed::Normal;
-}
-
-QString SaveSpeed(GameSpeed speed) {
-    return SaveUserSettings({{kSpeedKey, QString::number(static_cast<int>(speed))}});
+    QSettingsStore store;
+    return persist::Preferences(store).Get(persist::kGameSpeed);
 }
 
 form_Volume::form_Volume(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
@@ -106,12 +92,21 @@ form_Volume::form_Volume(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(
 
     Label4 = new QLabel("表示倍率", this);
     Label4->setGeometry(12, 110, 64, 18);
+    // The screen the game shows on; a scale whose windows it cannot hold is shown but not offered.
+    const QScreen* shownOn = parent != nullptr ? parent->screen() : screen();
+    const QSize available = shownOn != nullptr ? AvailablePixels(*shownOn) : QSize();
     chosenScale_ = LoadScale();
+    // A kept scale too large for this screen is not the one shown at; the one shown at is marked.
+    if (!available.isEmpty() && !ScaleOffered(chosenScale_, available)) chosenScale_ = ctx_.scale;
     for (int k = 0; k < static_cast<int>(kScaleChoices.size()); ++k) {
         opt_Scale[k] = new QRadioButton(kScaleChoices[k].label, this);
         opt_Scale[k]->setGeometry(80 + 58 * k, 110, 56, 18);
         scales->addButton(opt_Scale[k]);
         opt_Scale[k]->setChecked(k == chosenScale_);
+        if (!available.isEmpty() && !ScaleOffered(k, available)) {
+            opt_Scale[k]->setEnabled(false);
+            opt_Scale[k]->setToolTip(TooLarge(k));
+        }
         connect(opt_Scale[k], &QRadioButton::clicked, this, [this, k] { opt_Scale_Click(k); });
     }
     Label4->setBuddy(opt_Scale[chosenScale_]);
@@ -147,7 +142,9 @@ void form_Volume::Slider_Change(QSlider* slider) {
 }
 
 void form_Volume::Slider_Release(QSlider* slider) {
-    ReportSaveFailure(SaveVolume({ctx_.sound.MusicVolume(), ctx_.sound.EffectsVolume()}));
+    preferences_.Set(persist::kMusicVolume, ctx_.sound.MusicVolume());
+    preferences_.Set(persist::kEffectsVolume, ctx_.sound.EffectsVolume());
+    ReportSaveFailure(SavePreferences());
     // The effects' new level is heard on a sample.
     if (slider == sld_Effects) ctx_.sound.PlayWave("click");
 }
@@ -155,14 +152,16 @@ void form_Volume::Slider_Release(QSlider* slider) {
 void form_Volume::opt_Speed_Click(GameSpeed speed) {
     if (speed == ctx_.speed) return;
     ctx_.speed = speed;
-    ReportSaveFailure(SaveSpeed(speed));
+    preferences_.Set(persist::kGameSpeed, speed);
+    ReportSaveFailure(SavePreferences());
 }
 
 void form_Volume::opt_Scale_Click(int choice) {
     if (choice == chosenScale_) return;
     chosenScale_ = choice;
     // A scale that could not be kept would not survive the restart either.
-    if (ReportSaveFailure(SaveScale(choice))) return;
+    preferences_.Set(persist::kDisplayScale, choice);
+    if (ReportSaveFailure(SavePreferences())) return;
     if (choice == ctx_.scale || !ctx_.restart) return;
     if (!AskYesNo(this,
                   "表示倍率は再起動すると変わります。\n今すぐ再起動しますか？\n"
@@ -170,6 +169,10 @@ void form_Volume::opt_Scale_Click(int choice) {
         return;
     }
     ctx_.restart();
+}
+
+QString form_Volume::SavePreferences() {
+    return preferences_.Save() ? QString() : store_.FileName();
 }
 
 bool form_Volume::ReportSaveFailure(const QString& failed) {

@@ -11,8 +11,10 @@
 #include <array>
 
 #include "media/sound.h"
+#include "persist/preferences.h"
 #include "ui/context.h"
 #include "ui/display_scale.h"
+#include "ui/qsettings_store.h"
 
 namespace glimrow::ui {
 
@@ -25,16 +27,12 @@ struct Volume {
 // The volume kept in the per-user settings file ($XDG_CONFIG_HOME/Mirvo/Mirvo.ini, section "Volume").
 // A missing or damaged value reads as 100; values outside 0 to 100 are clamped.
 Volume LoadVolume();
-// Returns the settings file's name when it could not be written, else an empty text.
-QString SaveVolume(const Volume& v);
-// Start-up: gives the sound the volume kept from the last run.
+// Gives the sound the volume kept from the last run.
 void ApplyStoredVolume(media::Sound& sound);
 
 // The game speed kept in the settings file (section "Settings", key "Speed": 0 普通, 1 速い, 2 最速).
 // A missing or damaged value reads as 普通.
 GameSpeed LoadSpeed();
-// Returns the settings file's name when it could not be written, else an empty text.
-QString SaveSpeed(GameSpeed speed);
 
 class form_Volume : public QDialog {
     Q_OBJECT
@@ -65,10 +63,15 @@ private:
     void opt_Speed_Click(GameSpeed speed);
     // A scale chosen: kept for the next start, and a restart offered that applies it now.
     void opt_Scale_Click(int choice);
+    // Returns the settings file's name when it could not be written, else an empty text.
+    QString SavePreferences();
     // Whether a failure was reported.
     bool ReportSaveFailure(const QString& failed);
 
     Context& ctx_;
+    // The choices are kept in the user's settings file, whichever store the context's games use.
+    QSettingsStore store_;
+    persist::Preferences preferences_{store_};
     int chosenScale_ = kAutoScale;
     bool closing_ = false;
     bool saveFailureShown_ = false;

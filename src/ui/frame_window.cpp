@@ -3,10 +3,8 @@
 
 #include <qdrawutil.h>
 
-#include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
-#include <QScreen>
 
 #include "ui/context.h"
 
@@ -27,7 +25,7 @@ void RaisedFrameWindow::SetClientSize(int width, int height) {
 }
 
 void RaisedFrameWindow::CentreOnScreen() {
-    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
+    PlaceOnScreen(this);
 }
 
 void RaisedFrameWindow::paintEvent(QPaintEvent*) {

@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include "persist/hall_of_fame.h"
+
 #ifndef GLIMROW_DATA_FROM_BIN
 #define GLIMROW_DATA_FROM_BIN "../share/glimrow"
 #endif
@@ -103,7 +105,7 @@ QString HallOfFameDir(const Context& ctx) {
 }
 
 QString HallOfFamePath(const Context& ctx) {
-    return QDir(HallOfFameDir(ctx)).filePath(kHallOfFameFileName);
+    return QDir(HallOfFameDir(ctx)).filePath(persist::kFameFile);
 }
 
 bool SettleHome() {

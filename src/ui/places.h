@@ -11,8 +11,6 @@ namespace glimrow::ui {
 
 // The help file's one accepted name.
 inline constexpr const char* kHelpFileName = "mirvo.hlp";
-// The hall of fame's file name, in whichever folder it lives.
-inline constexpr const char* kHallOfFameFileName = "mirvo.txt";
 
 // Each data folder is looked for on its own, in the same places one after the other: beside the program
 // first (a build tree, a copied folder), then the installed data folder (share/glimrow next to the
@@ -45,7 +43,7 @@ bool FolderWritable(const QString& dir);
 // The folder of the hall-of-fame file: the program's folder (ctx.programDir) when that folder is
 // writable, otherwise the per-user data folder $XDG_DATA_HOME/Mirvo, which is created when missing.
 QString HallOfFameDir(const Context& ctx);
-// The hall-of-fame file itself: "mirvo.txt" in HallOfFameDir.
+// The hall-of-fame file itself: persist::kFameFile in HallOfFameDir.
 QString HallOfFamePath(const Context& ctx);
 
 // With HOME unset or empty, sets it to the user's home from the password database, so that the per-user

@@ -167,16 +167,6 @@ std::string QSettingsStore::Where() const {
     return file_.toStdString();
 }
 
-QString SaveUserSettings(std::initializer_list<std::pair<const char*, QString>> values) {
-    QSettingsStore store;
-    for (const auto& [key, value] : values) {
-        const QString name = QString::fromLatin1(key);
-        const qsizetype slash = name.indexOf('/');
-        store.Set(name.left(slash).toStdString(), name.mid(slash + 1).toStdString(), value.toStdString());
-    }
-    return store.Sync() ? QString() : store.FileName();
-}
-
 persist::SettingsStore& StoreOf(const Context& ctx, std::unique_ptr<persist::SettingsStore>& own) {
     if (ctx.store != nullptr) return *ctx.store;
     if (!own) own = std::make_unique<QSettingsStore>();

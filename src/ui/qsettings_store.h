@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QString>
-#include <initializer_list>
 #include <map>
 #include <memory>
 #include <utility>
@@ -32,10 +31,6 @@ private:
     QString file_;
     std::map<std::pair<std::string, std::string>, std::string> pending_;
 };
-
-// Writes settings ("Section/Key", value) into the user's store as the games are written: whole and on the
-// disk, or not at all. Returns the file's name when it could not be written, else an empty text.
-QString SaveUserSettings(std::initializer_list<std::pair<const char*, QString>> values);
 
 // The context's store; when it has none, the user's store, made in `own` on first use.
 persist::SettingsStore& StoreOf(const Context& ctx, std::unique_ptr<persist::SettingsStore>& own);

@@ -31,27 +31,25 @@ QLabel* ValueLabel(QWidget* parent, const QString& name, int x, int y, int width
 
 }  // namespace
 
-StatusLabels BuildStatusFrame(QGroupBox* frame) {
-    StatusLabels labels;
+void StatusLabels::BuildStatusFrame(QGroupBox* frame) {
     struct Line {
         const char* caption;
         const char* name;
         QLabel** value;
         int y;
     };
-    const std::array<Line, 6> lines{{{"体力", "lbl_Str", &labels.Str, 24},
-                                     {"知力", "lbl_Int", &labels.Int, 40},
-                                     {"カッコよさ", "lbl_Cool", &labels.Cool, 56},
-                                     {"清潔感", "lbl_Clear", &labels.Clear, 72},
-                                     {"好感度", "lbl_Like", &labels.Like, 88},
-                                     {"ナンパ成功", "lbl_Love", &labels.Love, 104}}};
+    const std::array<Line, 6> lines{{{"体力", "lbl_Str", &lbl_Str, 24},
+                                     {"知力", "lbl_Int", &lbl_Int, 40},
+                                     {"カッコよさ", "lbl_Cool", &lbl_Cool, 56},
+                                     {"清潔感", "lbl_Clear", &lbl_Clear, 72},
+                                     {"好感度", "lbl_Like", &lbl_Like, 88},
+                                     {"ナンパ成功", "lbl_Love", &lbl_Love, 104}}};
     for (const Line& line : lines) {
         CaptionLabel(frame, line.caption, 8, line.y + 2);
         *line.value = ValueLabel(frame, line.name, 80, line.y, 33);
     }
     CaptionLabel(frame, "マネー", 8, 128);
-    labels.Money = ValueLabel(frame, "lbl_Money", 8, 144, 113);
-    return labels;
+    lbl_Money = ValueLabel(frame, "lbl_Money", 8, 144, 113);
 }
 
 }  // namespace glimrow::ui

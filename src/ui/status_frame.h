@@ -4,21 +4,31 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <utility>
 
 namespace glimrow::ui {
 
+// The value boxes, as a window that shows the frame holds them.
 struct StatusLabels {
-    QLabel* Str = nullptr;
-    QLabel* Int = nullptr;
-    QLabel* Cool = nullptr;
-    QLabel* Clear = nullptr;
-    QLabel* Like = nullptr;
-    QLabel* Love = nullptr;
-    QLabel* Money = nullptr;
-};
+    QLabel* lbl_Str = nullptr;
+    QLabel* lbl_Int = nullptr;
+    QLabel* lbl_Cool = nullptr;
+    QLabel* lbl_Clear = nullptr;
+    QLabel* lbl_Like = nullptr;
+    QLabel* lbl_Love = nullptr;
+    QLabel* lbl_Money = nullptr;
 
-// Fills a 129 x 169 frame with the lines at their design positions; the value boxes are named
-// lbl_Str, lbl_Int, lbl_Cool, lbl_Clear, lbl_Like, lbl_Love and lbl_Money and show plain text.
-StatusLabels BuildStatusFrame(QGroupBox* frame);
+    // Fills a 129 x 169 frame with the lines at their design positions; the value boxes are named as
+    // they are held and show plain text.
+    void BuildStatusFrame(QGroupBox* frame);
+    // Shows a player's values, or a recorded winner's.
+    template <typename Record>
+    void ShowValues(const Record& r) const {
+        const std::pair<QLabel*, int> values[] = {{lbl_Str, r.Str},     {lbl_Int, r.Int},   {lbl_Cool, r.Cool},
+                                                  {lbl_Clear, r.Clear}, {lbl_Like, r.Like}, {lbl_Love, r.Love},
+                                                  {lbl_Money, r.Money}};
+        for (const auto& [label, value] : values) label->setText(QString::number(value));
+    }
+};
 
 }  // namespace glimrow::ui

@@ -1,6 +1,8 @@
-// Small widgets the windows are built from: a picture that can be clicked, and a button's Tag text.
+// Small widgets the windows are built from: a picture that can be clicked, a button's Tag text, and the
+// waiting pointer.
 #pragma once
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -48,5 +50,13 @@ inline QString Tag(const QWidget* w) {
 inline void SetTag(QWidget* w, const QString& tag) {
     w->setProperty("Tag", tag);
 }
+
+// The waiting pointer while a block runs; the normal one comes back however the block is left.
+struct BusyCursor {
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
 
 }  // namespace glimrow::ui
