@@ -14,7 +14,6 @@
 
 #include "persist/hall_of_fame.h"
 #include "persist/save_slots.h"
-#include "squares/items.h"
 #include "ui/form_about.h"
 #include "ui/form_item.h"
 #include "ui/form_volume.h"
@@ -57,14 +56,6 @@ private:
     QTimer timer_;
 };
 
-// What a tooltip shows: Qt reads it as markup when it looks like markup.
-QString ShownTip(const QString& tip) {
-    if (!Qt::mightBeRichText(tip)) return tip;
-    QTextDocument doc;
-    doc.setHtml(tip);
-    return doc.toPlainText();
-}
-
 }  // namespace
 
 class PlainTextTest : public QObject, protected ContextFixture {
@@ -87,9 +78,9 @@ class PlainTextTest : public QObject, protected ContextFixture {
                          qPrintable(QString("%1 in %2: \"%3\"")
                                         .arg(l->objectName(), l->window()->metaObject()->className(), l->text())));
             }
+            // Tooltips guess at markup as labels do: none may look like markup.
             for (const QWidget* w : top->findChildren<QWidget*>()) {
-                if (w->toolTip().isEmpty()) continue;
-                QVERIFY2(!ShownTip(w->toolTip()).isEmpty(), qPrintable(w->objectName()));
+                QVERIFY2(!Qt::mightBeRichText(w->toolTip()), qPrintable(w->toolTip()));
             }
         }
         QVERIFY(labels > 0);
@@ -205,10 +196,6 @@ private slots:
         item->Setform(1);
         item->show();
         QCOMPARE(item->List1->item(0)->text(), name + "1");
-        // A good's tooltip shows its name and price as written.
-        const auto* picture = item->findChild<QLabel*>("Image1_0");
-        QVERIFY(picture != nullptr);
-        QCOMPARE(ShownTip(picture->toolTip()), QString::fromStdString(NameAndPrice(1)));
 
         auto* loadSave = new form_LoadSave(*ctx, main);
         loadSave->Setform();

@@ -11,7 +11,6 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QSet>
-#include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -143,11 +142,6 @@ void KeepLabelsPlain(QWidget* window) {
     for (QLabel* l : window->findChildren<QLabel*>()) {
         if (l->textFormat() == Qt::AutoText) l->setTextFormat(Qt::PlainText);
     }
-}
-
-QString PlainToolTip(const QString& text) {
-    // Written out as markup, so the tooltip shows exactly these characters.
-    return text.isEmpty() ? text : Qt::convertFromPlainText(text, Qt::WhiteSpacePre);
 }
 
 qreal PictureRatio() {

@@ -71,8 +71,6 @@ bool AskYesNo(QWidget* parent, const QString& text);
 // <img> in one would be loaded). Every label of a window that has not said otherwise shows its text as
 // written; a window calls this once its labels are built. A label meant as rich text sets its format.
 void KeepLabelsPlain(QWidget* window);
-// A tooltip that shows the text as written: tooltips guess at markup as labels do.
-QString PlainToolTip(const QString& text);
 
 // The device pixel ratio pictures are chosen for: the highest of the screens'.
 qreal PictureRatio();

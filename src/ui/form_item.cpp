@@ -111,7 +111,7 @@ void form_Item::Setform(int16_t cno) {
     for (int i = 1; i <= kItemCount; ++i) {
         QLabel* picture = Image1[static_cast<std::size_t>(i - 1)];
         picture->hide();
-        picture->setToolTip(PlainToolTip(QString::fromStdString(NameAndPrice(i))));
+        picture->setToolTip(QString::fromStdString(NameAndPrice(i)));
         if (Owns(ctx_.m, cno, i)) {
             picture->show();
             ++count;
