@@ -438,6 +438,9 @@ private slots:
             QCOMPARE(w->Frame1->y(), -128);
             QVERIFY(m.Player[1].Name.empty());
         }
+        // A name stops at the length every file's reader holds names to, pasted or typed.
+        w->Text1->setText(QString(static_cast<int>(kNameMaxLength) + 10, QChar(u'あ')));
+        QCOMPARE(w->Text1->text().size(), static_cast<qsizetype>(kNameMaxLength));
         w->Text1->setText(QString::fromUtf8("Taro〜、<b>&,"));
         QTest::keyClick(w->Text1, Qt::Key_Return);
         QCOMPARE(QString::fromStdString(m.Player[1].Name), QString::fromUtf8("Taro〜、<b>&,"));

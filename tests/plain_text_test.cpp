@@ -137,7 +137,7 @@ private slots:
     void theCeremonysFailedRecordNamesTheWinnerAsTyped_data() { names_data(); }
     void theCeremonysFailedRecordNamesTheWinnerAsTyped() {
         QFETCH(QString, name);
-        QVERIFY(QDir(folder->Path()).mkdir(kHallOfFameFileName));  // the file's name is taken by a folder
+        QVERIFY(QDir(folder->Path()).mkdir(persist::kFameFile));  // the file's name is taken by a folder
         m.Allno = 2;
         m.Monthno = 3;
         m.NewGame();

@@ -318,11 +318,12 @@ TEST(SaveSlots, NamesLongerThanTheNameBoxAllowsMakeTheSlotDamaged) {
         bool refused;
         std::size_t shown;  // the name's length in the slot's line
     };
+    const std::size_t wideLength = 2 * (kNameMaxLength / 2);  // a pair is never cut in half
     const Case cases[] = {{longest, false, kNameMaxLength},
                           {longest + "b", true, kNameMaxLength},
                           {std::string(1'000'000, 'x'), true, kNameMaxLength},
-                          {wide, false, kNameMaxLength - 1},
-                          {wide + "\xF0\xA0\xAE\xB7", true, kNameMaxLength - 1}};
+                          {wide, false, wideLength},
+                          {wide + "\xF0\xA0\xAE\xB7", true, wideLength}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(NameLength(c.name)));
         MemoryStore store;

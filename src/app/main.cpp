@@ -92,7 +92,7 @@ int Run(int argc, char** argv, bool& restart) {
     // For checking the restart from outside: this run asks for one as soon as the title stands, the next does not.
     if (qEnvironmentVariableIsSet("GLIMROW_RESTART_AFTER_START")) {
         qunsetenv("GLIMROW_RESTART_AFTER_START");
-        QTimer::singleShot(0, &app, [&ctx] { ctx.restart(); });
+        QTimer::singleShot(0, app.get(), [&ctx] { ctx.restart(); });
     }
     // For checking an installation: start, show the title window, and leave.
     if (qEnvironmentVariableIsSet("GLIMROW_EXIT_AFTER_START")) QTimer::singleShot(0, app.get(), &QApplication::quit);

@@ -16,9 +16,9 @@ enum SquareKindCode : int16_t { kJob = 1, kEvent = 2, kPickUp = 3, kShop = 4 };
 inline constexpr int kMaxPlayers = 4;
 inline constexpr int kItemCount = 34;
 // The longest name the name box takes (Qt's line edit counts UTF-16 units: one per character of the
-// names the hall of fame can keep). A name read from a file is held to it too, so that no hand-edited
-// file can hand the windows a name of millions of characters to lay out.
-inline constexpr std::size_t kNameMaxLength = 32767;
+// names the hall of fame can keep), far more than the status frame can show. A name read from a file is
+// held to it too, so that no hand-edited file can hand the windows a name of any length to lay out.
+inline constexpr std::size_t kNameMaxLength = 64;
 // A UTF-8 name's length as the name box counts it.
 std::size_t NameLength(std::string_view utf8);
 

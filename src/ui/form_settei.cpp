@@ -93,6 +93,7 @@ form_Settei::form_Settei(Context& ctx, QWidget* parent) : RaisedFrameWindow(pare
     Place(Text1, 56, 152, 97, 18);
     // A name must come back out of the hall-of-fame file as it went in.
     Text1->setValidator(new NameValidator(Text1));
+    Text1->setMaxLength(static_cast<int>(kNameMaxLength));
     Command1 = Button("決定", Frame1, 160, 152, 57, 17);
     Command1->setEnabled(false);
     Check1 = new QCheckBox("コンピュータ", Frame1);
