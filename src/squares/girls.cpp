@@ -166,10 +166,6 @@ Catalogue& Filled() {
     return c;
 }
 
-constexpr bool IsGirl(int n) {
-    return n >= 1 && n <= kGirlCount;
-}
-
 std::string Reply(int16_t n, std::string_view Replies::*line) {
     if (!IsGirl(n)) return {};
     return std::string("\r\n") + std::string(GirlName(n)) + std::string(kReplies[GirlType(n) - 1].*line);

@@ -11,6 +11,10 @@ namespace glimrow {
 inline constexpr int kGirlCount = 24;
 inline constexpr int kProposalCount = 10;
 
+constexpr bool IsGirl(int n) {
+    return n >= 1 && n <= kGirlCount;
+}
+
 // Women come in eight types of three consecutive numbers; the type chooses her picture and her lines.
 constexpr int GirlType(int n) {
     return (n - 1) / 3 + 1;
