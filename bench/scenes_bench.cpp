@@ -9,7 +9,6 @@
 #include "core/random.h"
 #include "core/scene.h"
 #include "squares/events.h"
-#include "squares/girls.h"
 #include "squares/items.h"
 #include "squares/jobs.h"
 #include "squares/pickups.h"
@@ -23,7 +22,6 @@ namespace {
 // goods be bought.
 GameState MidGame() {
     FillItemCatalogue();
-    FillGirlCatalogue();
     GameState m;
     m.Allno = 4;
     m.Monthno = 12;

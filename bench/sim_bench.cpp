@@ -9,7 +9,6 @@
 #include "sim/game.h"
 #include "sim/policy.h"
 #include "sim/strategy.h"
-#include "squares/girls.h"
 #include "squares/items.h"
 
 namespace glimrow {
@@ -17,7 +16,6 @@ namespace {
 
 void WholeGames(benchmark::State& state) {
     FillItemCatalogue();
-    FillGirlCatalogue();
     sim::RandomPolicy random;
     sim::FirstPolicy first;
     sim::Policy* policy = state.range(0) == 0 ? static_cast<sim::Policy*>(&random) : &first;
@@ -51,7 +49,6 @@ BENCHMARK(WholeGames)->Arg(0)->Arg(1)->ArgName("first")->Unit(benchmark::kMillis
 // a minute or two).
 void ComputerSeat(benchmark::State& state) {
     FillItemCatalogue();
-    FillGirlCatalogue();
     sim::RandomPolicy random;
     sim::ComputerPolicy computer;
     const sim::GameSetup setup{4, 12, {nullptr, &computer, &random, &random, &random}};

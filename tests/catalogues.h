@@ -1,10 +1,9 @@
-// The women's and the goods' catalogues, filled once before any test of a program runs, as the title
-// window fills them before any game.
+// The goods' catalogue, filled once before any test of a program runs, as the title
+// window fills it before any game.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include "squares/girls.h"
 #include "squares/items.h"
 
 namespace glimrow::testing_support {
@@ -13,7 +12,6 @@ class Catalogues : public ::testing::Environment {
 public:
     void SetUp() override {
         FillItemCatalogue();
-        FillGirlCatalogue();
     }
 };
 

@@ -25,7 +25,6 @@ constexpr int kGames = 2000;
 const Tally& Played() {
     static const Tally tally = [] {
         FillItemCatalogue();
-        FillGirlCatalogue();
         RandomPolicy random;
         GameSetup setup{4, 12, {nullptr, &random, &random, &random, &random}};
         Tally t;

@@ -6,7 +6,6 @@
 #include <QPixmap>
 
 #include "persist/save_slots.h"
-#include "squares/girls.h"
 #include "squares/items.h"
 #include "ui/form_list.h"
 #include "ui/form_loadsave.h"
@@ -73,9 +72,8 @@ void form_Title::Form_Load() {
     SetBgm(ctx_, timer_BGM, "", false, 1);
     SetBgm(ctx_, timer_BGM, "BGM0", true, 0);
 
-    // The goods' and women's catalogues are filled every time the window opens.
+    // The goods' catalogue is filled every time the window opens.
     FillItemCatalogue();
-    FillGirlCatalogue();
 
     SetTopmost(this, true);
 }

@@ -13,7 +13,6 @@
 #include "persist/settings_store.h"
 #include "sim/policy.h"
 #include "sim/turn.h"
-#include "squares/girls.h"
 #include "squares/items.h"
 
 namespace glimrow::fuzz {
@@ -84,7 +83,6 @@ std::string PlayOn(GameState& m, uint64_t seed) {
 std::string CheckSaveSlots(std::string_view text) {
     static const bool filled = [] {
         FillItemCatalogue();
-        FillGirlCatalogue();
         return true;
     }();
     (void)filled;
