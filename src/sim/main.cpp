@@ -15,7 +15,6 @@
 #include "sim/game.h"
 #include "sim/policy.h"
 #include "sim/tally.h"
-#include "squares/items.h"
 
 using namespace glimrow;
 using namespace glimrow::sim;
@@ -135,7 +134,6 @@ private:
 
 int main(int argc, char** argv) {
     const Options o = Parse(argc, argv);
-    FillItemCatalogue();
 
     std::vector<std::unique_ptr<Policy>> policies;
     GameSetup setup;

@@ -6,7 +6,6 @@
 #include <QPixmap>
 
 #include "persist/save_slots.h"
-#include "squares/items.h"
 #include "ui/form_list.h"
 #include "ui/form_loadsave.h"
 #include "ui/form_main.h"
@@ -71,9 +70,6 @@ void form_Title::Form_Load() {
     // a piece can only be opened while none is open.
     SetBgm(ctx_, timer_BGM, "", false, 1);
     SetBgm(ctx_, timer_BGM, "BGM0", true, 0);
-
-    // The goods' catalogue is filled every time the window opens.
-    FillItemCatalogue();
 
     SetTopmost(this, true);
 }
