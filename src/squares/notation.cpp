@@ -1,6 +1,9 @@
 // The one interpreter of the step notation.
 #include "squares/notation.h"
 
+#include <array>
+#include <charconv>
+#include <cstddef>
 #include <string>
 
 #include "squares/girls.h"
@@ -29,14 +32,18 @@ std::string_view NameOf(const GameState& m, Players who, Name name) {
     return {};
 }
 
-// A line of nothing but text is viewed; one with a name or an amount is composed.
+// A line of nothing but text is viewed; one with a name or an amount is composed, in one allocation.
 Text LineOf(const GameState& m, Players who, const Cue& c, Money money) {
     if (c.name == Name::None && !c.amount && c.text2.empty()) return Text::Fixed(c.text);
-    std::string s(c.text);
-    s += NameOf(m, who, c.name);
-    s += c.text2;
-    if (c.amount) s += std::to_string(AmountOf(c, money));
-    s += c.text3;
+    std::array<char, 24> digits{};
+    std::size_t count = 0;
+    if (c.amount)
+        count = static_cast<std::size_t>(
+            std::to_chars(digits.data(), digits.data() + digits.size(), AmountOf(c, money)).ptr - digits.data());
+    const std::string_view name = NameOf(m, who, c.name);
+    std::string s;
+    s.reserve(c.text.size() + name.size() + c.text2.size() + count + c.text3.size());
+    s.append(c.text).append(name).append(c.text2).append(digits.data(), count).append(c.text3);
     return Text(std::move(s));
 }
 
@@ -53,52 +60,52 @@ void Play(const GameState& m, Players who, std::span<const Cue> cues, Scene& out
         if (c.name == Name::Her && !IsGirl(who.girl)) continue;
         switch (c.op) {
             case Op::Face:
-                out.push_back(step::ShowChara{c.slot, who.chara, c.n});
+                out.emplace_back(step::ShowChara{c.slot, who.chara, c.n});
                 break;
             case Op::AiteFace:
-                out.push_back(step::ShowChara{c.slot, who.aite, c.n});
+                out.emplace_back(step::ShowChara{c.slot, who.aite, c.n});
                 break;
             case Op::CharaPicture:
-                out.push_back(step::ShowCharaPicture{c.slot, c.n});
+                out.emplace_back(step::ShowCharaPicture{c.slot, c.n});
                 break;
             case Op::Person:
-                out.push_back(step::ShowNpc{c.slot, c.n});
+                out.emplace_back(step::ShowNpc{c.slot, c.n});
                 break;
             case Op::Her:
-                if (IsGirl(who.girl)) out.push_back(step::ShowNpc{c.slot, GirlPicture(who.girl)});
+                if (IsGirl(who.girl)) out.emplace_back(step::ShowNpc{c.slot, GirlPicture(who.girl)});
                 break;
             case Op::HidePerson:
-                out.push_back(step::HideNpc{c.slot});
+                out.emplace_back(step::HideNpc{c.slot});
                 break;
             case Op::HideSlot:
-                out.push_back(step::HideChara{c.slot});
+                out.emplace_back(step::HideChara{c.slot});
                 break;
             case Op::Sound:
-                out.push_back(step::PlaySound{Text::Fixed(c.text)});
+                out.emplace_back(step::PlaySound{Text::Fixed(c.text)});
                 break;
             case Op::Set:
-                out.push_back(step::SetMessage{LineOf(m, who, c, money)});
+                out.emplace_back(step::SetMessage{LineOf(m, who, c, money)});
                 break;
             case Op::Add:
-                out.push_back(step::AppendMessage{LineOf(m, who, c, money)});
+                out.emplace_back(step::AppendMessage{LineOf(m, who, c, money)});
                 break;
             case Op::Pause:
-                out.push_back(step::Pause{c.slot});
+                out.emplace_back(step::Pause{c.slot});
                 break;
             case Op::State:
-                out.push_back(step::SetNotice{Notice::State, LineOf(m, who, c, money)});
+                out.emplace_back(step::SetNotice{Notice::State, LineOf(m, who, c, money)});
                 break;
             case Op::Syunyu:
-                out.push_back(step::SetNotice{Notice::Syunyu, LineOf(m, who, c, money)});
+                out.emplace_back(step::SetNotice{Notice::Syunyu, LineOf(m, who, c, money)});
                 break;
             case Op::Sisyutu:
-                out.push_back(step::SetNotice{Notice::Sisyutu, LineOf(m, who, c, money)});
+                out.emplace_back(step::SetNotice{Notice::Sisyutu, LineOf(m, who, c, money)});
                 break;
             case Op::Change:
-                out.push_back(step::ApplyState{who.chara, DeltaOf(c, money)});
+                out.emplace_back(step::ApplyState{who.chara, DeltaOf(c, money)});
                 break;
             case Op::AiteChange:
-                out.push_back(step::ApplyState{who.aite, DeltaOf(c, money)});
+                out.emplace_back(step::ApplyState{who.aite, DeltaOf(c, money)});
                 break;
         }
     }
