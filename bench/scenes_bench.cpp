@@ -9,8 +9,6 @@
 #include "core/random.h"
 #include "core/scene.h"
 #include "squares/events.h"
-#include "squares/girls.h"
-#include "squares/items.h"
 #include "squares/jobs.h"
 #include "squares/pickups.h"
 #include "squares/shops.h"
@@ -22,8 +20,6 @@ namespace {
 // Four players in the middle of a game, with the values and money that let most women listen and most
 // goods be bought.
 GameState MidGame() {
-    FillItemCatalogue();
-    FillGirlCatalogue();
     GameState m;
     m.Allno = 4;
     m.Monthno = 12;

@@ -9,15 +9,11 @@
 #include "sim/game.h"
 #include "sim/policy.h"
 #include "sim/strategy.h"
-#include "squares/girls.h"
-#include "squares/items.h"
 
 namespace glimrow {
 namespace {
 
 void WholeGames(benchmark::State& state) {
-    FillItemCatalogue();
-    FillGirlCatalogue();
     sim::RandomPolicy random;
     sim::FirstPolicy first;
     sim::Policy* policy = state.range(0) == 0 ? static_cast<sim::Policy*>(&random) : &first;
@@ -50,8 +46,6 @@ BENCHMARK(WholeGames)->Arg(0)->Arg(1)->ArgName("first")->Unit(benchmark::kMillis
 // turn never holds the window up beside its pauses of most of a second (and 2,000 measured games take
 // a minute or two).
 void ComputerSeat(benchmark::State& state) {
-    FillItemCatalogue();
-    FillGirlCatalogue();
     sim::RandomPolicy random;
     sim::ComputerPolicy computer;
     const sim::GameSetup setup{4, 12, {nullptr, &computer, &random, &random, &random}};

@@ -62,7 +62,6 @@ private slots:
     void initTestCase() {
         QVERIFY2(!qEnvironmentVariableIsEmpty("GLIMROW_ASSET_DIR"), "GLIMROW_ASSET_DIR must name the program folder");
         InstallGameFont();
-        FillItemCatalogue();
     }
 
     void cleanup() {

@@ -22,7 +22,6 @@ class PickupWindowTest : public QObject, protected ContextFixture {
 
     // A new two-player game, the main window open at player 1's turn.
     void StartGame() {
-        FillGirlCatalogue();  // as the title window does, so each test can run on its own
         NewContext(rnd, true);
         m.Allno = 2;
         m.Monthno = 3;
@@ -68,12 +67,8 @@ private slots:
         ResetContext();
     }
 
-    // Runs first: nothing has filled the women's catalogue before the title window loads.
-    void titleWindowFillsTheWomensCatalogue() {
-        QCOMPARE(GirlName(1), std::string_view());
-        NewContext(rnd, false);
-        auto* title = new form_Title(*ctx);
-        title->show();
+    // Runs first: the women's catalogue is there before any window opens; no window has to fill it.
+    void womensCatalogueNeedsNoWindow() {
         QCOMPARE(GirlName(1), std::string_view("麗奈"));
         QCOMPARE(GirlName(24), std::string_view("桃子"));
         QCOMPARE(DateChance(12, 10), int16_t(90));

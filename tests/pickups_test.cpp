@@ -218,7 +218,6 @@ bool Contains(const Scene& s, const Step& step) {
 class PickUp : public ::testing::Test {
 protected:
     void SetUp() override {
-        FillGirlCatalogue();
         m.Allno = 2;
         m.NewGame();
         m.Player[1].Int = m.Player[1].Cool = m.Player[1].Str = m.Player[1].Like = m.Player[1].Clear = 99;

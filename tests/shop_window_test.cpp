@@ -8,7 +8,6 @@
 #include <deque>
 #include <functional>
 
-#include "squares/items.h"
 #include "ui/form_item.h"
 #include "ui/form_main.h"
 #include "window_test.h"
@@ -74,7 +73,6 @@ private slots:
         qputenv("GLIMROW_TIME_SCALE", "0.1");
         QVERIFY2(!qEnvironmentVariableIsEmpty("GLIMROW_ASSET_DIR"), "GLIMROW_ASSET_DIR must name the program folder");
         InstallGameFont();
-        FillItemCatalogue();
     }
 
     void cleanup() {

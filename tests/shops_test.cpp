@@ -89,8 +89,6 @@ std::string Shown(int n) {
 }
 
 TEST(ItemCatalogue, HoldsTheFortyFourGoods) {
-    FillItemCatalogue();
-    FillItemCatalogue();  // filled again each time the title window loads: the same constants
     ASSERT_EQ(Catalogue().size(), 44u);
     for (const Entry& e : Catalogue()) {
         SCOPED_TRACE(e.n);
@@ -114,7 +112,6 @@ TEST(ItemCatalogue, HoldsTheFortyFourGoods) {
 
 // Two players, the second on the move, so a change made to the wrong record shows.
 GameState SecondPlayersTurn(int32_t money = 10000) {
-    FillItemCatalogue();
     GameState m;
     m.Allno = 2;
     m.NewGame();

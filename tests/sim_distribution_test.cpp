@@ -9,7 +9,6 @@
 #include "sim/game.h"
 #include "sim/tally.h"
 #include "squares/girls.h"
-#include "squares/items.h"
 #include "squares/shops.h"
 
 using namespace glimrow;
@@ -24,8 +23,6 @@ constexpr int kGames = 2000;
 
 const Tally& Played() {
     static const Tally tally = [] {
-        FillItemCatalogue();
-        FillGirlCatalogue();
         RandomPolicy random;
         GameSetup setup{4, 12, {nullptr, &random, &random, &random, &random}};
         Tally t;

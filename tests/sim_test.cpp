@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "catalogues.h"
 #include "core/board.h"
 #include "core/random.h"
 #include "sim/game.h"

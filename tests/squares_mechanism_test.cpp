@@ -66,6 +66,44 @@ TEST(Notation, EveryCueBecomesItsStepInOrder) {
     EXPECT_EQ(Describe(s), expected);
 }
 
+// The cues jobs, pick-ups and shops speak in: the woman met and the good bought by name, amounts written
+// per month, and an amount settled in play (a wage, a date's cost, a price) in its notice and its change.
+TEST(Notation, NamesAndAmountsAreFilledInWhereTheyArePlayed) {
+    const GameState m = TwoPlayers();
+    constexpr n::Cues cues{n::costume(21),
+                           n::her(1),
+                           n::setName(n::Name::Her, "「そうねぇ・・・いいわよ！」"),
+                           n::addName(n::Name::Good, "を購入した"),
+                           n::setName(n::Name::Good, " ", n::kSettled, "円"),
+                           n::set("ヘアサロン", "\r\n何かやってみようかな？"),
+                           n::syunyu(1000, "円の臨時収入"),
+                           n::sisyutu("デート代-", n::kSettled, "円"),
+                           n::sisyutu(n::Name::Good, "代-", n::kSettled, "円"),
+                           n::change({.Like = 1}, -n::kSettled),
+                           n::aiteChange({.Money = -1000})};
+    Scene s;
+    n::Play(m, {1, 2, 13, 34}, cues, s, {3, 2000000});
+    const std::string expected =
+        "pic_Chara(4) = chara21.gif\n"
+        "SetNPC(1, 9)\n"
+        "lbl_Msg = \"胡桃「そうねぇ・・・いいわよ！」\"\n"
+        "lbl_Msg += \"高級外車を購入した\"\n"
+        "lbl_Msg = \"高級外車 2000000円\"\n"
+        "lbl_Msg = \"ヘアサロン\r\n何かやってみようかな？\"\n"
+        "lbl_Syunyu = \"3000円の臨時収入\"\n"
+        "lbl_Sisyutu = \"デート代-2000000円\"\n"
+        "lbl_Sisyutu = \"高級外車代-2000000円\"\n"
+        "SetState(1, 0, 0, 0, 0, 1, -2000000, 0)\n"
+        "SetState(2, 0, 0, 0, 0, 0, -3000, 0)\n";
+    EXPECT_EQ(Describe(s), expected);
+
+    // With no woman met, what she would show or say is left out; everything else plays.
+    Scene alone;
+    n::Play(m, {1, 2}, cues, alone, {3, 2000000});
+    EXPECT_EQ(alone.size(), s.size() - 2);
+    EXPECT_EQ(Describe(alone).find("SetNPC"), std::string::npos);
+}
+
 TEST(RunHeadless, ShowsTextAppliesChangesAndAsksTheRulesToContinue) {
     GameState m = TwoPlayers();
     m.Player[1].Love2 = INT16_MAX - 1;

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "catalogues.h"
 #include "core/ceremony.h"
 #include "core/random.h"
 #include "sim/awards.h"

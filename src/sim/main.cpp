@@ -15,8 +15,6 @@
 #include "sim/game.h"
 #include "sim/policy.h"
 #include "sim/tally.h"
-#include "squares/girls.h"
-#include "squares/items.h"
 
 using namespace glimrow;
 using namespace glimrow::sim;
@@ -136,8 +134,6 @@ private:
 
 int main(int argc, char** argv) {
     const Options o = Parse(argc, argv);
-    FillItemCatalogue();
-    FillGirlCatalogue();
 
     std::vector<std::unique_ptr<Policy>> policies;
     GameSetup setup;

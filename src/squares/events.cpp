@@ -1,10 +1,8 @@
 // Event squares: the tables of events_table.h played out, with the self-checks that keep them whole.
 #include "squares/events.h"
 
-#include <charconv>
 #include <cstddef>
 #include <limits>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -52,7 +50,7 @@ constexpr bool Matches(const Outcome& o, int event, int button, int stage, int r
 
 constexpr bool SpeaksOfAite(const notation::Cues& cues) {
     for (const notation::Cue& c : cues) {
-        if (c.op == Op::AiteFace || c.op == Op::AddAite || c.op == Op::SetAite || c.op == Op::AiteChange) return true;
+        if (c.op == Op::AiteFace || c.name == notation::Name::Aite || c.op == Op::AiteChange) return true;
     }
     return false;
 }
@@ -172,19 +170,22 @@ static_assert(AiteOnlyWhereDrawn(), "the other player appears only in the events
 constexpr bool OpeningsStartTheMessage() {
     for (const Event& e : kEvents) {
         for (const notation::Cue& c : e.opening) {
-            if (c.op == Op::Add || c.op == Op::AddAite) return false;
-            if (c.op == Op::Set || c.op == Op::SetAite) break;
+            if (c.op == Op::Add) return false;
+            if (c.op == Op::Set) break;
         }
     }
     return true;
 }
 static_assert(OpeningsStartTheMessage(), "an opening sets lbl_Msg before it adds a line");
 
-// Amounts per month stay inside 32-bit money for every month a 16-bit NowMonth can hold.
+// Amounts per month stay inside 32-bit money for every month a 16-bit NowMonth can hold, and every
+// amount of a per-month event is written as one, never inside a notice's text.
 constexpr bool PerMonthAmountsFit() {
     for (const Outcome& o : kOutcomes) {
         if (FindEventNo(o.event)->amounts != Amounts::PerMonth) continue;
         for (const notation::Cue& c : o.cues) {
+            const bool notice = c.op == Op::Syunyu || c.op == Op::Sisyutu;
+            if (notice && !c.amount && !c.text.empty() && c.text.front() >= '0' && c.text.front() <= '9') return false;
             const int64_t most = static_cast<int64_t>(c.delta.Money) * std::numeric_limits<int16_t>::max();
             const int64_t least = static_cast<int64_t>(c.delta.Money) * std::numeric_limits<int16_t>::min();
             for (const int64_t v : {most, least}) {
@@ -214,23 +215,6 @@ const Answer* FindAnswer(int event, int index) {
     return nullptr;
 }
 
-// The rows of a per-month event are written for one month: money deltas and the amount that opens a
-// money notice grow with NowMonth.
-void ScaleByMonth(std::span<Step> part, int16_t month) {
-    for (Step& st : part) {
-        if (auto* apply = std::get_if<step::ApplyState>(&st)) {
-            apply->delta.Money = static_cast<int32_t>(int64_t{apply->delta.Money} * month);
-        } else if (auto* notice = std::get_if<step::SetNotice>(&st); notice && notice->which != Notice::State) {
-            const std::string_view text = notice->text;
-            int32_t amount = 0;
-            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), amount);
-            if (ec != std::errc{} || end == text.data()) continue;
-            const std::string_view rest = text.substr(static_cast<std::size_t>(end - text.data()));
-            notice->text = std::to_string(int64_t{amount} * month) + std::string(rest);
-        }
-    }
-}
-
 struct AnswerScene {
     const GameState& m;
     const Event& event;
@@ -239,10 +223,9 @@ struct AnswerScene {
     Random& rnd;
     Scene& out;
 
+    // The rows of a per-month event are written for one month.
     void Cues(const notation::Cues& cues) {
-        const std::size_t from = out.size();
-        notation::Play(m, who, cues, out);
-        if (event.amounts == Amounts::PerMonth) ScaleByMonth(std::span<Step>(out).subspan(from), m.NowMonth);
+        notation::Play(m, who, cues, out, {event.amounts == Amounts::PerMonth ? m.NowMonth : 1, 0});
     }
 
     // Draws r for one stage (nothing when k is kNoDraw), plays the row it selects and the rows that
@@ -304,7 +287,7 @@ Scene btn_Ibent_Click(const GameState& m, const Session& s, int index, Random& r
 std::string_view EventTitle(int no) {
     if (const Event* e = FindEventNo(no)) {
         for (const notation::Cue& c : e->opening) {
-            if (c.op == Op::Set) return c.text;
+            if (c.op == Op::Set && c.name == notation::Name::None) return c.text;
         }
     }
     return {};

@@ -14,8 +14,8 @@ namespace glimrow::events {
 // opening names him; nothing else is drawn between the event and him).
 enum class Other : int8_t { None, Aite };
 
-// Money amounts of the rows as written, or per month: every money delta and the number that opens a
-// money notice are multiplied by NowMonth (the lost wallet's reward and contents).
+// Money amounts of the rows as written, or per month: every money delta and every amount of a money
+// notice (syunyu(1000, "円の臨時収入")) are multiplied by NowMonth (the lost wallet's reward and contents).
 enum class Amounts : int8_t { Fixed, PerMonth };
 
 // One event: the number drawn (the Tag text of both btn_Work), the captions of btn_Ibent(0) and (1),
@@ -219,10 +219,10 @@ inline constexpr auto kOutcomes = [] {
         {12, 1,     0, {2, 2}, Always,         kEnd,   {face(b), sound("happy"), add("パソコンで生活向上！"), state("体力、知力、カッコよさ、好感度が2UP"), sisyutu("パソコン代-100000円"), change({.Str = +2, .Int = +2, .Cool = +2, .Like = +2, .Money = -100000})}},
         {12, 1,     0, {3, 3}, Always,         kEnd,   {face(c), sound("miss"), add("インターネットにはまってしまった"), sisyutu("パソコン代+インターネット費用-200000円"), change({.Money = -200000})}},
 
-        {13, 0,     0, {0, 0}, Always,         kEnd,   {slotFace(1, b), aiteFace(2, b), sound("happy"), add("お礼に一割もらった！ラッキー"), syunyu("1000円の臨時収入"), state("好感度が1UP"), change({.Like = +1, .Money = +1000})}},
-        {13, 0,     0, {},     ThenAite,       kEnd,   {pause(), syunyu(""), state(""), sound("cash"), setAite("", "は"), sisyutu("1000円の支出"), aiteChange({.Money = -1000})}},
-        {13, 1,     0, {0, 0}, Always,         kEnd,   {face(a), sound("cash"), setAite("", "のお金をネコババした！"), syunyu("10000円の臨時収入"), change({.Money = +10000})}},
-        {13, 1,     0, {},     ThenAite,       kEnd,   {pause(), aiteFace(4, c), sound("miss"), syunyu(""), setAite("", "は"), sisyutu("10000円の支出"), aiteChange({.Money = -10000})}},
+        {13, 0,     0, {0, 0}, Always,         kEnd,   {slotFace(1, b), aiteFace(2, b), sound("happy"), add("お礼に一割もらった！ラッキー"), syunyu(1000, "円の臨時収入"), state("好感度が1UP"), change({.Like = +1, .Money = +1000})}},
+        {13, 0,     0, {},     ThenAite,       kEnd,   {pause(), syunyu(""), state(""), sound("cash"), setAite("", "は"), sisyutu(1000, "円の支出"), aiteChange({.Money = -1000})}},
+        {13, 1,     0, {0, 0}, Always,         kEnd,   {face(a), sound("cash"), setAite("", "のお金をネコババした！"), syunyu(10000, "円の臨時収入"), change({.Money = +10000})}},
+        {13, 1,     0, {},     ThenAite,       kEnd,   {pause(), aiteFace(4, c), sound("miss"), syunyu(""), setAite("", "は"), sisyutu(10000, "円の支出"), aiteChange({.Money = -10000})}},
 
         {14, 0,     0, {1, 1}, AiteLikeOver10, kEnd,   {slotFace(1, b), aiteFace(2, b), sound("happy"), add("親切に店まで案内してくれた！"), state("体力が1UP"), change({.Str = +1})}},
         {14, 0,     0, {},     ThenAite,       kEnd,   {pause(), sound("happy"), setAite("", "は"), state("体力が1DOWN、好感度が2UP"), aiteChange({.Str = -1, .Like = +2})}},

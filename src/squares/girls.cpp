@@ -1,4 +1,4 @@
-// The women's catalogue: the tables as the designers wrote them, and the copy the title window fills.
+// The women's catalogue: the tables as the designers wrote them, read where they stand.
 #include "squares/girls.h"
 
 #include <array>
@@ -155,43 +155,35 @@ constexpr bool ChancesInSteps() {
 }
 static_assert(ChancesInSteps(), "every entry is one of 10, 20, ..., 90");
 
-// What the title window fills; read by the pick-up squares, never written elsewhere.
-struct Catalogue {
-    std::array<std::string_view, kGirlCount + 1> GirlName{};                           // 1-based
-    std::array<std::array<int16_t, kProposalCount + 1>, kGirlCount + 1> DateChance{};  // [woman][proposal]
-};
-
-Catalogue& Filled() {
-    static Catalogue c;
-    return c;
-}
-
-constexpr bool IsGirl(int n) {
-    return n >= 1 && n <= kGirlCount;
-}
-
-std::string Reply(int16_t n, std::string_view Replies::*line) {
-    if (!IsGirl(n)) return {};
-    return std::string("\r\n") + std::string(GirlName(n)) + std::string(kReplies[GirlType(n) - 1].*line);
-}
-
 }  // namespace
 
-void FillGirlCatalogue() {
-    Catalogue& c = Filled();
-    for (int n = 1; n <= kGirlCount; ++n) {
-        c.GirlName[n] = kGirls[n - 1].name;
-        for (int k = 1; k <= kProposalCount; ++k) c.DateChance[n][k] = kDateChance[n - 1].chance[k - 1];
-    }
-}
-
 std::string_view GirlName(int n) {
-    return IsGirl(n) ? Filled().GirlName[n] : std::string_view{};
+    return IsGirl(n) ? kGirls[n - 1].name : std::string_view{};
 }
 
 int16_t DateChance(int n, int c) {
     if (!IsGirl(n) || c < 1 || c > kProposalCount) return 0;
-    return Filled().DateChance[n][c];
+    return kDateChance[n - 1].chance[c - 1];
+}
+
+std::string_view ReplyLine(int n, Reply r) {
+    if (!IsGirl(n)) return {};
+    const Replies& of = kReplies[GirlType(n) - 1];
+    switch (r) {
+        case Reply::DateYes:
+            return of.DateYes;
+        case Reply::TelYes:
+            return of.TelYes;
+        case Reply::MyTelYes:
+            return of.MyTelYes;
+        case Reply::DateNo:
+            return of.DateNo;
+        case Reply::TelNo:
+            return of.TelNo;
+        case Reply::MyTelNo:
+            return of.MyTelNo;
+    }
+    return {};
 }
 
 std::string_view GirlCaption(int n) {
@@ -206,23 +198,30 @@ std::string_view ProposalLine(int c) {
     return c >= 1 && c <= kProposalCount ? kProposals[c - 1].line : std::string_view{};
 }
 
+namespace {
+std::string Answer(int16_t n, Reply r) {
+    if (!IsGirl(n)) return {};
+    return std::string("\r\n") + std::string(GirlName(n)) + std::string(ReplyLine(n, r));
+}
+}  // namespace
+
 std::string ReplyDateYes(int16_t n) {
-    return Reply(n, &Replies::DateYes);
+    return Answer(n, Reply::DateYes);
 }
 std::string ReplyTelYes(int16_t n) {
-    return Reply(n, &Replies::TelYes);
+    return Answer(n, Reply::TelYes);
 }
 std::string ReplyMyTelYes(int16_t n) {
-    return Reply(n, &Replies::MyTelYes);
+    return Answer(n, Reply::MyTelYes);
 }
 std::string ReplyDateNo(int16_t n) {
-    return Reply(n, &Replies::DateNo);
+    return Answer(n, Reply::DateNo);
 }
 std::string ReplyTelNo(int16_t n) {
-    return Reply(n, &Replies::TelNo);
+    return Answer(n, Reply::TelNo);
 }
 std::string ReplyMyTelNo(int16_t n) {
-    return Reply(n, &Replies::MyTelNo);
+    return Answer(n, Reply::MyTelNo);
 }
 
 }  // namespace glimrow

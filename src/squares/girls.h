@@ -11,6 +11,10 @@ namespace glimrow {
 inline constexpr int kGirlCount = 24;
 inline constexpr int kProposalCount = 10;
 
+constexpr bool IsGirl(int n) {
+    return n >= 1 && n <= kGirlCount;
+}
+
 // Women come in eight types of three consecutive numbers; the type chooses her picture and her lines.
 constexpr int GirlType(int n) {
     return (n - 1) / 3 + 1;
@@ -20,11 +24,7 @@ constexpr int GirlPicture(int n) {
     return GirlType(n) + 4;
 }
 
-// Writes the names and the liking table in woman order. The title window calls it each time it loads;
-// writing the same constants again is harmless, and nothing else writes them.
-void FillGirlCatalogue();
-
-// Woman n's given name as filled at start-up; "" for a number outside 1..24.
+// Woman n's given name; "" for a number outside 1..24.
 std::string_view GirlName(int n);
 // She agrees to proposal c when a draw p from 1 to 100 is below this entry (10 to 90 in steps of 10).
 // 0 for a woman or a proposal outside the table: she never agrees.
@@ -37,6 +37,11 @@ std::string_view GirlCaption(int n);
 // Proposals 6 and 7 are the exchanges of telephone numbers; the others are dates.
 std::string_view ProposalCaption(int c);
 std::string_view ProposalLine(int c);
+
+// What she answers: yes to a date, her number, his number; then no to each.
+enum class Reply : int8_t { DateYes, TelYes, MyTelYes, DateNo, TelNo, MyTelNo };
+// The line of her type for that answer, without her name ("「そうねぇ・・・いいわよ！」"); "" outside 1..24.
+std::string_view ReplyLine(int n, Reply r);
 
 // Her answers: CR LF, her name, then the line of her type, ready to be appended to the message.
 // The empty text for a number outside 1..24.

@@ -1,4 +1,4 @@
-// The goods' catalogue and the names and prices the title window fills from it.
+// The goods' catalogue.
 #include "squares/items.h"
 
 namespace glimrow {
@@ -86,31 +86,14 @@ constexpr bool KindsConsistent() {
 }
 static_assert(KindsConsistent(), "goods 1-34 are kept, 35-44 are used up with an effect and its notice");
 
-struct Catalogue {
-    std::array<std::string, kGoodsCount + 1> ItemName;  // 1-based, [0] unused
-    std::array<int32_t, kGoodsCount + 1> ItemPrice{};
-};
-
-Catalogue& TheCatalogue() {
-    static Catalogue c;
-    return c;
-}
 }  // namespace
 
-void FillItemCatalogue() {
-    Catalogue& c = TheCatalogue();
-    for (const Good& g : kGoodsTable) {
-        c.ItemName[static_cast<std::size_t>(g.n)] = std::string(g.name);
-        c.ItemPrice[static_cast<std::size_t>(g.n)] = g.price;
-    }
-}
-
-const std::string& ItemName(int n) {
-    return TheCatalogue().ItemName.at(static_cast<std::size_t>(n));
+std::string ItemName(int n) {
+    return IsGood(n) ? std::string(GoodOf(n).name) : std::string();
 }
 
 int32_t ItemPrice(int n) {
-    return TheCatalogue().ItemPrice.at(static_cast<std::size_t>(n));
+    return IsGood(n) ? GoodOf(n).price : 0;
 }
 
 const Good& GoodOf(int n) {

@@ -1,6 +1,5 @@
 // The forty-four goods: names, prices, groups, which are kept as possessions, and what a consumable does.
-// The title window fills ItemName and ItemPrice from the table each time it loads; shops and the
-// possessions window read them there.
+// Shops and the possessions window read them from the one table.
 #pragma once
 
 #include <array>
@@ -38,11 +37,8 @@ constexpr bool IsGood(int n) {
     return n >= 1 && n <= kGoodsCount;
 }
 
-// Writes the 44 names and prices into ItemName and ItemPrice. Writing them again is harmless.
-void FillItemCatalogue();
-
-// Good n's name and price as filled (1 <= n <= 44). Empty and 0 until the catalogue is filled.
-const std::string& ItemName(int n);
+// Good n's name and price; "" and 0 for a number outside 1..44.
+std::string ItemName(int n);
 int32_t ItemPrice(int n);
 
 // Good n's row of the table (1 <= n <= 44).

@@ -4,20 +4,18 @@
 #include <string>
 
 #include "squares/jobs_table.h"
+#include "squares/notation.h"
 
 namespace glimrow {
 
 using jobs::Job;
 using jobs::kJobs;
 using jobs::kOutcomes;
-using jobs::MoneyLabel;
 using jobs::Outcome;
 using jobs::Test;
+using notation::Op;
 
 namespace {
-
-constexpr int kFirstPauseMs = kPauseMs;
-constexpr int kOutcomeSlot = 4;  // pic_Chara(4), the large portrait in the middle
 
 constexpr bool Holds(Test test, int16_t str, int16_t intel, int16_t cool) {
     switch (test) {
@@ -44,7 +42,10 @@ constexpr bool Matches(const Outcome& o, int job, int r, int16_t str, int16_t in
 }
 
 constexpr bool PaysWage(const Outcome& o) {
-    return o.money.wage || o.Money.wage;
+    for (const notation::Cue& c : o.cues) {
+        if (c.settled != 0) return true;
+    }
+    return false;
 }
 
 // The tables, checked where a slip would otherwise only show in play.
@@ -56,15 +57,43 @@ constexpr bool JobsNumberedInOrder() {
 }
 static_assert(kJobs.size() == 20 && JobsNumberedInOrder(), "jobs are numbered 1 to 20 in table order");
 
-// A wage row shows the wage it pays, and only jobs with a wage draw have wage rows.
+// A wage row shows the wage it pays and pays the wage it shows, and only jobs with a wage draw have
+// wage rows; the wage is all of the money, and nothing but money comes from it.
 constexpr bool WageRowsConsistent() {
     for (const Outcome& o : kOutcomes) {
-        if (o.money.wage != o.Money.wage) return false;
-        if (PaysWage(o) && kJobs[o.job - 1].k.n == 0) return false;
+        int notices = 0, changes = 0;
+        for (const notation::Cue& c : o.cues) {
+            if (c.settled == 0) continue;
+            if (c.settled != 1 || c.delta.Money != 0) return false;
+            notices += c.op == Op::Syunyu ? 1 : 0;
+            changes += c.op == Op::Change ? 1 : 0;
+        }
+        if (notices != changes || notices > 1) return false;
+        if (PaysWage(o) && kJobs[static_cast<std::size_t>(o.job - 1)].k.n == 0) return false;
     }
     return true;
 }
-static_assert(WageRowsConsistent(), "a kWage money delta goes with kWageNotice, in a job that draws k");
+static_assert(WageRowsConsistent(), "a wage notice goes with a wage change, in a job that draws k");
+
+// A shift changes the current player's values once, last; the opening only shows.
+constexpr bool OneChangeLast() {
+    for (const Outcome& o : kOutcomes) {
+        int changes = 0;
+        for (const notation::Cue& c : o.cues) {
+            if (c.op == Op::AiteChange || c.op == Op::AiteFace || c.name != notation::Name::None) return false;
+            changes += c.op == Op::Change ? 1 : 0;
+        }
+        if (changes != 1 || o.cues.empty() || o.cues.end()[-1].op != Op::Change) return false;
+        if (o.cues.end()[-1].delta.Love != 0) return false;
+    }
+    for (const Job& job : kJobs) {
+        for (const notation::Cue& c : job.opening) {
+            if (c.op == Op::Change || c.op == Op::AiteChange || c.op == Op::AiteFace) return false;
+        }
+    }
+    return true;
+}
+static_assert(OneChangeLast(), "every outcome ends with its one SetState, which leaves Love alone");
 
 // Every r of every job meets exactly one row, whichever side of 30 each tested value is on.
 constexpr bool EveryDrawHasOneRow() {
@@ -100,40 +129,19 @@ const Job* FindJob(std::string_view tag) {
     return nullptr;
 }
 
-void PlayOpening(const Job& job, Scene& s) {
-    for (const jobs::NpcCall& c : job.openingNpcs) s.push_back(step::ShowNpc{c.slot, c.picture});
-    if (!job.openingSound.empty()) s.push_back(step::PlaySound{Text::Fixed(job.openingSound)});
-    if (job.costume != 0) s.push_back(step::ShowCharaPicture{kOutcomeSlot, job.costume});
-}
+constexpr notation::Cues kOffer = {notation::face(notation::a),
+                                   notation::set("バイトをしてお金を稼ごう！\r\nなにをしようかな？")};
 
 void PlayOutcome(const GameState& m, const Job& job, const Outcome& o, Random& rnd, Scene& s) {
-    s.push_back(step::ShowChara{kOutcomeSlot, m.Chara, static_cast<int>(o.face)});
-    for (const jobs::NpcCall& c : o.npcs) s.push_back(step::ShowNpc{c.slot, c.picture});
     const int32_t wage = PaysWage(o) ? DrawFrom(rnd, job.k.from, job.k.n) * 1000 : 0;
-    if (!o.sound.empty()) s.push_back(step::PlaySound{Text::Fixed(o.sound)});
-    if (!o.line.empty()) s.push_back(step::AppendMessage{Text::Fixed(o.line)});
-    if (!o.state.empty()) s.push_back(step::SetNotice{Notice::State, Text::Fixed(o.state)});
-    if (o.money.label != MoneyLabel::None) {
-        const Notice label = o.money.label == MoneyLabel::Syunyu ? Notice::Syunyu : Notice::Sisyutu;
-        s.push_back(step::SetNotice{
-            label, o.money.wage ? Text(std::to_string(wage) + std::string(o.money.text)) : Text::Fixed(o.money.text)});
-    }
-    const StateDelta delta{.Str = o.Str,
-                           .Int = o.Int,
-                           .Cool = o.Cool,
-                           .Clear = o.Clear,
-                           .Like = o.Like,
-                           .Money = o.Money.wage ? wage : o.Money.fixed,
-                           .Love = 0};
-    s.push_back(step::ApplyState{m.Chara, delta});
+    notation::Play(m, {m.Chara}, o.cues, s, {1, wage});
 }
 
 }  // namespace
 
 Scene IbentWork(const GameState& m, Random& rnd) {
     Scene s = SceneWithRoom(3);
-    s.push_back(step::ShowChara{kOutcomeSlot, m.Chara, static_cast<int>(jobs::Face::a)});
-    s.push_back(step::SetMessage{"バイトをしてお金を稼ごう！\r\nなにをしようかな？"});
+    notation::Play(m, {m.Chara}, kOffer, s);
     const int a = DrawFrom(rnd, 1, 10);
     const int b = DrawFrom(rnd, 11, 10);
     auto choice = [](int no) { return step::Choice{Text::Fixed(kJobs.at(no - 1).caption), std::to_string(no)}; };
@@ -145,9 +153,7 @@ Scene btn_Work_Click(const GameState& m, std::string_view tag, Random& rnd) {
     Scene s = SceneWithRoom(16);
     s.push_back(step::HideChoices{ButtonSet::Work});
     if (const Job* job = FindJob(tag)) {
-        PlayOpening(*job, s);
-        s.push_back(step::SetMessage{Text::Fixed(job->firstLine)});
-        s.push_back(step::Pause{kFirstPauseMs});
+        notation::Play(m, {m.Chara}, job->opening, s);
         const int r = Draw(rnd, 5);
         // r is always 1..5 and the tables cover each value; a missing row would simply show nothing.
         if (const Outcome* o = FindOutcome(job->no, r, m.Current())) PlayOutcome(m, *job, *o, rnd, s);

@@ -13,8 +13,7 @@ namespace glimrow {
 
 namespace {
 
-constexpr int kPortrait = 4;  // pic_Chara(4), the large portrait in the middle
-constexpr int kHerSlot = 1;   // pic_NPC(1)
+constexpr int kHerSlot = 1;  // pic_NPC(1)
 
 // Goods numbers of the possessions some women look for.
 constexpr int kSunglasses = 12;
@@ -132,7 +131,7 @@ bool Holds(Needs needs, const PlayerRecord& p) {
     return false;
 }
 
-// What follows her refusal line at the approach.
+// Her refusal at the approach.
 constexpr notation::Cues kTurnedDown = {
     notation::pause(),
     notation::hidePerson(kHerSlot),
@@ -165,9 +164,30 @@ Proposal Classify(const std::string& tag, int& c) {
     return Proposal::None;
 }
 
-// A reply already begins with CR LF; an empty one leaves the message as it was.
-void AppendReply(const std::string& reply, Scene& s) {
-    if (reply.starts_with(kCrLf)) s.push_back(step::AppendMessage{reply.substr(2)});
+// What a proposal's draw p plays: her answer, then the date's cost or the lost strength. The cost of an
+// agreement is drawn after p; every agreement costs it, the exchanges of numbers too.
+constexpr notation::Yen kDateCost = notation::kSettled;
+
+void PlayAnswer(const GameState& m, int16_t girl, Proposal proposal, bool agreed, int32_t cost, Scene& s) {
+    using namespace notation;
+    const Players who{m.Chara, 0, girl};
+    if (agreed) {
+        const Reply r = proposal == Proposal::Date        ? Reply::DateYes
+                        : proposal == Proposal::HerNumber ? Reply::TelYes
+                                                          : Reply::MyTelYes;
+        Play(m, who,
+             {face(b), sound("love"), addName(Name::Her, ReplyLine(girl, r)), add("ナンパに成功した！"),
+              sisyutu("デート代-", kDateCost, "円"), state("ナンパ成功回数+1"), change({.Love = 1}, -kDateCost)},
+             s, {1, cost});
+    } else {
+        const Reply r = proposal == Proposal::Date        ? Reply::DateNo
+                        : proposal == Proposal::HerNumber ? Reply::TelNo
+                                                          : Reply::MyTelNo;
+        Play(m, who,
+             {face(c), sound("miss"), addName(Name::Her, ReplyLine(girl, r)), add("ナンパは失敗した・・・"),
+              state("体力が1DOWN"), change({.Str = -1})},
+             s);
+    }
 }
 
 void Close(Scene& s) {
@@ -175,15 +195,17 @@ void Close(Scene& s) {
     s.push_back(step::EndTurn{});
 }
 
+constexpr notation::Cues kInterested = {notation::face(notation::b),
+                                        notation::set("相手もまんざらでも無い様子だ・・・どうする？")};
+
 }  // namespace
 
 Scene IbentLove(const GameState& m, Session& s, Random& rnd) {
+    using namespace notation;
     Scene scene = SceneWithRoom(5);
-    scene.push_back(step::ShowChara{kPortrait, m.Chara, notation::a});
     s.GirlNo = static_cast<int16_t>(Draw(rnd, kGirlCount));
-    scene.push_back(step::ShowNpc{kHerSlot, GirlPicture(s.GirlNo)});
-    scene.push_back(step::SetMessage{Text::Fixed(GirlCaption(s.GirlNo))});
-    scene.push_back(step::AppendMessage{"この子をナンパしてみる？"});
+    Play(m, {m.Chara, 0, s.GirlNo},
+         {face(a), her(kHerSlot), set(GirlCaption(s.GirlNo)), add("この子をナンパしてみる？")}, scene);
     // "声をかける" and "やめておく" are the buttons' own captions.
     scene.push_back(step::ShowChoices{ButtonSet::Love, {{"", ""}, {"", ""}}, 0});
     return scene;
@@ -208,16 +230,15 @@ Scene btn_Love_Click(const GameState& m, Session& s, int index, Random& rnd) {
         scene.insert(scene.end(), std::make_move_iterator(offer.begin()), std::make_move_iterator(offer.end()));
         return scene;
     }
-    scene.push_back(step::SetMessage{std::string(GirlName(s.GirlNo)) + std::string(cond->refusal)});
-    notation::Play(m, {m.Chara, 0}, kTurnedDown, scene);
+    notation::Play(m, {m.Chara, 0, s.GirlNo}, {notation::setName(notation::Name::Her, cond->refusal)}, scene);
+    notation::Play(m, {m.Chara}, kTurnedDown, scene);
     Close(scene);
     return scene;
 }
 
 Scene IbentLove2(const GameState& m, Session& s, Random& rnd) {
     Scene scene = SceneWithRoom(3);
-    scene.push_back(step::ShowChara{kPortrait, m.Chara, notation::b});
-    scene.push_back(step::SetMessage{"相手もまんざらでも無い様子だ・・・どうする？"});
+    notation::Play(m, {m.Chara}, kInterested, scene);
     const int a = DrawFrom(rnd, 1, 5);
     const int b = DrawFrom(rnd, 6, 5);
     step::ShowChoices offer{ButtonSet::Love2, {}, 0};
@@ -237,34 +258,12 @@ Scene btn_Love2_Click(const GameState& m, const Session& s, int index, Random& r
     int c = 0;
     const Proposal proposal = Classify(tag, c);
     if (proposal != Proposal::None) {
-        scene.push_back(step::SetMessage{Text::Fixed(ProposalLine(c))});
-        scene.push_back(step::Pause{kPauseMs});
+        notation::Play(m, {m.Chara}, {notation::set(ProposalLine(c)), notation::pause()}, scene);
         const int p = Draw(rnd, 100);
         const int16_t girl = s.GirlNo;
-        if (p < DateChance(girl, c)) {
-            scene.push_back(step::ShowChara{kPortrait, m.Chara, notation::b});
-            scene.push_back(step::PlaySound{"love"});
-            AppendReply(proposal == Proposal::Date        ? ReplyDateYes(girl)
-                        : proposal == Proposal::HerNumber ? ReplyTelYes(girl)
-                                                          : ReplyMyTelYes(girl),
-                        scene);
-            scene.push_back(step::AppendMessage{"ナンパに成功した！"});
-            // Every agreement costs the date money, the exchanges of numbers too.
-            const int32_t money = Draw(rnd, 10) * 1000;
-            scene.push_back(step::SetNotice{Notice::Sisyutu, "デート代-" + std::to_string(money) + "円"});
-            scene.push_back(step::SetNotice{Notice::State, "ナンパ成功回数+1"});
-            scene.push_back(step::ApplyState{m.Chara, {.Money = -money, .Love = 1}});
-        } else {
-            scene.push_back(step::ShowChara{kPortrait, m.Chara, notation::c});
-            scene.push_back(step::PlaySound{"miss"});
-            AppendReply(proposal == Proposal::Date        ? ReplyDateNo(girl)
-                        : proposal == Proposal::HerNumber ? ReplyTelNo(girl)
-                                                          : ReplyMyTelNo(girl),
-                        scene);
-            scene.push_back(step::AppendMessage{"ナンパは失敗した・・・"});
-            scene.push_back(step::SetNotice{Notice::State, "体力が1DOWN"});
-            scene.push_back(step::ApplyState{m.Chara, {.Str = -1}});
-        }
+        const bool agreed = p < DateChance(girl, c);
+        const int32_t cost = agreed ? Draw(rnd, 10) * 1000 : 0;
+        PlayAnswer(m, girl, proposal, agreed, cost, scene);
     }
     Close(scene);
     return scene;

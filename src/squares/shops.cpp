@@ -115,10 +115,6 @@ const Treatments* Salon(const Session& s, ButtonSet* set = nullptr) {
     return k->sells == Sells::Beauty ? &kBeauty : &kHair;
 }
 
-std::string Yen(int32_t v) {
-    return std::to_string(v) + "円";
-}
-
 // The salon's four buttons shown, focus on "店を出る", each treatment enabled while money covers its price.
 step::ShowChoices SalonChoices(const GameState& m, ButtonSet set, const Treatments& t) {
     step::ShowChoices c{set, {}, kLeave};
@@ -151,29 +147,38 @@ void SetItem(const Shelf& shelf, Session& s, Scene& out) {
     }
 }
 
+// A purchase in the words of the shop: the good named, its price paid.
+constexpr notation::Yen kPrice = notation::kSettled;
+constexpr notation::Cues kPaying = {notation::sound("cash"), notation::setName(notation::Name::Good, "を購入した"),
+                                    notation::sisyutu(notation::Name::Good, "代-", kPrice, "円")};
+// The pause after it, and the notices cleared.
+constexpr notation::Cues kPaid = {notation::pause(), notation::state(""), notation::sisyutu("")};
+constexpr notation::Cues kPay = {notation::change({}, -kPrice)};
+
 Scene Buy(const GameState& m, Session& s) {
     if (!CanBuy(m, s)) return {step::EnableChoice{ButtonSet::Shop, kBuy, false}};
     const int n = s.SelItem;
     const int pos = s.SelPos;
-    const int32_t price = ItemPrice(n);
     const int16_t cno = m.Chara;
+    const notation::Players who{cno, 0, 0, static_cast<int16_t>(n)};
+    const notation::Money price{1, ItemPrice(n)};
     Scene out = SceneWithRoom(15);
-    AddSteps(out, step::HideChoices{ButtonSet::Shop}, step::PlaySound{"cash"},
-             step::SetMessage{ItemName(n) + "を購入した"},
-             step::SetNotice{Notice::Sisyutu, ItemName(n) + "代-" + Yen(price)},
-             step::EnableChoice{ButtonSet::Shop, kBuy, false});
+    out.push_back(step::HideChoices{ButtonSet::Shop});
+    notation::Play(m, who, kPaying, out, price);
+    out.push_back(step::EnableChoice{ButtonSet::Shop, kBuy, false});
     if (IsPossession(n)) {
-        AddSteps(out, step::Pause{kPauseMs}, step::SetNotice{Notice::State, ""}, step::SetNotice{Notice::Sisyutu, ""},
-                 ShopChoices(-1), step::SetItemFlag{cno, n, 1}, step::ApplyState{cno, {.Money = -price}});
+        notation::Play(m, who, kPaid, out);
+        AddSteps(out, ShopChoices(-1), step::SetItemFlag{cno, n, 1});
     } else {
         // A consumable leaves the shelf for the rest of the visit and works at once.
         s.shelfShown[static_cast<std::size_t>(pos)] = false;
         const Good& g = GoodOf(n);
-        AddSteps(out, step::HideItem{pos}, step::ShowChara{4, cno, 1},
-                 step::SetNotice{Notice::State, Text::Fixed(g.text)}, step::ApplyState{cno, g.effect},
-                 step::Pause{kPauseMs}, step::SetNotice{Notice::State, ""}, step::SetNotice{Notice::Sisyutu, ""},
-                 ShopChoices(kLeaveShop), step::ApplyState{cno, {.Money = -price}});
+        out.push_back(step::HideItem{pos});
+        notation::Play(m, who, {notation::face(notation::b), notation::state(g.text), notation::change(g.effect)}, out);
+        notation::Play(m, who, kPaid, out);
+        out.push_back(ShopChoices(kLeaveShop));
     }
+    notation::Play(m, who, kPay, out, price);
     // A shelf picture picked during the pause may have enabled "購入する" for a good this purchase
     // has just made unaffordable, or for the possession just bought: decide it again now.
     out.push_back(step::Continue{});
@@ -204,7 +209,6 @@ Scene Treat(const GameState& m, const Session& s, ButtonSet clicked, int index) 
 
 Scene IbentShop(const GameState& m, Session& s, Random& rnd) {
     Scene out = SceneWithRoom(10);
-    out.push_back(step::PlaySound{"shop"});
     s.shop = static_cast<int16_t>(Draw(rnd, 11));
     s.shelf = 0;
     s.shelfItems = {};
@@ -214,14 +218,15 @@ Scene IbentShop(const GameState& m, Session& s, Random& rnd) {
     const ShopKind* kind = KindOf(s.shop);
     if (kind == nullptr) return {step::Pause{kClosingPauseMs}, step::EndTurn{}};  // a draw out of range
     const ShopKind& k = *kind;
-    out.push_back(step::ShowChara{4, m.Chara, 0});
+    using namespace notation;
+    const Players who{m.Chara};
     if (k.sells == Sells::Goods) {
-        out.push_back(step::SetMessage{std::string(k.name) + kCrLf + "何か買おうかな？"});
+        Play(m, who, {sound("shop"), face(a), set(k.name, "\r\n何か買おうかな？")}, out);
         s.shelf = static_cast<int16_t>(k.shelves == 1 ? 1 : Draw(rnd, k.shelves));
         SetItem(k.shelf[static_cast<std::size_t>(s.shelf - 1)], s, out);
         out.push_back(ShopChoices(kLeaveShop));
     } else {
-        out.push_back(step::SetMessage{std::string(k.name) + kCrLf + "何かやってみようかな？"});
+        Play(m, who, {sound("shop"), face(a), set(k.name, "\r\n何かやってみようかな？")}, out);
         ButtonSet set = ButtonSet::Shop2;
         const Treatments& t = *Salon(s, &set);
         out.push_back(SalonChoices(m, set, t));
@@ -238,14 +243,15 @@ Scene pic_Item_Click(const GameState& m, Session& s, int index) {
     s.SelItem = static_cast<int16_t>(n);
     s.SelPos = static_cast<int16_t>(index);
 
+    using namespace notation;
+    const Players who{m.Chara, 0, 0, static_cast<int16_t>(n)};
     Scene out = SceneWithRoom(3);
-    out.push_back(step::SetMessage{NameAndPrice(n)});
+    Play(m, who, {setName(Name::Good, " ", kPrice, "円")}, out, {1, ItemPrice(n)});
     if (Owns(m, m.Chara, n)) {
-        out.push_back(step::AppendMessage{"購入済み"});
+        Play(m, who, {add("購入済み")}, out);
         out.push_back(step::EnableChoice{ButtonSet::Shop, kBuy, false});
     } else if (m.Current().Money < ItemPrice(n)) {
-        out.push_back(step::PlaySound{"cancel"});
-        out.push_back(step::AppendMessage{"所持金が足りません"});
+        Play(m, who, {sound("cancel"), add("所持金が足りません")}, out);
         out.push_back(step::EnableChoice{ButtonSet::Shop, kBuy, false});
     } else {
         out.push_back(step::EnableChoice{ButtonSet::Shop, kBuy, true});

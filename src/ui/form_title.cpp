@@ -10,8 +10,6 @@
 #include <iterator>
 
 #include "persist/save_slots.h"
-#include "squares/girls.h"
-#include "squares/items.h"
 #include "ui/form_list.h"
 #include "ui/form_loadsave.h"
 #include "ui/form_main.h"
@@ -81,10 +79,6 @@ void form_Title::Form_Load() {
     // a piece can only be opened while none is open.
     SetBgm(ctx_, timer_BGM, "", false, 1);
     SetBgm(ctx_, timer_BGM, "BGM0", true, 0);
-
-    // The goods' and women's catalogues are filled every time the window opens.
-    FillItemCatalogue();
-    FillGirlCatalogue();
 
     SetTopmost(this, true);
 }

@@ -13,8 +13,6 @@
 #include "persist/settings_store.h"
 #include "sim/policy.h"
 #include "sim/turn.h"
-#include "squares/girls.h"
-#include "squares/items.h"
 
 namespace glimrow::fuzz {
 
@@ -82,12 +80,6 @@ std::string PlayOn(GameState& m, uint64_t seed) {
 }  // namespace
 
 std::string CheckSaveSlots(std::string_view text) {
-    static const bool filled = [] {
-        FillItemCatalogue();
-        FillGirlCatalogue();
-        return true;
-    }();
-    (void)filled;
     const persist::MemoryStore store = StoreOf(text);
     for (int slot = 0; slot < persist::kSlotCount; ++slot) {
         (void)persist::SlotLine(store, slot);
