@@ -45,18 +45,7 @@ class DisplayScaleTest : public QObject, protected ContextFixture {
 
     form_Main* StartGame() {
         NewContext(rnd, true);
-        m.Allno = 2;
-        m.Monthno = 3;
-        m.Player[1].Name = "たろう";
-        m.Player[1].Imgno = 1;
-        m.Player[2].Name = "じろう";
-        m.Player[2].Imgno = 2;
-        auto* w = new form_Main(*ctx);
-        w->Initform();
-        m.Chara = 1;
-        w->show();
-        w->Setform(1);
-        return w;
+        return StartTwoPlayerGame();
     }
 
 private slots:

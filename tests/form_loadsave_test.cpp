@@ -88,12 +88,7 @@ class FormLoadSaveTest : public QObject, protected ContextFixture {
 
     // A new two-player game, the main window open at player 1's turn.
     void StartGame() {
-        m.Allno = 2;
-        m.Monthno = 3;
-        m.Player[1].Name = "たろう";
-        m.Player[1].Imgno = 1;
-        m.Player[2].Name = "じろう";
-        m.Player[2].Imgno = 2;
+        TwoPlayers();
         w = new form_Main(*ctx);
         w->Initform();
         w->show();

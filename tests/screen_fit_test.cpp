@@ -65,18 +65,7 @@ private:
     form_Main* StartGame() {
         NewContext(rnd, true);
         ctx->scale = shown_;
-        m.Allno = 2;
-        m.Monthno = 3;
-        m.Player[1].Name = "たろう";
-        m.Player[1].Imgno = 1;
-        m.Player[2].Name = "じろう";
-        m.Player[2].Imgno = 2;
-        auto* w = new form_Main(*ctx);
-        w->Initform();
-        m.Chara = 1;
-        w->show();
-        w->Setform(1);
-        return w;
+        return StartTwoPlayerGame();
     }
 
 private slots:

@@ -25,12 +25,7 @@ class ShopWindowTest : public QObject, protected ContextFixture {
     // Two players; player 1 on the move with `money`, his die stopped, and shop d opened under him.
     void OpenShop(int32_t money, std::deque<double> draws) {
         NewContext(rnd, true);
-        m.Allno = 2;
-        m.Monthno = 3;
-        m.Player[1].Name = "たろう";
-        m.Player[1].Imgno = 1;
-        m.Player[2].Name = "じろう";
-        m.Player[2].Imgno = 2;
+        TwoPlayers();
         w = new form_Main(*ctx);
         w->Initform();
         m.Chara = 1;

@@ -179,6 +179,27 @@ protected:
         ctx = std::make_unique<Context>(Context{m, *sound, rnd, dir, store.get()});
     }
 
+    // たろう and じろう, faces 1 and 2, for a three-month game.
+    void TwoPlayers() {
+        m.Allno = 2;
+        m.Monthno = 3;
+        m.Player[1].Name = "たろう";
+        m.Player[1].Imgno = 1;
+        m.Player[2].Name = "じろう";
+        m.Player[2].Imgno = 2;
+    }
+
+    // A new two-player game, the main window shown at player 1's turn.
+    form_Main* StartTwoPlayerGame() {
+        TwoPlayers();
+        auto* w = new form_Main(*ctx);
+        w->Initform();
+        m.Chara = 1;
+        w->show();
+        w->Setform(1);
+        return w;
+    }
+
     void ResetContext() {
         ctx.reset();
         store.reset();
