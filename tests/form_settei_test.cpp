@@ -419,6 +419,16 @@ private slots:
         QCOMPARE(m.Allno, int16_t(players));
     }
 
+    // A Return that reaches the options before any is chosen (a burst from the title window) settles nothing.
+    void returnOnTheOptionsBeforeAnyIsChosenDoesNothing() {
+        Open();
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(w->Frame1->y(), 0);
+        QCOMPARE(QApplication::focusWidget(), w->Option1[0]);
+    }
+
     // A name must come back out of the hall-of-fame file (Shift-JIS, the name in double quotes) as typed.
     void nameBoxRefusesWhatTheHallOfFameCannotKeep() {
         Open();

@@ -313,7 +313,11 @@ bool form_Settei::Option1_KeyPress(int index, QKeyEvent* e) {
             break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            Command3->click();
+            // Only once the player has chosen: a burst of Return carried over from the title window must not
+            // settle the number of players nobody picked.
+            if (std::any_of(Option1.begin(), Option1.end(), [](const QRadioButton* o) { return o->isChecked(); })) {
+                Command3->click();
+            }
             return true;
         default:
             return false;
