@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <variant>
 
 #include "core/board.h"
 
@@ -18,6 +20,22 @@ bool Quick(const Scene& scene) {
         return std::holds_alternative<step::Pause>(s) || std::holds_alternative<step::EndTurn>(s) ||
                std::holds_alternative<step::Continue>(s);
     });
+}
+
+// Session{}, keeping the texts' buffers: a fresh session every turn costs no allocation. Every field
+// of Session is named here.
+void Reset(Session& s) {
+    s.kind = 0;
+    for (std::string& t : s.workTag) t.clear();
+    for (std::string& t : s.choiceTag) t.clear();
+    s.Aite = 0;
+    s.GirlNo = 0;
+    s.shop = 0;
+    s.shelf = 0;
+    s.shelfItems = {};
+    s.shelfShown = {};
+    s.SelItem = 0;
+    s.SelPos = 0;
 }
 
 Result Refuse(std::string_view why) {
@@ -61,7 +79,7 @@ void Match::BeginTurn() {
     back_ = -1;
     spins_ = 0;
     square_ = nullptr;
-    session_ = Session{};
+    Reset(session_);
     scene_.clear();
     next_ = 0;
     dropped_ = {};
@@ -81,7 +99,7 @@ Result Match::StopDie() {
     Note({Action::Die, static_cast<int16_t>(spins_), m_.Steps});
     // Every open way may be taken at the first step, the way he came last turn too.
     const PlayerRecord& p = m_.Current();
-    CheckMap(m_, p.Mapx, p.Mapy);
+    onBoard_ = CheckMap(m_, p.Mapx, p.Mapy);
     back_ = -1;
     phase_ = Phase::Walk;
     return {};
@@ -103,12 +121,12 @@ Result Match::Walk(int dir) {
     p.Mapx = static_cast<int16_t>(p.Mapx + StepDx(dir));
     p.Mapy = static_cast<int16_t>(p.Mapy + StepDy(dir));
     --m_.Steps;
-    CheckMap(m_, p.Mapx, p.Mapy);
+    onBoard_ = CheckMap(m_, p.Mapx, p.Mapy);
     back_ = Opposite(dir);
     if (m_.Steps != 0) return {};
 
     // The walk is over: the square opens.
-    session_ = Session{};
+    Reset(session_);
     session_.kind = m_.SquareKind;
     square_ = nullptr;
     for (const SquareRules& r : rules_) {
@@ -133,10 +151,13 @@ Result Match::Press(ButtonSet set, int index) {
         // Beside the scene in its pause (a shelf picture picked during a purchase): it keeps waiting.
         beside_ = std::move(answer);
         for (const Step& s : beside_) {
-            if (watcher_ != nullptr) watcher_->Before(m_, s);
             panel_.Apply(s);
+            const bool state = std::holds_alternative<step::ApplyState>(s) ||
+                               std::holds_alternative<step::SetItemFlag>(s) ||
+                               std::holds_alternative<step::CountApproach>(s);
+            if (state && watcher_ != nullptr) watcher_->Before(m_, s);
             ApplyToState(m_, s);
-            if (watcher_ != nullptr) watcher_->After(m_, s);
+            if (state && watcher_ != nullptr) watcher_->After(m_, s);
         }
         return Result{{}, beside_};
     }
@@ -224,35 +245,59 @@ Result Match::Play(Scene scene) {
     return Run(0);
 }
 
+// Where a step kind stands in Step, for one switch over a step instead of a test per kind.
+template <typename T, typename V>
+struct IndexOf;
+template <typename T, typename... Ts>
+struct IndexOf<T, std::variant<Ts...>> {
+    static constexpr std::size_t value = [] {
+        std::size_t i = 0;
+        (void)((std::is_same_v<T, Ts> ? false : (++i, true)) && ...);
+        return i;
+    }();
+};
+template <typename T>
+constexpr std::size_t kIs = IndexOf<T, Step>::value;
+
 // Runs steps until a pause, the end of the turn or the end of the scene, as the window's scene player does.
 Result Match::Run(std::size_t from) {
     while (next_ < scene_.size()) {
         const std::size_t i = next_++;
-        if (watcher_ != nullptr) watcher_->Before(m_, scene_[i]);
-        if (std::holds_alternative<step::Pause>(scene_[i])) {
-            phase_ = Phase::Scene;
-            if (watcher_ != nullptr) watcher_->After(m_, scene_[i]);
-            return Result{{}, std::span<const Step>(scene_).subspan(from, next_ - from)};
+        switch (scene_[i].index()) {
+            case kIs<step::Pause>:
+                phase_ = Phase::Scene;
+                return Result{{}, std::span<const Step>(scene_).subspan(from, next_ - from)};
+            case kIs<step::EndTurn>:
+                if (watcher_ != nullptr) watcher_->After(m_, scene_[i]);
+                // NextChara: the choices are hidden, the square closes and what follows never runs.
+                dropped_ = std::span<const Step>(scene_).subspan(next_);
+                panel_.HideAll();
+                phase_ = Phase::BetweenTurns;
+                return Result{{}, std::span<const Step>(scene_).subspan(from, next_ - from)};
+            case kIs<step::Continue>:
+                if (square_ != nullptr && square_->resume != nullptr) {
+                    Scene more = square_->resume(m_, session_);
+                    scene_.insert(scene_.begin() + static_cast<std::ptrdiff_t>(next_),
+                                  std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+                }
+                break;
+            case kIs<step::ShowChoices>:
+            case kIs<step::EnableChoice>:
+            case kIs<step::HideChoices>:
+            case kIs<step::ShowItem>:
+            case kIs<step::HideItem>:
+                panel_.Apply(scene_[i]);
+                break;
+            case kIs<step::ApplyState>:
+            case kIs<step::SetItemFlag>:
+            case kIs<step::CountApproach>:
+                if (watcher_ != nullptr) watcher_->Before(m_, scene_[i]);
+                ApplyToState(m_, scene_[i]);
+                if (watcher_ != nullptr) watcher_->After(m_, scene_[i]);
+                break;
+            default:
+                break;  // what only a window shows
         }
-        if (std::holds_alternative<step::EndTurn>(scene_[i])) {
-            if (watcher_ != nullptr) watcher_->After(m_, scene_[i]);
-            // NextChara: the choices are hidden, the square closes and what follows never runs.
-            dropped_ = std::span<const Step>(scene_).subspan(next_);
-            panel_.HideAll();
-            phase_ = Phase::BetweenTurns;
-            return Result{{}, std::span<const Step>(scene_).subspan(from, next_ - from)};
-        }
-        if (std::holds_alternative<step::Continue>(scene_[i])) {
-            if (square_ != nullptr && square_->resume != nullptr) {
-                Scene more = square_->resume(m_, session_);
-                scene_.insert(scene_.begin() + static_cast<std::ptrdiff_t>(next_),
-                              std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
-            }
-        } else {
-            panel_.Apply(scene_[i]);
-            ApplyToState(m_, scene_[i]);
-        }
-        if (watcher_ != nullptr) watcher_->After(m_, scene_[i]);
     }
     phase_ = Phase::Square;
     return Result{{}, std::span<const Step>(scene_).subspan(from, next_ - from)};

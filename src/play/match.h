@@ -55,8 +55,9 @@ struct Result {
     explicit operator bool() const { return refused.empty(); }
 };
 
-// Sees every step the match plays, before and after it touches the game state. The simulator checks
-// the rules through it; an exception thrown here leaves the match in the middle of its action.
+// Sees the steps that touch the game state (SetState, a possession flag, an approach) before and after
+// they do, and the end of the turn after it. The simulator checks the rules through it; an exception
+// thrown here leaves the match in the middle of its action.
 class StepWatcher {
 public:
     virtual ~StepWatcher() = default;
@@ -106,6 +107,8 @@ public:
     const SquareRules* square() const { return square_; }
     int back() const { return back_; }  // the way back in a walk, -1 at its first step
     int spins() const { return spins_; }
+    // Whether the piece stood on a square at the die's stop and at the last step.
+    bool onBoard() const { return onBoard_; }
     // Whether a step that way is legal now.
     bool CanWalk(int dir) const;
     // Steps a scene had after its end of turn (they never run), for the checks.
@@ -129,6 +132,7 @@ private:
     Phase phase_ = Phase::Die;
     int back_ = -1;
     int spins_ = 0;
+    bool onBoard_ = true;
     Panel panel_;
     const SquareRules* square_ = nullptr;
     Session session_;

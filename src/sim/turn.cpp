@@ -103,8 +103,7 @@ void TurnDriver::Walk() {
     t_.die = m_.Steps;
     if (t_.die < 1 || t_.die > 6) throw RuleBroken("the die showed " + Num(t_.die));
     const PlayerRecord& p = m_.Current();
-    if (!FindSquare(p.Mapx, p.Mapy))
-        throw RuleBroken("player " + Num(m_.Chara) + " starts off the board at " + Where(p));
+    if (!match_.onBoard()) throw RuleBroken("player " + Num(m_.Chara) + " starts off the board at " + Where(p));
     while (match_.phase() == play::Phase::Walk) {
         options_.clear();
         for (int d = kUp; d <= kLeft; ++d) {
@@ -114,7 +113,7 @@ void TurnDriver::Walk() {
         const std::size_t k = Current().ChooseOn(m_, Situation{}, Question::Direction, options_, choices_);
         if (k >= options_.size()) throw RuleBroken("the policy chose a way that was not offered");
         Accepted(match_.Walk(options_[k].index), "a step");
-        if (!FindSquare(p.Mapx, p.Mapy)) throw RuleBroken("a road led off the board to " + Where(p));
+        if (!match_.onBoard()) throw RuleBroken("a road led off the board to " + Where(p));
     }
     Opened();
 }
@@ -203,7 +202,7 @@ void TurnDriver::Answer() {
 }
 
 void TurnDriver::Before(const GameState& m, const Step& s) {
-    Opened();
+    if (!opened_) Opened();
     if (const auto* x = std::get_if<step::ApplyState>(&s)) {
         if (!IsPlayer(m, x->cno)) throw RuleBroken("SetState for player " + Num(x->cno));
         const PlayerRecord& p = m.Player[x->cno];
