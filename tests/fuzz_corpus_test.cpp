@@ -41,4 +41,8 @@ TEST(FuzzCorpus, SaveSlots) {
     EXPECT_GE(Replay("save_slot", glimrow::fuzz::CheckSaveSlots), 3);
 }
 
+TEST(FuzzCorpus, GameRecords) {
+    EXPECT_GE(Replay("game_record", glimrow::fuzz::CheckGameRecord), 3);
+}
+
 }  // namespace

@@ -40,7 +40,7 @@ GameResult PlayGame(const GameSetup& setup, uint64_t seed, GameObserver* observe
 
     SeededRandom rnd(seed);
     SeededRandom choices(seed ^ kChoiceStream);
-    TurnDriver driver(m, rnd, choices, setup.rules);
+    TurnDriver driver(m, rnd, choices, setup.rules, seed);
     const int expected = setup.months * 4 * setup.players;
     try {
         if (setup.players < 2 || setup.players > kMaxPlayers)
@@ -54,7 +54,7 @@ GameResult PlayGame(const GameSetup& setup, uint64_t seed, GameObserver* observe
             const TurnRecord t = driver.PlayTurn();
             ++result.turns;
             if (observer != nullptr) observer->Turn(m, t);
-            const TurnPass pass = AdvanceTurn(m);
+            const TurnPass pass = driver.PassTurn();
             CheckCalendar(m, pass);
             if (pass == TurnPass::GameOver) break;
         }
@@ -68,6 +68,7 @@ GameResult PlayGame(const GameSetup& setup, uint64_t seed, GameObserver* observe
                          std::to_string(m.Chara) + "): " + e.what());
     }
     result.awards = DecideAwards(m);
+    result.record = driver.match().TakeRecord();
     return result;
 }
 

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "core/module1.h"
+#include "play/match.h"
 #include "sim/awards.h"
 #include "sim/policy.h"
 #include "sim/turn.h"
@@ -31,6 +32,7 @@ struct GameResult {
     GameState final;  // the state the ceremony reads
     int turns = 0;
     AwardTable awards{};
+    play::Record record;  // the game's seed, its start and every action: it replays to `final`
 };
 
 // Player k of a simulated game is "Pk" with face k (face 2 matters to one woman).

@@ -6,12 +6,15 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "play/match.h"
+#include "play/record.h"
 #include "sim/game.h"
 #include "sim/policy.h"
 #include "sim/tally.h"
@@ -23,10 +26,13 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: glimrow-sim [--games N] [--players 2..4] [--months 3..99] [--seed S]\n"
-    "                   [--policy random|first|computer[,...]] [--json]\n"
+    "                   [--policy random|first|computer[,...]] [--json] [--record FILE]\n"
+    "       glimrow-sim --replay FILE\n"
     "  Plays N whole games (default 1000) of 4 players and 12 months from seed 1. Game g is played from\n"
     "  seed S + g, so any one game replays alone with --games 1 --seed S+g. --policy names one policy for\n"
-    "  every player or one per player, comma-separated (default random). --json prints the report as JSON.\n";
+    "  every player or one per player, comma-separated (default random). --json prints the report as JSON.\n"
+    "  --record FILE writes the game's record (with --games 1). --replay FILE plays a record and prints the\n"
+    "  state it ends in.\n";
 
 struct Options {
     int64_t games = 1000;
@@ -35,6 +41,8 @@ struct Options {
     uint64_t seed = 1;
     std::vector<std::string> policies{"random"};
     bool json = false;
+    std::string record;  // where the game's record goes
+    std::string replay;  // the record to play
 };
 
 [[noreturn]] void Usage(const std::string& problem) {
@@ -80,6 +88,10 @@ Options Parse(int argc, char** argv) {
             o.seed = Number<uint64_t>(value(), 0, UINT64_MAX, "--seed");
         } else if (arg == "--policy") {
             o.policies = Split(value());
+        } else if (arg == "--record") {
+            o.record = value();
+        } else if (arg == "--replay") {
+            o.replay = value();
         } else if (arg == "--json") {
             o.json = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -89,6 +101,7 @@ Options Parse(int argc, char** argv) {
             Usage("unknown argument " + std::string(arg));
         }
     }
+    if (!o.record.empty() && o.games != 1) Usage("--record writes the record of one game: add --games 1");
     if (o.policies.size() == 1) o.policies.resize(static_cast<std::size_t>(o.players), o.policies.front());
     if (o.policies.size() != static_cast<std::size_t>(o.players)) {
         Usage("--policy names one policy, or one for each of the " + std::to_string(o.players) + " players");
@@ -130,10 +143,30 @@ private:
     Clock::time_point last_{};
 };
 
+// Plays a record file and prints the state it ends in; a file that is no sound record is refused.
+int ReplayFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::cerr << "glimrow-sim: cannot open " << path << "\n";
+        return 1;
+    }
+    try {
+        const play::Record r = play::ReadRecord(in);
+        GameState final;
+        play::Replay(r, final);
+        std::cout << play::StateText(final);
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "glimrow-sim: " << path << " is not a record this program can play: " << e.what() << "\n";
+        return 1;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const Options o = Parse(argc, argv);
+    if (!o.replay.empty()) return ReplayFile(o.replay);
 
     std::vector<std::unique_ptr<Policy>> policies;
     GameSetup setup;
@@ -154,7 +187,16 @@ int main(int argc, char** argv) {
         for (int64_t g = 0; g < o.games; ++g) {
             const uint64_t seed = o.seed + static_cast<uint64_t>(g);
             try {
-                tally.Game(PlayGame(setup, seed, &tally));
+                GameResult result = PlayGame(setup, seed, &tally);
+                if (!o.record.empty()) {
+                    std::ofstream out(o.record, std::ios::binary | std::ios::trunc);
+                    out << play::RecordText(result.record);
+                    if (!out.flush()) {
+                        std::cerr << "glimrow-sim: cannot write " << o.record << "\n";
+                        return 1;
+                    }
+                }
+                tally.Game(result);
             } catch (const RuleBroken& e) {
                 progress.Clear();
                 std::cerr << "glimrow-sim: game " << g + 1 << " broke a rule at " << e.what() << "\n"

@@ -11,21 +11,17 @@
 #include "core/module1.h"
 #include "core/random.h"
 #include "core/scene.h"
+#include "play/panel.h"
 #include "squares/square.h"
 
 namespace glimrow::sim {
 
-class Panel;
+using play::Option;
+using play::Panel;
 
 enum class Question : int8_t {
     Direction,  // options are directions (index kUp..kLeft), the open ones less the way back
     Choice,     // options are the visible, enabled choices of the square: shelf pictures, then buttons
-};
-
-struct Option {
-    ButtonSet set = ButtonSet::Work;  // not used for a direction
-    int index = 0;                    // the direction, or the button (shelf slot) within its set
-    bool operator==(const Option&) const = default;
 };
 
 // What a player sees besides the game state: the square being played and its choices as they stand.

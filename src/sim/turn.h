@@ -1,17 +1,22 @@
-// One turn played without a window: the die, the walk along the open roads, the square's scenes and
-// every choice answered by the player's policy, through the same rules the main window plays. While it
-// plays, it checks what must always hold and throws RuleBroken at the first step that breaks it.
+// One turn played without a window: the policies answer whatever the match asks (the way at each step
+// of the walk, the square's choices), and the match plays the die, the walk and the squares through the
+// same rules the main window plays. While it plays, the driver checks what must always hold and throws
+// RuleBroken at the first step that breaks it.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
+#include <tuple>
 #include <vector>
 
 #include "core/module1.h"
 #include "core/random.h"
 #include "core/scene.h"
+#include "core/state.h"
+#include "play/match.h"
+#include "play/panel.h"
 #include "sim/policy.h"
 #include "squares/square.h"
 
@@ -21,38 +26,6 @@ namespace glimrow::sim {
 class RuleBroken : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
-};
-
-// The choice widgets of the main window as a player sees them: which are shown, which enabled.
-// Shown widgets are hidden when the turn ends; the enabled state stays, as a button's does.
-class Panel {
-public:
-    static constexpr int kSets = 8;
-    static constexpr int kMaxWidgets = 5;
-
-    // The choice steps (ShowChoices, EnableChoice, HideChoices, ShowItem, HideItem); others pass by.
-    void Apply(const Step& s);
-    bool Usable(ButtonSet set, int index) const;
-    bool AnyShown() const;
-    // What NextChara does to the choices.
-    void HideAll();
-    // One widget as a window shows it, for a panel read off the window's own widgets.
-    void Set(ButtonSet set, int index, bool shown, bool enabled);
-    // Every usable choice: the shelf pictures, then the button sets in ButtonSet order, each in index order.
-    void Options(std::vector<Option>& out) const;
-
-    // How many widgets a set has in the window (btn_Work(0..1), btn_Shop2(0..3), pic_Item(0..4), ...).
-    static int Count(ButtonSet set);
-
-private:
-    // One bit per widget of a set, bit i for widget i.
-    static uint8_t Bit(ButtonSet set, int index);  // 0 for a widget the set does not have
-    std::array<uint8_t, kSets> shown_{};
-    std::array<uint8_t, kSets> enabled_ = [] {
-        std::array<uint8_t, kSets> all{};
-        all.fill(0xFF);
-        return all;
-    }();
 };
 
 // What one turn came to, for the tallies.
@@ -71,45 +44,52 @@ struct TurnRecord {
     int answers = 0;                // choices taken on the square
 };
 
-// Plays turns of one game. The caller sets up the game state and passes the turn on with AdvanceTurn.
-class TurnDriver {
+// Plays turns of one game through a match. PassTurn passes the turn on; a caller that passes it itself
+// (AdvanceTurn on the state) has the next PlayTurn start the turn afresh.
+class TurnDriver : private play::StepWatcher {
 public:
     // More answers than this on one square means the square never lets the turn end.
     static constexpr int kMaxAnswers = 100000;
 
     // `rnd` draws the die and everything the squares draw; `choices` is the policies' own source.
-    // `rules` are the square kinds (the game's own unless a test brings others).
-    TurnDriver(GameState& m, Random& rnd, Random& choices, std::span<const SquareRules> rules = SquareKinds());
+    // `rules` are the square kinds (the game's own unless a test brings others); `seed` is what `rnd`
+    // was seeded with, for the game's record.
+    TurnDriver(GameState& m, Random& rnd, Random& choices, std::span<const SquareRules> rules = SquareKinds(),
+               uint64_t seed = 0);
 
     void Seat(int16_t cno, Policy& policy) { seats_.at(cno) = &policy; }
-    const Panel& panel() const { return panel_; }
+    const Panel& panel() const { return match_.panel(); }
+    play::Match& match() { return match_; }
 
     // The current player's whole turn, from the die to the end of the square.
     TurnRecord PlayTurn();
+    // The ended turn passes on: NextPlayer, or GameOver when the match has ended the game.
+    TurnPass PassTurn();
 
 private:
-    void Walk(TurnRecord& t);
-    void OpenSquare(TurnRecord& t);
-    void Answer(TurnRecord& t);
-    void Run(const Scene& scene, TurnRecord& t);
-    void ApplyChecked(const Step& s, TurnRecord& t);
+    void Walk();
+    void Opened();
+    void Answer();
+    void Press(Option o);
+    void Before(const GameState& m, const Step& s) override;
+    void After(const GameState& m, const Step& s) override;
     Policy& Current() const;
 
     GameState& m_;
-    Random& rnd_;
     Random& choices_;
-    std::span<const SquareRules> rules_;
+    play::Match match_;
     std::array<Policy*, kMaxPlayers + 1> seats_{};
-    Panel panel_;
 
-    // The square being played.
-    const SquareRules* square_ = nullptr;
-    Session session_;
+    // The turn being played.
+    TurnRecord t_;
+    bool opened_ = false;  // the square's part of the record is filled in
     int endTurns_ = 0;
     int64_t moneyMoved_ = 0;                             // the sum of the money deltas of an event 13 answer
     bool saturated_ = false;                             // a SetState this turn stopped a value at its limit
     std::array<int64_t, kMaxPlayers + 1> approaches_{};  // this turn, per player
     std::array<int64_t, kMaxPlayers + 1> successes_{};
+    std::array<int64_t, std::tuple_size_v<decltype(kStateFields)>> before_{};  // what a SetState step starts from
+    int16_t love2Expected_ = 0;                                                // what an approach counts to
     std::vector<Option> options_;
     std::array<bool, Panel::kMaxWidgets> lookedAt_{};  // shelf slots picked this visit
 };

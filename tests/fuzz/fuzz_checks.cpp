@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <sstream>
+#include <stdexcept>
 
 #include "core/module1.h"
 #include "core/random.h"
@@ -11,6 +13,8 @@
 #include "persist/hall_of_fame.h"
 #include "persist/save_slots.h"
 #include "persist/settings_store.h"
+#include "play/match.h"
+#include "play/record.h"
 #include "sim/policy.h"
 #include "sim/turn.h"
 
@@ -106,6 +110,31 @@ std::string CheckSaveSlots(std::string_view text) {
         if (!reread) return "a resumed game autosaved again does not load";
         if (*game != *reread) return "a resumed game autosaved again loads differently";
         if (std::string e = PlayOn(m, text.size()); !e.empty()) return e;
+    }
+    return {};
+}
+
+std::string CheckGameRecord(std::string_view text) {
+    play::Record r;
+    try {
+        std::istringstream in{std::string(text)};
+        r = play::ReadRecord(in);
+    } catch (const play::BadRecord& e) {
+        if (std::string_view(e.what()).empty()) return "a record refused without a reason";
+        return {};
+    }
+    const std::string written = play::RecordText(r);
+    try {
+        std::istringstream again(written);
+        if (play::RecordText(play::ReadRecord(again)) != written) return "a record written again reads differently";
+    } catch (const play::BadRecord& e) {
+        return std::string("a record written again does not read: ") + e.what();
+    }
+    try {
+        GameState final;
+        play::Replay(r, final);
+    } catch (const std::runtime_error&) {
+        // A record that does not play (an action refused, a die that draws another face) is refused.
     }
     return {};
 }

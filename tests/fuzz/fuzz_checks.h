@@ -16,4 +16,8 @@ std::string CheckHallOfFame(std::string_view bytes);
 // again the same after it is saved again, and the game must go on from it through the rules.
 std::string CheckSaveSlots(std::string_view text);
 
+// A game record's text: refused with a reason, or read, and then written again it reads the same; a
+// record that reads is replayed, and plays to its end or is refused, never anything worse.
+std::string CheckGameRecord(std::string_view text);
+
 }  // namespace glimrow::fuzz
