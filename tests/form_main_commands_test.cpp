@@ -530,7 +530,6 @@ private slots:
         StartGame();
         const auto* command = w->findChild<QPushButton*>(button);
         QVERIFY(command != nullptr);
-        QVERIFY2(command->toolTip().contains(QKeySequence(Qt::CTRL | key).toString()), qPrintable(command->toolTip()));
         auto shown = [&] {
             int n = 0;
             for (QWidget* x : QApplication::allWidgets()) n += x->inherits(qPrintable(window)) && x->isVisible();
@@ -546,6 +545,8 @@ private slots:
         });
         QTest::keyClick(w, Qt::Key(key), Qt::ControlModifier);
         QTRY_COMPARE(seen, 1);
+        // The tooltip tells the key.
+        QVERIFY2(command->toolTip().contains(QKeySequence(Qt::CTRL | key).toString()), qPrintable(command->toolTip()));
     }
 
     void returnAndSpaceBurstsPressNoCommand() {
