@@ -1,4 +1,5 @@
-// The main window's side-panel commands: volume, help (and F1), version, exit and the play period.
+// The main window's side-panel commands: volume, help (and F1), version, exit and the play period, with
+// their Ctrl keys; F11's full screen.
 #include <QApplication>
 #include <QCoreApplication>
 #include <array>
