@@ -1,10 +1,11 @@
 // The main window's side-panel commands offscreen: help (button and F1) with its exact file name, the
 // version window with its links, the volume window and the volume kept between runs, the play-period
-// change through to the game's end, and "終了".
+// change through to the game's end, "終了", the commands' Ctrl keys and full screen (F11).
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -504,6 +505,94 @@ private slots:
              {w->Command1, w->btn_LoadSave, w->Command2, w->Command3, w->Command4, w->Command5, w->Command6}) {
             QCOMPARE(b->focusPolicy(), Qt::TabFocus);
         }
+    }
+
+    // ---- the commands' keys and full screen ----
+
+    void commandKeysOpenTheirWindowsOnce_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Ctrl+I 所有物リスト") << int(Qt::Key_I) << "Command1"
+                                             << "glimrow::ui::form_Item";
+        QTest::newRow("Ctrl+S LOAD・SAVE") << int(Qt::Key_S) << "btn_LoadSave"
+                                           << "glimrow::ui::form_LoadSave";
+        QTest::newRow("Ctrl+P プレイ期間の変更") << int(Qt::Key_P) << "Command6"
+                                                 << "glimrow::ui::form_Settei";
+        QTest::newRow("Ctrl+O 音量の調節") << int(Qt::Key_O) << "Command2"
+                                           << "glimrow::ui::form_Volume";
+    }
+
+    void commandKeysOpenTheirWindowsOnce() {
+        QFETCH(int, key);
+        QFETCH(QString, button);
+        QFETCH(QString, window);
+        StartGame();
+        const auto* command = w->findChild<QPushButton*>(button);
+        QVERIFY(command != nullptr);
+        auto shown = [&] {
+            int n = 0;
+            for (QWidget* x : QApplication::allWidgets()) n += x->inherits(qPrintable(window)) && x->isVisible();
+            return n;
+        };
+        // The second press comes while the first window is up (inside it, for a modal one); then the window
+        // is closed so the key press returns.
+        int seen = -1;
+        QTimer::singleShot(0, w, [&] {
+            QTest::keyClick(w, Qt::Key(key), Qt::ControlModifier);
+            seen = shown();
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        });
+        QTest::keyClick(w, Qt::Key(key), Qt::ControlModifier);
+        QTRY_COMPARE(seen, 1);
+        // The tooltip tells the key.
+        QVERIFY2(command->toolTip().contains(QKeySequence(Qt::CTRL | key).toString()), qPrintable(command->toolTip()));
+    }
+
+    void returnAndSpaceBurstsPressNoCommand() {
+        StartGame();
+        const QList<QWidget*> before = QApplication::topLevelWidgets();
+        // From the die through the walk, with the keyboard's focus left on each command in turn.
+        for (QPushButton* b :
+             {w->Command1, w->btn_LoadSave, w->Command6, w->Command2, w->Command3, w->Command4, w->Command5}) {
+            b->setFocus();
+            for (int k = 0; k < 10; ++k)
+                QTest::keyClick(QApplication::focusWidget(), k % 2 ? Qt::Key_Space : Qt::Key_Return);
+        }
+        QTest::qWait(20);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        for (QWidget* t : QApplication::topLevelWidgets()) QVERIFY(before.contains(t) || !t->isVisible());
+        QVERIFY(w->timer_BGM.isActive());  // 終了 stops the music first
+    }
+
+    void f11TogglesFullScreenAndBack() {
+        StartGame();
+        const QRect normal = w->geometry();
+        QTest::keyClick(w, Qt::Key_F11);
+        QTRY_VERIFY(w->isFullScreen());
+        QTRY_COMPARE(w->size(), w->screen()->size());
+        // The board keeps its design layout.
+        QCOMPARE(w->Picture1->geometry(), QRect(480, 0, 145, 473));
+        QTest::keyClick(w, Qt::Key_F11);
+        QTRY_VERIFY(!w->isFullScreen());
+        QTRY_COMPARE(w->geometry(), normal);
+        QCOMPARE(w->maximumSize(), QSize(625, 473));
+    }
+
+    void ctrlQEndsTheProgramOnce() {
+        StartGame();
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+        guard.start(10000);
+        QTimer::singleShot(0, w, [this] {
+            QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier);
+            QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier);
+        });
+        QCOMPARE(QApplication::exec(), 0);
+        guard.stop();
+        // The music stopped once.
+        QCOMPARE(std::count(backend->log.begin(), backend->log.end(), std::string("stop")), 1);
     }
 
     void owariStopsTheMusicAndEndsTheProgramDuringATurn() {

@@ -2,6 +2,7 @@
 #include "ui/context.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
@@ -144,6 +145,30 @@ void KeepLabelsPlain(QWidget* window) {
     }
 }
 
+namespace {
+
+QString SpokenCaption(QString text) {
+    text.replace("&&", QChar(0xE000)).remove('&').replace(QChar(0xE000), "&");
+    return text.replace("\r\n", " ").replace('\n', ' ');
+}
+
+}  // namespace
+
+void NameButtons(QWidget* window) {
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        if (b->accessibleName().isEmpty() && !b->text().isEmpty()) b->setAccessibleName(SpokenCaption(b->text()));
+    }
+}
+
+void Announce(QLabel* label, const QString& text) {
+    const QString spoken = SpokenCaption(text);
+    if (label->accessibleDescription() == spoken) return;
+    label->setAccessibleDescription(spoken);
+    if (spoken.isEmpty()) return;
+    QAccessibleEvent changed(label, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
 qreal PictureRatio() {
     return qApp != nullptr ? qApp->devicePixelRatio() : 1.0;
 }
@@ -280,6 +305,7 @@ void FitCaption(QAbstractButton* button, const QString& text, const QFont& desig
     }
     button->setFont(font);
     button->setText(shown);
+    button->setAccessibleName(SpokenCaption(text));
 }
 
 void Place(QWidget* w, int x, int y, int width, int height) {

@@ -16,6 +16,7 @@
 #include "ui/display_scale.h"
 
 class QAbstractButton;
+class QLabel;
 class QPixmap;
 class QTimer;
 class QWidget;
@@ -72,6 +73,14 @@ bool AskYesNo(QWidget* parent, const QString& text);
 // written; a window calls this once its labels are built. A label meant as rich text sets its format.
 void KeepLabelsPlain(QWidget* window);
 
+// A screen reader names a control by its accessible name. Every button of a window that has none of its
+// own is named by its caption as a player reads it (no '&' marks, one line); a window calls this once its
+// controls are built, and names its pictures, boxes, bars and lists itself.
+void NameButtons(QWidget* window);
+// A text a screen reader should read out as it changes (the message panel, a notice): it becomes the
+// label's description, announced as a change; an emptied label is not announced.
+void Announce(QLabel* label, const QString& text);
+
 // The device pixel ratio pictures are chosen for: the highest of the screens'.
 qreal PictureRatio();
 // The file a picture is read from at a device pixel ratio: beside the design-size file "name.ext", the
@@ -92,6 +101,7 @@ QPixmap LoadGif(const Context& ctx, const QString& file);
 
 // Puts a caption on a button whole. At the design font when it fits on one line; else on two lines when the
 // button is tall enough for them; else at the largest smaller font that fits. The layout never changes.
+// The whole caption becomes the button's accessible name, however it had to be shown.
 void FitCaption(QAbstractButton* button, const QString& text, const QFont& design);
 
 // Places a widget at design coordinates (x, y, width, height).

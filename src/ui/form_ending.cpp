@@ -82,6 +82,7 @@ form_Ending::form_Ending(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(
     timer_BGM.setInterval(Interval(100));
     connect(&timer_BGM, &QTimer::timeout, this, [this] { BgmTick(ctx_); });
     KeepLabelsPlain(this);
+    NameButtons(this);
 
     PlaceOnScreen(this);
 }

@@ -63,6 +63,7 @@ form_Item::form_Item(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx)
     Place(Label1, 304, 264, 81, 16);
     List1 = new QListWidget(this);
     List1->setObjectName("List1");
+    List1->setAccessibleName("プレイヤー");
     Place(List1, 304, 280, 161, 64);
 
     lbl_Itemno = new QLabel(this);
@@ -86,6 +87,7 @@ form_Item::form_Item(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx)
     connect(Command1, &QPushButton::clicked, this, &form_Item::Command1_Click);
 
     KeepLabelsPlain(this);
+    NameButtons(this);
     Form_Load();
 }
 

@@ -35,6 +35,7 @@ form_List::form_List(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
     setFixedSize(kClientWidth, kClientHeight);
 
     List1 = new QListWidget(this);
+    List1->setAccessibleName("歴代Glimrows");
     Place(List1, 0, 0, 153, 172);
 
     frame_Chara = new QGroupBox(this);
@@ -51,6 +52,7 @@ form_List::form_List(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
     connect(Command1, &QPushButton::clicked, this, &form_List::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &form_List::Command2_Click);
     KeepLabelsPlain(this);
+    NameButtons(this);
 
     PlaceOnScreen(this);
     Form_Load();

@@ -38,6 +38,7 @@ form_LoadSave::form_LoadSave(Context& ctx, form_Main* main)
     setFont(GameFont(9));
 
     List1 = new QListWidget(this);
+    List1->setAccessibleName("セーブデータ");
     Place(List1, 0, 0, 313, 64);
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     List1->setUniformItemSizes(true);
@@ -59,6 +60,7 @@ form_LoadSave::form_LoadSave(Context& ctx, form_Main* main)
     connect(btn_Save, &QPushButton::clicked, this, &form_LoadSave::btn_Save_Click);
     connect(Command1, &QPushButton::clicked, this, &form_LoadSave::Command1_Click);
     KeepLabelsPlain(this);
+    NameButtons(this);
     List1->setFocus();
 }
 

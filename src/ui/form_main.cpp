@@ -11,6 +11,7 @@
 
 #include "core/board.h"
 #include "persist/save_slots.h"
+#include "squares/items.h"
 #include "ui/form_ending.h"
 #include "ui/form_item.h"
 #include "ui/form_loadsave.h"
@@ -28,6 +29,7 @@ void SetCaption(QLabel* label, const QString& text) {
     QString shown = text;
     shown.replace("\r\n", "\n");
     label->setText(shown);
+    Announce(label, text);
 }
 
 // The second line of the message panel while a computer plays, in place of a person's prompt.
@@ -188,6 +190,8 @@ void form_Main::Setform(int16_t cno) {
     Autosave();
     lbl_Month->setText(Number(m.NowMonth));
     lbl_Week->setText(Number(m.NowWeek));
+    lbl_Month->setAccessibleName(Number(m.NowMonth) + "ヶ月");
+    lbl_Week->setAccessibleName(Number(m.NowWeek) + "週目");
     // A group box reads '&' as a shortcut mark; doubled, it shows as typed.
     frame_Chara->setTitle(QString::fromStdString(m.Player.at(cno).Name).replace("&", "&&"));
     ShowStatus(cno);
@@ -419,6 +423,7 @@ void form_Main::PlayStep(const Step& s) {
                 ClickLabel* slot = pic_Item.at(x.slot);
                 LoadPicture(slot, QString("item%1.gif").arg(x.item));
                 SetTag(slot, QString::number(x.item));
+                slot->setAccessibleName(QString::fromStdString(ItemName(x.item)));
                 slot->show();
             },
             [&](const step::HideItem& x) { pic_Item.at(x.slot)->hide(); },
@@ -475,10 +480,13 @@ bool form_Main::eventFilter(QObject* watched, QEvent* event) {
     // The window's own focus widget counts even when the window manager has not made it active.
     if (w == nullptr || w->window() != this) return false;
     if (w != focusWidget() && w != this) return false;
-    return Form_KeyDown(static_cast<QKeyEvent*>(event)->key());
+    const auto* key = static_cast<QKeyEvent*>(event);
+    return Form_KeyDown(key->key(), key->modifiers());
 }
 
-bool form_Main::Form_KeyDown(int key) {
+bool form_Main::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    // The commands' keys all need Ctrl, so no burst of Return or Space can press one.
+    if ((modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier && CommandKey(key)) return true;
     auto arrow = [&](int index, int dx, int dy) {
         if (btn_Move[index]->isEnabled()) {
             btn_Move_Click(index);
@@ -514,6 +522,9 @@ bool form_Main::Form_KeyDown(int key) {
             return true;
         case Qt::Key_F1:
             ShowHelp();
+            return true;
+        case Qt::Key_F11:
+            ToggleFullScreen();
             return true;
         default:
             return false;

@@ -73,6 +73,11 @@ public:
     void Command4_Click();  // バージョン情報: the version window, modal
     void Command5_Click();  // 終了: stops the music and ends the program at once
     void Command6_Click();  // プレイ期間の変更: the settings window on its months question
+    // Ctrl+I 所有物リスト, Ctrl+S LOAD・SAVE, Ctrl+P プレイ期間の変更, Ctrl+O 音量の調節, Ctrl+Q 終了: presses
+    // the command as a click would, when a click could reach it. Whether the key is one of them.
+    bool CommandKey(int key);
+    // F11: full screen and back to the window where it was; the board keeps its design size.
+    void ToggleFullScreen();
     // The help file's contents page in the help viewer; nothing when there is no help file.
     void ShowHelp();
 
@@ -113,7 +118,7 @@ public:
     QLabel* lbl_Week = nullptr;
     QLabel* Label6 = nullptr;
     QGroupBox* frame_Chara = nullptr;
-    QLabel* lbl_Computer = nullptr;  // "（コンピュータ）" under the values while a computer plays the seat
+    QLabel* lbl_Computer = nullptr;   // "（コンピュータ）" under the values while a computer plays the seat
     QPushButton* Command1 = nullptr;  // 所有物リスト
     QPushButton* btn_LoadSave = nullptr;
     QPushButton* Command6 = nullptr;         // プレイ期間の変更
@@ -143,6 +148,8 @@ private:
     void BuildMessagePanel();
     void BuildSidePanel();
     void ConnectControls();
+    // Accessible names of the pictures that take clicks, the arrows and the message panel.
+    void NameForScreenReaders();
     // The side-panel commands (form_main_commands.cpp).
     void ConnectCommands();
     // Closes the windows the commands opened that would outlive this one.
@@ -152,7 +159,7 @@ private:
     // The game as it stands at the start of a turn, to the autosave.
     void Autosave();
     // The window sees keys before its controls; returns whether the key was used up.
-    bool Form_KeyDown(int key);
+    bool Form_KeyDown(int key, Qt::KeyboardModifiers modifiers);
     // The side panel's buttons, from 所有物リスト down to 終了: the mouse's alone.
     std::array<QPushButton*, 7> SidePanelCommands() const;
     // CheckMap(flag): the board lookup for the map picture's position; flag 0 also sets the move buttons.
@@ -199,6 +206,7 @@ private:
     QPointer<QWidget> helpViewer_;
     QPointer<QWidget> aboutWindow_;
     QPointer<QWidget> periodWindow_;
+    bool quitting_ = false;
 
     // The computer players.
     sim::ComputerPolicy computer_;

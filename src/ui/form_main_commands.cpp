@@ -1,6 +1,8 @@
-// The main window's side-panel commands: volume, help (and F1), version, exit and the play period.
+// The main window's side-panel commands: volume, help (and F1), version, exit and the play period, with
+// their Ctrl keys; F11's full screen.
 #include <QApplication>
 #include <QCoreApplication>
+#include <array>
 
 #include "ui/form_about.h"
 #include "ui/form_main.h"
@@ -22,6 +24,19 @@ bool Raise(const QPointer<QWidget>& w) {
     return true;
 }
 
+struct CommandKeyRow {
+    int key;
+    QPushButton* form_Main::*button;
+    const char* shown;
+};
+constexpr std::array<CommandKeyRow, 5> kCommandKeys{{
+    {Qt::Key_I, &form_Main::Command1, "Ctrl+I"},
+    {Qt::Key_S, &form_Main::btn_LoadSave, "Ctrl+S"},
+    {Qt::Key_P, &form_Main::Command6, "Ctrl+P"},
+    {Qt::Key_O, &form_Main::Command2, "Ctrl+O"},
+    {Qt::Key_Q, &form_Main::Command5, "Ctrl+Q"},
+}};
+
 // Whether a modal window that belongs to `w` is open (its own message box, say).
 bool HasOpenModal(const QWidget* w) {
     for (const QWidget* m = QApplication::activeModalWidget(); m != nullptr; m = m->parentWidget()) {
@@ -38,8 +53,37 @@ void form_Main::ConnectCommands() {
     connect(Command4, &QPushButton::clicked, this, &form_Main::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &form_Main::Command5_Click);
     connect(Command6, &QPushButton::clicked, this, &form_Main::Command6_Click);
-    // A click leaves the keyboard where it was, so Return still answers the square; no key presses them.
+    // A click leaves the keyboard where it was, so Return still answers the square; only their Ctrl keys
+    // press them.
     for (QPushButton* b : SidePanelCommands()) b->setFocusPolicy(Qt::TabFocus);
+    for (const auto& [key, button, shown] : kCommandKeys) {
+        (this->*button)->setToolTip((this->*button)->accessibleName() + "（" + shown + "）");
+    }
+    Command3->setToolTip("HELP（F1）");
+}
+
+bool form_Main::CommandKey(int key) {
+    for (const auto& [commandKey, button, shown] : kCommandKeys) {
+        if (key != commandKey) continue;
+        // As for a click: nothing while a modal window is open (this window's own message box, the
+        // possessions, LOAD・SAVE), and nothing on a command that cannot be clicked.
+        QPushButton* b = this->*button;
+        if (QApplication::activeModalWidget() == nullptr && b->isVisible() && b->isEnabled()) b->click();
+        return true;
+    }
+    return false;
+}
+
+void form_Main::ToggleFullScreen() {
+    if (isFullScreen()) {
+        showNormal();
+        // Full screen lifted only the largest size; the smallest is still the design's.
+        setFixedSize(minimumSize());
+        return;
+    }
+    // The board keeps its design size at the top left; the rest of the screen is the window's black.
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    showFullScreen();
 }
 
 std::array<QPushButton*, 7> form_Main::SidePanelCommands() const {
@@ -81,6 +125,9 @@ void form_Main::Command4_Click() {
 
 // 終了
 void form_Main::Command5_Click() {
+    // A second press while the program is ending has nothing left to stop.
+    if (quitting_) return;
+    quitting_ = true;
     timer_BGM.stop();
     BgmCommand(ctx_, 1);
     QCoreApplication::quit();

@@ -88,6 +88,28 @@ void form_Main::BuildLayout() {
         {Command4, "Command4"},     {Command5, "Command5"}};
     for (const auto& [w, n] : single) w->setObjectName(n);
     KeepLabelsPlain(this);
+    NameButtons(this);
+    NameForScreenReaders();
+}
+
+void form_Main::NameForScreenReaders() {
+    pic_Sai[0]->setAccessibleName("サイコロ");
+    for (int k = 1; k <= 6; ++k) pic_Sai[k]->setAccessibleName(QString("サイコロの目%1").arg(k));
+    // The shelf's pictures take the name of the good they show once a shop fills them.
+    for (size_t k = 0; k < pic_Item.size(); ++k) pic_Item[k]->setAccessibleName(QString("棚の商品%1").arg(k + 1));
+    constexpr std::array<const char*, 4> ways{"上へ進む", "右へ進む", "下へ進む", "左へ進む"};
+    for (size_t k = 0; k < btn_Move.size(); ++k) btn_Move[k]->setAccessibleName(ways[k]);
+    // A choice a square has not yet captioned is still named, by its place.
+    for (const ButtonSet set : kChoiceSets) {
+        const auto buttons = Buttons(set);
+        for (size_t k = 0; k < buttons.size(); ++k) {
+            if (buttons[k]->accessibleName().isEmpty()) buttons[k]->setAccessibleName(QString("選択肢%1").arg(k + 1));
+        }
+    }
+    lbl_Msg->setAccessibleName("メッセージ");
+    lbl_State->setAccessibleName("状態");
+    lbl_Syunyu->setAccessibleName("収入");
+    lbl_Sisyutu->setAccessibleName("支出");
 }
 
 void form_Main::BuildBoardView() {

@@ -76,7 +76,9 @@ form_Settei::form_Settei(Context& ctx, QWidget* parent) : RaisedFrameWindow(pare
     // (paste from the selection, drops, input methods). Text set by the program is not validated.
     Text2->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), Text2));
     Text2->installEventFilter(this);
+    Text2->setAccessibleName("何ヶ月間遊びますか？");
     VScroll1 = new QScrollBar(Qt::Vertical, Frame1);
+    VScroll1->setAccessibleName("月数");
     Place(VScroll1, 112, 104, 9, 17);
     // Below 3 the months' 決定 would stay disabled, so the bar does not go there.
     VScroll1->setRange(3, 99);
@@ -94,6 +96,7 @@ form_Settei::form_Settei(Context& ctx, QWidget* parent) : RaisedFrameWindow(pare
     // A name must come back out of the hall-of-fame file as it went in.
     Text1->setValidator(new NameValidator(Text1));
     Text1->setMaxLength(static_cast<int>(kNameMaxLength));
+    Text1->setAccessibleName("名前");
     Command1 = Button("決定", Frame1, 160, 152, 57, 17);
     Command1->setEnabled(false);
     Check1 = new QCheckBox("コンピュータ", Frame1);
@@ -119,6 +122,7 @@ form_Settei::form_Settei(Context& ctx, QWidget* parent) : RaisedFrameWindow(pare
         Image1[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         Image1[i]->setPixmap(face_[i]);
         Image1[i]->setFocusPolicy(Qt::StrongFocus);
+        Image1[i]->setAccessibleName(QString("顔%1").arg(i + 1));
         Image1[i]->installEventFilter(this);
         connect(Image1[i], &ClickLabel::clicked, this, [this, i] { Image1_Click(i); });
     }
@@ -139,6 +143,7 @@ form_Settei::form_Settei(Context& ctx, QWidget* parent) : RaisedFrameWindow(pare
     client_->setFocusPolicy(Qt::NoFocus);
 
     KeepLabelsPlain(this);
+    NameButtons(this);
     Option1[0]->setFocus();
     CentreOnScreen();
     Form_Load();

@@ -65,6 +65,7 @@ form_Title::form_Title(Context& ctx, QWidget* parent) : RaisedFrameWindow(parent
 
     CentreOnScreen();
     KeepLabelsPlain(this);
+    NameButtons(this);
     Form_Load();
 }
 

@@ -60,6 +60,7 @@ form_Volume::form_Volume(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(
     Label1 = new QLabel("BGM", this);
     Label1->setGeometry(12, 14, 56, 18);
     sld_Music = LevelSlider(this, 72, 12);
+    sld_Music->setAccessibleName("BGMの音量");
     lbl_Music = new QLabel(this);
     lbl_Music->setGeometry(228, 14, 40, 18);
     lbl_Music->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -67,6 +68,7 @@ form_Volume::form_Volume(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(
     Label2 = new QLabel("効果音", this);
     Label2->setGeometry(12, 46, 56, 18);
     sld_Effects = LevelSlider(this, 72, 44);
+    sld_Effects->setAccessibleName("効果音の音量");
     lbl_Effects = new QLabel(this);
     lbl_Effects->setGeometry(228, 46, 40, 18);
     lbl_Effects->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -126,6 +128,7 @@ form_Volume::form_Volume(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(
     }
     connect(Command1, &QPushButton::clicked, this, &form_Volume::Command1_Click);
     KeepLabelsPlain(this);
+    NameButtons(this);
     sld_Music->setFocus();
 }
 

@@ -20,6 +20,7 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
     resize(620, 520);
 
     browser = new QTextBrowser(this);
+    browser->setAccessibleName("ヘルプ");
     browser->setFont(GameFont(10));
     // Links inside the help move within it; any address outside goes to the web browser.
     browser->setOpenLinks(true);

@@ -17,8 +17,11 @@ QLabel* CaptionLabel(QWidget* parent, const QString& text, int x, int y) {
     return l;
 }
 
-QLabel* ValueLabel(QWidget* parent, const QString& name, int x, int y, int width) {
+QLabel* ValueLabel(QWidget* parent, const QString& caption, const QString& name, int x, int y, int width) {
     auto* v = new QLabel(parent);
+    // A screen reader reads the value with its caption ("体力 10"); ShowValues keeps the name current.
+    v->setProperty("ValueCaption", caption);
+    v->setAccessibleName(caption);
     Place(v, x, y, width, 17);
     v->setObjectName(name);
     v->setFont(GameFont(9));
@@ -46,10 +49,10 @@ void StatusLabels::BuildStatusFrame(QGroupBox* frame) {
                                      {"ナンパ成功", "lbl_Love", &lbl_Love, 104}}};
     for (const Line& line : lines) {
         CaptionLabel(frame, line.caption, 8, line.y + 2);
-        *line.value = ValueLabel(frame, line.name, 80, line.y, 33);
+        *line.value = ValueLabel(frame, line.caption, line.name, 80, line.y, 33);
     }
     CaptionLabel(frame, "マネー", 8, 128);
-    lbl_Money = ValueLabel(frame, "lbl_Money", 8, 144, 113);
+    lbl_Money = ValueLabel(frame, "マネー", "lbl_Money", 8, 144, 113);
 }
 
 }  // namespace glimrow::ui

@@ -21,13 +21,16 @@ struct StatusLabels {
     // Fills a 129 x 169 frame with the lines at their design positions; the value boxes are named as
     // they are held and show plain text.
     void BuildStatusFrame(QGroupBox* frame);
-    // Shows a player's values, or a recorded winner's.
+    // Shows a player's values, or a recorded winner's, to the eye and to a screen reader.
     template <typename Record>
     void ShowValues(const Record& r) const {
         const std::pair<QLabel*, int> values[] = {{lbl_Str, r.Str},     {lbl_Int, r.Int},   {lbl_Cool, r.Cool},
                                                   {lbl_Clear, r.Clear}, {lbl_Like, r.Like}, {lbl_Love, r.Love},
                                                   {lbl_Money, r.Money}};
-        for (const auto& [label, value] : values) label->setText(QString::number(value));
+        for (const auto& [label, value] : values) {
+            label->setText(QString::number(value));
+            label->setAccessibleName(label->property("ValueCaption").toString() + " " + label->text());
+        }
     }
 };
 
