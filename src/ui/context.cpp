@@ -139,12 +139,6 @@ bool AskYesNo(QWidget* parent, const QString& text) {
     return box.clickedButton() == box.button(QMessageBox::Yes);
 }
 
-void KeepLabelsPlain(QWidget* window) {
-    for (QLabel* l : window->findChildren<QLabel*>()) {
-        if (l->textFormat() == Qt::AutoText) l->setTextFormat(Qt::PlainText);
-    }
-}
-
 namespace {
 
 QString SpokenCaption(QString text) {
@@ -154,7 +148,10 @@ QString SpokenCaption(QString text) {
 
 }  // namespace
 
-void NameButtons(QWidget* window) {
+void FinishControls(QWidget* window) {
+    for (QLabel* l : window->findChildren<QLabel*>()) {
+        if (l->textFormat() == Qt::AutoText) l->setTextFormat(Qt::PlainText);
+    }
     for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
         if (b->accessibleName().isEmpty() && !b->text().isEmpty()) b->setAccessibleName(SpokenCaption(b->text()));
     }

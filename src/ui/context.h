@@ -68,15 +68,14 @@ void ShowInfo(QWidget* parent, const QString& text);
 // The text is shown as written.
 bool AskYesNo(QWidget* parent, const QString& text);
 
-// Qt guesses from a text whether it is markup, so a name such as "<b>x</b>" would come out bold (and an
-// <img> in one would be loaded). Every label of a window that has not said otherwise shows its text as
-// written; a window calls this once its labels are built. A label meant as rich text sets its format.
-void KeepLabelsPlain(QWidget* window);
-
-// A screen reader names a control by its accessible name. Every button of a window that has none of its
-// own is named by its caption as a player reads it (no '&' marks, one line); a window calls this once its
-// controls are built, and names its pictures, boxes, bars and lists itself.
-void NameButtons(QWidget* window);
+// What every window does once its controls are built:
+// - Qt guesses from a text whether it is markup, so a name such as "<b>x</b>" would come out bold (and an
+//   <img> in one would be loaded): every label that has not said otherwise shows its text as written (a
+//   label meant as rich text sets its format first);
+// - a screen reader names a control by its accessible name: every button that has none of its own is
+//   named by its caption as a player reads it (no '&' marks, one line). The window names its pictures,
+//   boxes, bars and lists itself.
+void FinishControls(QWidget* window);
 // A text a screen reader should read out as it changes (the message panel, a notice): it becomes the
 // label's description, announced as a change; an emptied label is not announced.
 void Announce(QLabel* label, const QString& text);

@@ -68,8 +68,7 @@ form_About::form_About(Context& ctx, QWidget* parent) : RaisedFrameWindow(parent
     Command1->setAutoDefault(true);
     connect(Command1, &QPushButton::clicked, this, &form_About::Command1_Click);
     Command1->setFocus();
-    KeepLabelsPlain(this);
-    NameButtons(this);
+    FinishControls(this);
 
     CentreOnScreen();
 }

@@ -81,8 +81,7 @@ form_Ending::form_Ending(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(
     connect(&timer_Wait, &QTimer::timeout, this, &form_Ending::Run);
     timer_BGM.setInterval(Interval(100));
     connect(&timer_BGM, &QTimer::timeout, this, [this] { BgmTick(ctx_); });
-    KeepLabelsPlain(this);
-    NameButtons(this);
+    FinishControls(this);
 
     PlaceOnScreen(this);
 }
@@ -205,7 +204,6 @@ void form_Ending::OpenTitle() {
     // Whoever was not written is told now, in the order the ceremony would have announced them.
     while (!unrecorded_.empty()) ReportUnrecorded(*unrecorded_.begin());
     finished_ = true;
-    timer_Wait.stop();
     SetBgm(ctx_, timer_BGM, "", false, 1);
     // The title window opens before this one closes, so the program never stands without a window.
     (new form_Title(ctx_))->show();

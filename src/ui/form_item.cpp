@@ -86,8 +86,7 @@ form_Item::form_Item(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx)
     connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
     connect(Command1, &QPushButton::clicked, this, &form_Item::Command1_Click);
 
-    KeepLabelsPlain(this);
-    NameButtons(this);
+    FinishControls(this);
     Form_Load();
 }
 

@@ -51,8 +51,7 @@ form_List::form_List(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
     connect(List1, &QListWidget::currentRowChanged, this, &form_List::List1_Click);
     connect(Command1, &QPushButton::clicked, this, &form_List::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &form_List::Command2_Click);
-    KeepLabelsPlain(this);
-    NameButtons(this);
+    FinishControls(this);
 
     PlaceOnScreen(this);
     Form_Load();

@@ -59,8 +59,7 @@ form_LoadSave::form_LoadSave(Context& ctx, form_Main* main)
     connect(btn_Load, &QPushButton::clicked, this, &form_LoadSave::btn_Load_Click);
     connect(btn_Save, &QPushButton::clicked, this, &form_LoadSave::btn_Save_Click);
     connect(Command1, &QPushButton::clicked, this, &form_LoadSave::Command1_Click);
-    KeepLabelsPlain(this);
-    NameButtons(this);
+    FinishControls(this);
     List1->setFocus();
 }
 

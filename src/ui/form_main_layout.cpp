@@ -87,8 +87,7 @@ void form_Main::BuildLayout() {
         {Command6, "Command6"},     {Command2, "Command2"},       {Command3, "Command3"},
         {Command4, "Command4"},     {Command5, "Command5"}};
     for (const auto& [w, n] : single) w->setObjectName(n);
-    KeepLabelsPlain(this);
-    NameButtons(this);
+    FinishControls(this);
     NameForScreenReaders();
 }
 

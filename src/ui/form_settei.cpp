@@ -142,8 +142,7 @@ form_Settei::form_Settei(Context& ctx, QWidget* parent) : RaisedFrameWindow(pare
     // given only by the program, so a click on the window's background leaves the focus where it is.
     client_->setFocusPolicy(Qt::NoFocus);
 
-    KeepLabelsPlain(this);
-    NameButtons(this);
+    FinishControls(this);
     Option1[0]->setFocus();
     CentreOnScreen();
     Form_Load();

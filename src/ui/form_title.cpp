@@ -64,8 +64,7 @@ form_Title::form_Title(Context& ctx, QWidget* parent) : RaisedFrameWindow(parent
     connect(&timer_BGM, &QTimer::timeout, this, [this] { BgmTick(ctx_); });
 
     CentreOnScreen();
-    KeepLabelsPlain(this);
-    NameButtons(this);
+    FinishControls(this);
     Form_Load();
 }
 

@@ -127,8 +127,7 @@ form_Volume::form_Volume(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(
         connect(s, &QSlider::sliderReleased, this, [this, s] { Slider_Release(s); });
     }
     connect(Command1, &QPushButton::clicked, this, &form_Volume::Command1_Click);
-    KeepLabelsPlain(this);
-    NameButtons(this);
+    FinishControls(this);
     sld_Music->setFocus();
 }
 
