@@ -61,11 +61,11 @@ private slots:
         const QString bin = prefix.filePath("bin");
         const QString installed = prefix.filePath("share/glimrow");
         MakeDirs(prefix.path(), {"bin", "share/glimrow/gif", "share/glimrow/sound"});
-        QCOMPARE(FindDataDir(bin), installed);
+        QCOMPARE(FindDataPlaces(bin).pictures, installed);
 
         // A build tree or a copied folder: the program's own folder wins, for each folder on its own.
         MakeDirs(bin, {"gif"});
-        QCOMPARE(FindDataDir(bin), bin);
+        QCOMPARE(FindDataPlaces(bin).pictures, bin);
         QCOMPARE(FindDataFolder(bin, "sound"), installed);
         MakeDirs(bin, {"sound"});
         QCOMPARE(FindDataFolder(bin, "sound"), bin);
@@ -75,9 +75,9 @@ private slots:
         QTemporaryDir prefix;
         const QString bin = prefix.filePath("bin");
         MakeDirs(prefix.path(), {"bin"});
-        QCOMPARE(FindDataDir(bin), bin);
+        QCOMPARE(FindDataPlaces(bin).pictures, bin);
         MakeDirs(home.path(), {"system/glimrow/gif", "system/glimrow/sound"});
-        QCOMPARE(FindDataDir(bin), home.filePath("system/glimrow"));
+        QCOMPARE(FindDataPlaces(bin).pictures, home.filePath("system/glimrow"));
         QVERIFY(QDir(home.filePath("system")).removeRecursively());
     }
 

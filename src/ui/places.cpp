@@ -47,11 +47,6 @@ QString FindDataFolder(const QString& exeDir, const QString& what) {
     return {};
 }
 
-QString FindDataDir(const QString& exeDir) {
-    const QString found = FindDataFolder(exeDir, "gif");
-    return found.isEmpty() ? exeDir : found;
-}
-
 DataPlaces FindDataPlaces(const QString& exeDir) {
     DataPlaces places;
     places.pictures = FindDataFolder(exeDir, "gif");

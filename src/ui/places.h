@@ -18,10 +18,6 @@ inline constexpr const char* kHelpFileName = "mirvo.hlp";
 // empty when none does.
 QString FindDataFolder(const QString& exeDir, const QString& what);
 
-// The folder that holds gif/ (the pictures, and the help beside them); the program's own folder when none
-// has them, so that whatever is missing is looked for there.
-QString FindDataDir(const QString& exeDir);
-
 // Where the pictures and the sounds were found, and which of them were not.
 struct DataPlaces {
     QString pictures;     // holds gif/ and the help; the program's folder when not found
