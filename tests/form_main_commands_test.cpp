@@ -21,9 +21,11 @@
 #include <set>
 
 #include "core/board.h"
+#include "persist/preferences.h"
 #include "ui/form_about.h"
 #include "ui/form_volume.h"
 #include "ui/help_viewer.h"
+#include "ui/qsettings_store.h"
 #include "ui/support.h"
 #include "window_test.h"
 
@@ -32,6 +34,29 @@ using namespace glimrow::ui;
 using namespace glimrow::ui::testing;
 
 namespace {
+
+// Music and effect loudness, 0 to 100 each.
+struct Volume {
+    int music = 100;
+    int effects = 100;
+};
+
+// What the player's settings file holds now, read as the next run would read it.
+Volume LoadVolume() {
+    QSettingsStore store;
+    const persist::Preferences preferences(store);
+    return {preferences.Get(persist::kMusicVolume), preferences.Get(persist::kEffectsVolume)};
+}
+
+void ApplyStoredVolume(media::Sound& sound) {
+    const Volume v = LoadVolume();
+    sound.SetVolume(v.music, v.effects);
+}
+
+GameSpeed LoadSpeed() {
+    QSettingsStore store;
+    return persist::Preferences(store).Get(persist::kGameSpeed);
+}
 
 // Writes down the addresses the program asks the desktop to open, instead of opening them.
 class UrlRecorder : public QObject {

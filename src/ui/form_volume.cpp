@@ -35,22 +35,6 @@ QString TooLarge(int choice) {
 
 }  // namespace
 
-Volume LoadVolume() {
-    QSettingsStore store;
-    const persist::Preferences preferences(store);
-    return {preferences.Get(persist::kMusicVolume), preferences.Get(persist::kEffectsVolume)};
-}
-
-void ApplyStoredVolume(media::Sound& sound) {
-    const Volume v = LoadVolume();
-    sound.SetVolume(v.music, v.effects);
-}
-
-GameSpeed LoadSpeed() {
-    QSettingsStore store;
-    return persist::Preferences(store).Get(persist::kGameSpeed);
-}
-
 form_Volume::form_Volume(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("設定");

@@ -18,22 +18,6 @@
 
 namespace glimrow::ui {
 
-// Music and effect loudness, 0 to 100 each; 100 is the level the game was mixed at.
-struct Volume {
-    int music = 100;
-    int effects = 100;
-};
-
-// The volume kept in the per-user settings file ($XDG_CONFIG_HOME/Mirvo/Mirvo.ini, section "Volume").
-// A missing or damaged value reads as 100; values outside 0 to 100 are clamped.
-Volume LoadVolume();
-// Gives the sound the volume kept from the last run.
-void ApplyStoredVolume(media::Sound& sound);
-
-// The game speed kept in the settings file (section "Settings", key "Speed": 0 普通, 1 速い, 2 最速).
-// A missing or damaged value reads as 普通.
-GameSpeed LoadSpeed();
-
 class form_Volume : public QDialog {
     Q_OBJECT
 public:
