@@ -229,12 +229,16 @@ private slots:
             std::function<void()> prepare;  // the store as the last run left it
             bool offered;
         };
-        const auto saveGame = [this](int16_t nowMonth) {
+        const auto saveGame = [this](int16_t nowMonth, bool pastLastTurn = false) {
             NewContext(rnd, true);
             GameAtItsTurnStart();
             DeleteGameWindows();
             if (nowMonth != 0) {
                 store->Put("autosave", "pt_NowMonth", std::to_string(nowMonth));
+            }
+            if (pastLastTurn) {
+                store->Put("autosave", "pt_NowWeek", "1");
+                store->Put("autosave", "pt_Chara", "1");
             }
             m = GameState{};
         };
@@ -242,7 +246,9 @@ private slots:
             {"no autosave", [this] { NewContext(rnd, true); }, false},
             {"unfinished", [&] { saveGame(0); }, true},
             {"in the last month", [&] { saveGame(3); }, true},
-            {"past the last month", [&] { saveGame(4); }, false},
+            // A period shortened below the month in play: that month is still played to its end.
+            {"in a month past a shortened period", [&] { saveGame(4); }, true},
+            {"past its last turn", [&] { saveGame(4, true); }, false},
             {"ended in its ceremony",
              [&] {
                  saveGame(0);

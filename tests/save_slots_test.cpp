@@ -452,18 +452,28 @@ TEST(Autosave, DeclinedUntilANewerAutosave) {
     EXPECT_FALSE(AutosaveDeclined(store));
 }
 
-TEST(Autosave, OnlyAGameWithMonthsLeftIsUnfinished) {
+TEST(Autosave, OnlyAGameThatHasPassedItsLastTurnIsFinished) {
     struct Case {
-        int16_t nowMonth, monthno;
+        int16_t nowMonth, monthno, week, chara;
         bool unfinished;
     };
-    for (const Case c :
-         {Case{1, 3, true}, Case{3, 3, true}, Case{12, 12, true}, Case{4, 3, false}, Case{13, 12, false}}) {
-        SCOPED_TRACE(std::to_string(c.nowMonth) + " of " + std::to_string(c.monthno));
+    for (const Case c : {
+             Case{1, 3, 3, 2, true},
+             Case{3, 3, 4, 2, true},
+             Case{12, 12, 1, 1, true},
+             Case{4, 3, 3, 2, true},   // the period shortened below the month in play: it is played to its end
+             Case{9, 3, 1, 2, true},   // the same, far below
+             Case{4, 3, 1, 1, false},  // where the last turn of month 3 passed the game: over
+             Case{13, 12, 1, 1, false},
+         }) {
+        SCOPED_TRACE(std::to_string(c.nowMonth) + " of " + std::to_string(c.monthno) + ", week " +
+                     std::to_string(c.week) + ", player " + std::to_string(c.chara));
         MemoryStore store;
         GameState g = SampleGame(2);
         g.NowMonth = c.nowMonth;
         g.Monthno = c.monthno;
+        g.NowWeek = c.week;
+        g.Chara = c.chara;
         ASSERT_TRUE(SaveAutosave(store, g));
         const auto read = ReadAutosave(store);
         ASSERT_TRUE(read.has_value());

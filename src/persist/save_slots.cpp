@@ -220,7 +220,10 @@ bool AutosaveDeclined(const SettingsStore& store) {
 }
 
 bool Unfinished(const SavedGame& game) {
-    return game.NowMonth <= game.Monthno;
+    // A period shortened below the month in play ends the game only when that month is over, so a turn
+    // past the period is still a turn in play. The game is over only where its last turn passed it to:
+    // week 1 of the month after, player 1.
+    return game.NowMonth <= game.Monthno || game.NowWeek != 1 || game.Chara != 1;
 }
 
 void LoadData(GameState& m, const SavedGame& game) {
