@@ -7,16 +7,16 @@
 
 #include "alloc_count.h"
 #include "sim/game.h"
-#include "sim/policy.h"
-#include "sim/strategy.h"
+#include "play/policy.h"
+#include "play/strategy.h"
 
 namespace glimrow {
 namespace {
 
 void WholeGames(benchmark::State& state) {
-    sim::RandomPolicy random;
-    sim::FirstPolicy first;
-    sim::Policy* policy = state.range(0) == 0 ? static_cast<sim::Policy*>(&random) : &first;
+    play::RandomPolicy random;
+    play::FirstPolicy first;
+    play::Policy* policy = state.range(0) == 0 ? static_cast<play::Policy*>(&random) : &first;
     const sim::GameSetup setup{4, 12, {nullptr, policy, policy, policy, policy}};
     uint64_t seed = 1;
     int64_t turns = 0;
@@ -46,8 +46,8 @@ BENCHMARK(WholeGames)->Arg(0)->Arg(1)->ArgName("first")->Unit(benchmark::kMillis
 // turn never holds the window up beside its pauses of most of a second (and 2,000 measured games take
 // a minute or two).
 void ComputerSeat(benchmark::State& state) {
-    sim::RandomPolicy random;
-    sim::ComputerPolicy computer;
+    play::RandomPolicy random;
+    play::ComputerPolicy computer;
     const sim::GameSetup setup{4, 12, {nullptr, &computer, &random, &random, &random}};
     uint64_t seed = 1;
     int64_t computerTurns = 0;

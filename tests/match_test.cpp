@@ -14,8 +14,8 @@
 #include "core/random.h"
 #include "play/record.h"
 #include "sim/game.h"
-#include "sim/policy.h"
-#include "sim/strategy.h"
+#include "play/policy.h"
+#include "play/strategy.h"
 #include "sim/turn.h"
 
 using namespace glimrow;
@@ -235,7 +235,7 @@ TEST(Match, AShortenedPeriodEndsTheGameWhenThisMonthIsOver) {
         m.NowWeek = 1;
         m.Chara = 1;
         SeededRandom rnd(5), choices(6);
-        sim::FirstPolicy first;
+        play::FirstPolicy first;
         sim::TurnDriver d(m, rnd, choices, SquareKinds(), 5);
         d.Seat(1, first);
         d.Seat(2, first);
@@ -263,9 +263,9 @@ std::string Replayed(const Record& r) {
 }
 
 TEST(Record, SimulatedGamesReplayToTheirFinalState) {
-    sim::RandomPolicy random;
-    sim::FirstPolicy first;
-    sim::ComputerPolicy computer;
+    play::RandomPolicy random;
+    play::FirstPolicy first;
+    play::ComputerPolicy computer;
     struct Case {
         sim::GameSetup setup;
         uint64_t seed;
@@ -295,7 +295,7 @@ TEST(Record, KeepsALoadedGameAndAPeriodChange) {
     m.NowWeek = 1;
     m.Chara = 1;
     SeededRandom rnd(9), choices(10);
-    sim::RandomPolicy random;
+    play::RandomPolicy random;
     sim::TurnDriver d(m, rnd, choices, SquareKinds(), 9);
     d.Seat(1, random);
     d.Seat(2, random);
@@ -319,7 +319,7 @@ TEST(Record, KeepsALoadedGameAndAPeriodChange) {
 }
 
 Record SmallRecord() {
-    sim::RandomPolicy random;
+    play::RandomPolicy random;
     return sim::PlayGame({2, 3, {nullptr, &random, &random}}, 4).record;
 }
 

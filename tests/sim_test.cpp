@@ -9,7 +9,7 @@
 #include "core/board.h"
 #include "core/random.h"
 #include "sim/game.h"
-#include "sim/policy.h"
+#include "play/policy.h"
 #include "sim/tally.h"
 #include "sim/turn.h"
 #include "squares/girls.h"

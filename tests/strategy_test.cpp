@@ -1,6 +1,6 @@
 // The computer player's judgement on hand-made states (a shop's shelf, a pick-up, the walk), and whole
 // games against the simple policies.
-#include "sim/strategy.h"
+#include "play/strategy.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 
 using namespace glimrow;
 using namespace glimrow::sim;
+using namespace glimrow::play;
 
 namespace {
 

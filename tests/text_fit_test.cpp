@@ -148,8 +148,7 @@ private slots:
         }
         for (const auto& [set, caption] : seen.captions) {
             const QByteArray utf8 = caption.toUtf8();
-            w.Player().Play(
-                {step::ShowChoices{set, {step::Choice{std::string(utf8.constData(), utf8.size()), "", true}}, 0}});
+            w.ShowStep(step::ShowChoices{set, {step::Choice{std::string(utf8.constData(), utf8.size()), "", true}}, 0});
             checkButton(buttonOf.at(set), caption);
         }
 

@@ -23,6 +23,7 @@
 #include "ui/context.h"
 #include "ui/display_scale.h"
 #include "ui/form_title.h"
+#include "ui/game_flow.h"
 #include "ui/places.h"
 #include "ui/qsettings_store.h"
 
@@ -78,8 +79,7 @@ int Run(int argc, char** argv, bool& restart) {
     glimrow::app::QuitOnSignals onSignals(quit);
     glimrow::app::QuitOnDestroyedWindow onDestroyedWindow(quit);
 
-    auto* title = new glimrow::ui::form_Title(ctx);
-    title->show();
+    auto* title = glimrow::ui::flow::ShowTitle(ctx);
     // Once the title stands, a game the last run left unfinished is offered to go on with.
     // A missing data folder is named first: the game goes on without it.
     if (!qEnvironmentVariableIsSet("GLIMROW_EXIT_AFTER_START")) {

@@ -30,14 +30,18 @@ ClockRandom::ClockRandom() {
 }
 
 void ClockRandom::Seed() {
-    if (auto seed = SeedFromEnvironment()) {
-        gen_.seed(*seed);
-    } else {
-        gen_.seed(static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
-    }
+    seed_ = SeedFromEnvironment().value_or(
+        static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    gen_.seed(seed_);
+    fresh_ = true;
+}
+
+std::optional<uint64_t> ClockRandom::FreshSeed() const {
+    return fresh_ ? std::optional(seed_) : std::nullopt;
 }
 
 double ClockRandom::Next() {
+    fresh_ = false;
     // 53 random bits scaled into [0, 1); never reaches 1.
     return static_cast<double>(gen_() >> 11) * 0x1.0p-53;
 }

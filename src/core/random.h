@@ -16,6 +16,9 @@ public:
     virtual double Next() = 0;
     // A seeding point of the game (main window opens, music starts).
     virtual void Seed() {}
+    // The seed of a generator that has drawn nothing since it was seeded, so that a game beginning now
+    // can be replayed from it; none for a source that cannot say.
+    virtual std::optional<uint64_t> FreshSeed() const { return std::nullopt; }
 };
 
 // Int(u * n) + 1: a draw from 1 to n.
@@ -33,19 +36,28 @@ public:
     ClockRandom();
     double Next() override;
     void Seed() override;
+    std::optional<uint64_t> FreshSeed() const override;
 
 private:
     std::mt19937_64 gen_;
+    uint64_t seed_ = 0;
+    bool fresh_ = false;
 };
 
 // A generator with a fixed seed: the same seed gives the same draws, for replaying a simulated game.
 class SeededRandom final : public Random {
 public:
-    explicit SeededRandom(uint64_t seed) : gen_(seed) {}
-    double Next() override { return static_cast<double>(gen_() >> 11) * 0x1.0p-53; }
+    explicit SeededRandom(uint64_t seed) : gen_(seed), seed_(seed) {}
+    double Next() override {
+        fresh_ = false;
+        return static_cast<double>(gen_() >> 11) * 0x1.0p-53;
+    }
+    std::optional<uint64_t> FreshSeed() const override { return fresh_ ? std::optional(seed_) : std::nullopt; }
 
 private:
     std::mt19937_64 gen_;
+    uint64_t seed_ = 0;
+    bool fresh_ = true;
 };
 
 // Parses GLIMROW_SEED; nullopt when unset or not a decimal number.

@@ -125,7 +125,25 @@ Result Match::Walk(int dir) {
     back_ = Opposite(dir);
     if (m_.Steps != 0) return {};
 
-    // The walk is over: the square opens.
+    return Open();
+}
+
+void Match::EndTurnNow() {
+    if (phase_ == Phase::Ended) return;
+    panel_.HideAll();
+    scene_.clear();
+    next_ = 0;
+    phase_ = Phase::BetweenTurns;
+}
+
+Result Match::OpenSquareHere() {
+    if (phase_ == Phase::Ended) return Refuse(kGameOver);
+    m_.Steps = 0;
+    return Open();
+}
+
+// The walk is over: the square under the piece opens.
+Result Match::Open() {
     Reset(session_);
     session_.kind = m_.SquareKind;
     square_ = nullptr;
@@ -194,7 +212,7 @@ Result Match::ChangePeriod(int months) {
 Result Match::Load(const GameState& g) {
     if (phase_ == Phase::Ended) return Refuse(kGameOver);
     if (g.Allno < 2 || g.Allno > kMaxPlayers || g.Chara < 1 || g.Chara > g.Allno || g.NowWeek < 1 || g.NowWeek > 4 ||
-        g.NowMonth < 1 || g.Monthno < 1 || g.NowMonth > g.Monthno + 1 || g.Steps < 0 || g.Steps > 6) {
+        g.NowMonth < 1 || g.Monthno < 1 || g.NowMonth > 99 || g.Steps < 0 || g.Steps > 6) {
         return Refuse("the loaded game is not a game in play");
     }
     if (keep_) {

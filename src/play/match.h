@@ -91,9 +91,13 @@ public:
     // A saved game takes the place of this one and its current player's die spins.
     Result Load(const GameState& g);
 
-    // The state was moved on outside the match (a test passing turns itself): the current player's turn
-    // starts afresh. Not an action: a record that needs it does not replay.
+    // Not actions, for tests that move the game on themselves; a record that needs them does not replay.
+    // The state was moved on outside the match: the current player's turn starts afresh.
     void Restart() { BeginTurn(); }
+    // The turn in play ends where it stands; NextTurn passes it on.
+    void EndTurnNow();
+    // The piece stands on a square the test chose (SquareKind set): it opens as if the walk ended there.
+    Result OpenSquareHere();
 
     // Plays one recorded action; refused as the action would be.
     Result Apply(const Action& a, std::span<const GameState> loads);
@@ -125,6 +129,7 @@ private:
     Result Run(std::size_t from);
     void Note(Action a);
     void BeginTurn();
+    Result Open();
 
     GameState& m_;
     Random& rnd_;

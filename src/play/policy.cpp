@@ -1,11 +1,11 @@
 // The simple policies of the simulator.
-#include "sim/policy.h"
+#include "play/policy.h"
 
 #include <array>
 
-#include "sim/strategy.h"
+#include "play/strategy.h"
 
-namespace glimrow::sim {
+namespace glimrow::play {
 
 std::size_t RandomPolicy::Choose(const GameState& /*m*/, Question /*q*/, std::span<const Option> options, Random& rnd) {
     return static_cast<std::size_t>(Draw(rnd, static_cast<int>(options.size())) - 1);
@@ -31,4 +31,4 @@ std::span<const std::string_view> PolicyNames() {
     return kNames;
 }
 
-}  // namespace glimrow::sim
+}  // namespace glimrow::play

@@ -14,10 +14,8 @@
 #include "play/panel.h"
 #include "squares/square.h"
 
-namespace glimrow::sim {
+namespace glimrow::play {
 
-using play::Option;
-using play::Panel;
 
 enum class Question : int8_t {
     Direction,  // options are directions (index kUp..kLeft), the open ones less the way back
@@ -64,4 +62,4 @@ public:
 std::unique_ptr<Policy> MakePolicy(std::string_view name);
 std::span<const std::string_view> PolicyNames();
 
-}  // namespace glimrow::sim
+}  // namespace glimrow::play

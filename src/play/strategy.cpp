@@ -1,6 +1,6 @@
 // The computer player's judgement: the worth of a game state, choices played out on copies of the game
 // through the squares' rules, and the walk towards the square kind worth most.
-#include "sim/strategy.h"
+#include "play/strategy.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,10 +9,9 @@
 
 #include "core/board.h"
 #include "core/ceremony.h"
-#include "sim/turn.h"
 #include "squares/square.h"
 
-namespace glimrow::sim {
+namespace glimrow::play {
 
 namespace {
 
@@ -284,4 +283,4 @@ std::vector<double> ComputerPolicy::ExpectWalk(const GameState& m, std::span<con
     return worth;
 }
 
-}  // namespace glimrow::sim
+}  // namespace glimrow::play

@@ -11,9 +11,9 @@
 
 #include "core/module1.h"
 #include "core/random.h"
-#include "sim/policy.h"
+#include "play/policy.h"
 
-namespace glimrow::sim {
+namespace glimrow::play {
 
 // What a computer keeps after anything it buys: the most a date can cost, so a pick-up that works
 // out can always be paid for.
@@ -50,4 +50,4 @@ private:
     KindWorth kinds_;
 };
 
-}  // namespace glimrow::sim
+}  // namespace glimrow::play

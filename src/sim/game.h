@@ -8,7 +8,7 @@
 #include "core/module1.h"
 #include "play/match.h"
 #include "sim/awards.h"
-#include "sim/policy.h"
+#include "play/policy.h"
 #include "sim/turn.h"
 #include "squares/square.h"
 

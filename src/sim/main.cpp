@@ -16,7 +16,7 @@
 #include "play/match.h"
 #include "play/record.h"
 #include "sim/game.h"
-#include "sim/policy.h"
+#include "play/policy.h"
 #include "sim/tally.h"
 
 using namespace glimrow;

@@ -17,10 +17,24 @@
 #include "core/state.h"
 #include "play/match.h"
 #include "play/panel.h"
-#include "sim/policy.h"
+#include "play/policy.h"
+#include "play/strategy.h"
 #include "squares/square.h"
 
 namespace glimrow::sim {
+
+// The policies live beside the match, since the windows seat them too; the simulator seats them as its own.
+using play::ComputerPolicy;
+using play::FirstPolicy;
+using play::MakePolicy;
+using play::Option;
+using play::Panel;
+using play::Policy;
+using play::PolicyNames;
+using play::Question;
+using play::RandomPolicy;
+using play::Situation;
+using play::Worth;
 
 // Something that must hold in every game did not.
 class RuleBroken : public std::runtime_error {

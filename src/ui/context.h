@@ -21,6 +21,10 @@ class QPixmap;
 class QTimer;
 class QWidget;
 
+namespace glimrow::play {
+class Match;
+}
+
 namespace glimrow::ui {
 
 struct Context {
@@ -38,6 +42,9 @@ struct Context {
     std::function<void()> restart{};
     // The folder that holds sound/, when it was found elsewhere than programDir; empty: programDir.
     QString soundDir{};
+    // The game in play while the main window shows one: the windows that change it (the play period)
+    // send it their actions.
+    play::Match* match = nullptr;
 };
 
 // The font the windows are designed in; it maps to IPAPGothic.

@@ -13,7 +13,7 @@
 #include "core/scene.h"
 #include "persist/hall_of_fame.h"
 #include "persist/save_slots.h"
-#include "ui/form_title.h"
+#include "ui/game_flow.h"
 #include "ui/places.h"
 #include "ui/qsettings_store.h"
 
@@ -206,7 +206,7 @@ void form_Ending::OpenTitle() {
     finished_ = true;
     SetBgm(ctx_, timer_BGM, "", false, 1);
     // The title window opens before this one closes, so the program never stands without a window.
-    (new form_Title(ctx_))->show();
+    flow::ShowTitle(ctx_);
 }
 
 void form_Ending::Skip() {

@@ -9,7 +9,7 @@
 
 #include "persist/save_slots.h"
 #include "ui/form_main.h"
-#include "ui/form_title.h"
+#include "ui/game_flow.h"
 #include "ui/qsettings_store.h"
 #include "ui/widgets.h"
 
@@ -97,22 +97,9 @@ void form_LoadSave::btn_Load_Click() {
         ShowInfo(this, "このデータは壊れているため、ロードできません。");
         return;
     }
-    BusyCursor busy;
-    // The main window opens before this one closes, so the program always has a window.
-    form_Main* main = main_;
-    if (main != nullptr) {
-        main->AbandonTurn();
-    } else {
-        main = new form_Main(ctx_);
-    }
-    main->Initform();
-    persist::LoadData(ctx_.m, *game);
-    main->show();
+    // Closing now opens no title: the game goes on in the main window.
     unloaded_ = true;
-    close();
-    main->Setform(ctx_.m.Chara);
-    main->raise();
-    main->activateWindow();
+    flow::PlaySaved(ctx_, *game, this, main_);
 }
 
 // SAVE
@@ -141,7 +128,7 @@ void form_LoadSave::closeEvent(QCloseEvent* e) {
     // 閉じる, Escape and the window's own close button all end here; loading has already left.
     if (!unloaded_) {
         unloaded_ = true;
-        if (Tag(Command1).toInt() == 0) (new form_Title(ctx_))->show();
+        if (Tag(Command1).toInt() == 0) flow::ShowTitle(ctx_);
     }
     e->accept();
 }

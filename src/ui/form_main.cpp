@@ -6,16 +6,16 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QSaveFile>
 #include <QScreen>
 #include <variant>
 
 #include "core/board.h"
 #include "persist/save_slots.h"
 #include "squares/items.h"
-#include "ui/form_ending.h"
+#include "play/record.h"
 #include "ui/form_item.h"
-#include "ui/form_loadsave.h"
-#include "ui/form_title.h"
+#include "ui/game_flow.h"
 #include "ui/qsettings_store.h"
 
 namespace glimrow::ui {
@@ -62,7 +62,7 @@ form_Main::form_Main(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
     connect(&timer_Sai, &QTimer::timeout, this, &form_Main::timer_Sai_Timer);
     connect(&timer_Move, &QTimer::timeout, this, &form_Main::timer_Move_Timer);
     player_ = new ScenePlayer(
-        timer_Wait, [this](const Step& s) { PlayStep(s); }, [this](int ms) { return GameInterval(ctx_, ms); }, this);
+        timer_Wait, [this](int ms) { return GameInterval(ctx_, ms); }, [this] { PauseElapsed(); }, this);
 
     qApp->installEventFilter(this);
     Form_Load();
@@ -113,6 +113,7 @@ void form_Main::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
     AbandonTurn();
+    if (ctx_.match == match_.get()) ctx_.match = nullptr;
     CloseCommandWindows();
     SetBgm(ctx_, timer_BGM, "", false, 1);
 }
@@ -186,7 +187,39 @@ void form_Main::Autosave() {
 }
 
 void form_Main::Setform(int16_t cno) {
+    AbandonTurn();
+    ctx_.m.Chara = cno;
+    if (match_ == nullptr) {
+        StartMatch();
+    } else {
+        match_->Restart();
+    }
+    ShowTurn();
+}
+
+void form_Main::StartMatch() {
+    // The record can replay the game only from a source freshly seeded when the game began here.
+    const std::optional<uint64_t> seed = ctx_.rnd.FreshSeed();
+    match_ = std::make_unique<play::Match>(ctx_.m, ctx_.rnd, seed.value_or(0));
+    replayable_ = seed.has_value();
+    ctx_.match = match_.get();
+}
+
+void form_Main::LoadGame(const GameState& g) {
+    AbandonTurn();
+    if (match_ == nullptr) {
+        ctx_.m = g;
+        Setform(ctx_.m.Chara);
+        return;
+    }
+    if (!match_->Load(g)) return;
+    ShowTurn();
+}
+
+void form_Main::ShowTurn() {
     GameState& m = ctx_.m;
+    const int16_t cno = m.Chara;
+    ++turnSerial_;
     Autosave();
     lbl_Month->setText(Number(m.NowMonth));
     lbl_Week->setText(Number(m.NowWeek));
@@ -217,7 +250,7 @@ void form_Main::Setform(int16_t cno) {
     for (const ButtonSet set : kChoiceSets) {
         for (QWidget* w : ChoiceWidgets(set)) w->setAttribute(Qt::WA_TransparentForMouseEvents, computer);
     }
-    if (computer) computerWatch_.start();
+    ComputerNext();
 }
 
 void form_Main::HideOutcome() {
@@ -228,9 +261,8 @@ void form_Main::HideOutcome() {
 }
 
 void form_Main::AbandonTurn() {
-    // Whatever the computer was about to do belonged to this turn.
+    // Whatever the computer planned belonged to this turn.
     ++turnSerial_;
-    computerWatch_.stop();
     computerAct_.stop();
     computerPending_ = ComputerAct::None;
     if (computerPressed_ != nullptr) computerPressed_->setDown(false);
@@ -246,24 +278,31 @@ void form_Main::AbandonTurn() {
     }
     HideOutcome();
     for (QLabel* l : {lbl_Msg, lbl_State, lbl_Syunyu, lbl_Sisyutu}) SetCaption(l, "");
-    session_ = Session{};
 }
 
 void form_Main::NextChara() {
     AbandonTurn();
-    if (AdvanceTurn(ctx_.m) != TurnPass::GameOver) {
-        Setform(ctx_.m.Chara);
+    if (match_ == nullptr) StartMatch();
+    if (match_->over()) return;
+    if (match_->phase() != play::Phase::BetweenTurns) match_->EndTurnNow();
+    match_->NextTurn();
+    if (!match_->over()) {
+        ShowTurn();
         return;
     }
     // The game is over: the game music stops, this window closes and the ceremony begins (it clears the
     // autosave as it records the winners).
     SetBgm(ctx_, timer_BGM, "", false, 1);
-    auto* ending = new form_Ending(ctx_);
-    // The ending window is shown before this one closes, so the program never stands without a window.
-    ending->show();
-    close();
-    SetBgm(ctx_, ending->timer_BGM, "BGM5", true, 0);
-    ending->Ending();
+    flow::Ceremony(ctx_, this);
+}
+
+bool form_Main::WriteRecord(const QString& file) const {
+    if (match_ == nullptr || !replayable_) return false;
+    const std::string text = play::RecordText(match_->record());
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly)) return false;
+    out.write(text.data(), static_cast<qint64>(text.size()));
+    return out.commit();
 }
 
 // ---- commands ----
@@ -272,22 +311,24 @@ void form_Main::btn_LoadSave_Click() {
     // Once a modal window is open this window takes no commands.
     if (QApplication::activeModalWidget() != nullptr) return;
     ctx_.sound.PlayWaveWait("click");
-    auto* f = new form_LoadSave(ctx_, this);
-    SetTag(f->Command1, "1");
-    f->Setform();
-    f->show();
+    flow::OpenLoadSave(ctx_, this);
 }
 
 // ---- dice and movement ----
 
 void form_Main::timer_Sai_Timer() {
+    if (match_ == nullptr || match_->phase() != play::Phase::Die) {
+        timer_Sai.stop();
+        return;
+    }
     // A speed chosen while the die spins takes effect from its next turn.
     if (const int interval = GameInterval(ctx_, kDieTickMs); timer_Sai.isActive() && timer_Sai.interval() != interval) {
         timer_Sai.setInterval(interval);
     }
     ctx_.sound.PlayWave("sai");
-    ctx_.m.Steps = static_cast<int16_t>(Draw(ctx_.rnd, 6));
-    pic_Sai[0]->setPixmap(pic_Sai[ctx_.m.Steps]->pixmap());
+    if (!match_->SpinDie()) return;
+    const int face = ctx_.m.Steps;
+    if (face >= 1 && face <= 6) pic_Sai[0]->setPixmap(pic_Sai[static_cast<size_t>(face)]->pixmap());
 }
 
 QString form_Main::StepsLeft(int steps) const {
@@ -296,18 +337,24 @@ QString form_Main::StepsLeft(int steps) const {
 }
 
 void form_Main::pic_Sai_Click(int /*index*/) {
-    if (!timer_Sai.isActive()) return;
+    if (!timer_Sai.isActive() || match_ == nullptr || !match_->StopDie()) return;
     timer_Sai.stop();
     pic_Sai[0]->hide();
     pic_Chara[0]->hide();
-    if (ctx_.m.Steps == 0) ctx_.m.Steps = static_cast<int16_t>(Draw(ctx_.rnd, 6));
     SetCaption(lbl_Msg, StepsLeft(ctx_.m.Steps));
-    CheckMap(0);
+    ShowWays();
     Picture1->setFocus();
+    ComputerNext();
+}
+
+void form_Main::ShowWays() {
+    for (int k = kUp; k <= kLeft; ++k) {
+        btn_Move[static_cast<size_t>(k)]->setEnabled(match_ != nullptr && match_->CanWalk(k));
+    }
 }
 
 void form_Main::btn_Move_Click(int index) {
-    if (timer_Move.isActive()) return;
+    if (timer_Move.isActive() || match_ == nullptr || !match_->CanWalk(index)) return;
     ctx_.sound.PlayWave("walk");
     MoveDir = static_cast<int16_t>(index);
     timer_Move.setInterval(GameInterval(ctx_, kWalkTickMs));
@@ -316,61 +363,78 @@ void form_Main::btn_Move_Click(int index) {
 
 void form_Main::timer_Move_Timer() {
     for (auto* b : btn_Move) b->setEnabled(false);
-    GameState& m = ctx_.m;
+    const PlayerRecord& p = ctx_.m.Current();
     if (MoveTick >= 2) {
         timer_Move.stop();
         MoveTick = 0;
-        m.Current().Mapx = static_cast<int16_t>(pic_Map->x());
-        m.Current().Mapy = static_cast<int16_t>(pic_Map->y());
-        --m.Steps;
-        if (m.Steps != 0) {
-            SetCaption(lbl_Msg, StepsLeft(m.Steps));
-            CheckMap(0);
-            btn_Move[Opposite(MoveDir)]->setEnabled(false);
+        const play::Result r = match_->Walk(MoveDir);
+        pic_Map->move(p.Mapx, p.Mapy);
+        if (!r || match_->phase() == play::Phase::Walk) {
+            SetCaption(lbl_Msg, StepsLeft(ctx_.m.Steps));
+            ShowWays();
             Picture1->setFocus();
+            ComputerNext();
             return;
         }
-        CheckMap(1);
-        for (auto* b : btn_Move) b->setEnabled(false);
-        OpenSquare();
+        Show(r);
         return;
     }
-    // Half a cell per tick: two ticks carry the map one square, the third completes the step.
-    pic_Map->move(pic_Map->x() + StepDx(MoveDir) / 2, pic_Map->y() + StepDy(MoveDir) / 2);
+    // Half a square per tick: two ticks carry the map one square, the third completes the step.
     ++MoveTick;
-}
-
-void form_Main::CheckMap(int16_t flag) {
-    glimrow::CheckMap(ctx_.m, pic_Map->x(), pic_Map->y());
-    if (flag != 0) return;
-    for (int k = 1; k <= 4; ++k) btn_Move[k - 1]->setEnabled(ctx_.m.OpenDir[k] == 1);
+    pic_Map->move(p.Mapx + StepDx(MoveDir) / 2 * MoveTick, p.Mapy + StepDy(MoveDir) / 2 * MoveTick);
 }
 
 // ---- squares ----
 
+const Session& form_Main::SquareSession() const {
+    static const Session none;
+    return match_ != nullptr ? match_->session() : none;
+}
+
 void form_Main::OpenSquare() {
-    session_ = Session{};
-    session_.kind = ctx_.m.SquareKind;
-    if (const SquareRules* rules = FindSquareRules(session_.kind)) {
-        Scene opening = rules->open(ctx_.m, session_, ctx_.rnd);
-        // The job buttons' Tags show what the square keeps there (the jobs on offer, or the event).
-        for (size_t k = 0; k < btn_Work.size(); ++k) SetTag(btn_Work[k], QString::fromStdString(session_.workTag[k]));
-        player_->Play(std::move(opening));
-        return;
-    }
-    // A square without rules lets the turn pass after the closing pause.
-    player_->Play({step::Pause{kClosingPauseMs}, step::EndTurn{}});
+    if (match_ == nullptr) return;
+    AbandonTurn();
+    Show(match_->OpenSquareHere());
 }
 
 void form_Main::Choose(ButtonSet set, int index) {
-    const SquareRules* rules = FindSquareRules(session_.kind);
-    const std::vector<QWidget*> widgets = ChoiceWidgets(set);
-    if (rules == nullptr || index < 0 || index >= static_cast<int>(widgets.size())) return;
-    // Only a choice the player can see and use counts: a second click on a button the first click
-    // hid, or a key that reached a hidden button, does nothing.
-    const QWidget* w = widgets[static_cast<size_t>(index)];
-    if (!w->isVisible() || !w->isEnabled()) return;
-    player_->PlayBeside(rules->answer(ctx_.m, session_, set, index, ctx_.rnd));
+    // Only a choice the match shows and enables counts: a second click on a button the first click hid,
+    // or a key that reached a hidden button, is refused there and does nothing.
+    if (match_ == nullptr) return;
+    Show(match_->Press(set, index));
+}
+
+void form_Main::Show(const play::Result& r) {
+    if (!r) return;
+    const unsigned serial = turnSerial_;
+    for (const Step& s : r.steps) ShowStep(s);
+    // Showing the steps may have closed the window's turn (a message box, the window closed).
+    if (serial != turnSerial_ || unloaded_) return;
+    // The job buttons' Tags show what the square keeps there (the jobs on offer, or the event).
+    for (size_t k = 0; k < btn_Work.size(); ++k) {
+        SetTag(btn_Work[k], QString::fromStdString(match_->session().workTag[k]));
+    }
+    switch (match_->phase()) {
+        case play::Phase::Scene:
+            // Steps that end in a pause wait on it; a quick answer beside a waiting scene leaves its pause running.
+            if (const auto* pause = r.steps.empty() ? nullptr : std::get_if<step::Pause>(&r.steps.back())) {
+                player_->Wait(pause->ms);
+            }
+            break;
+        case play::Phase::BetweenTurns:
+            NextChara();
+            return;
+        default:
+            // An answer that replaced a waiting scene took its pause with it.
+            player_->Cancel();
+            break;
+    }
+    ComputerNext();
+}
+
+void form_Main::PauseElapsed() {
+    if (match_ == nullptr) return;
+    Show(match_->PauseElapsed());
 }
 
 std::vector<QWidget*> form_Main::ChoiceWidgets(ButtonSet set) const {
@@ -401,7 +465,8 @@ std::span<QPushButton* const> form_Main::Buttons(ButtonSet set) const {
     return {};
 }
 
-void form_Main::PlayStep(const Step& s) {
+// Shows one step the match has played: what it did to the game state is done; only the window's side is left.
+void form_Main::ShowStep(const Step& s) {
     auto caption = [](QLabel* l) { return l->property("Caption").toString(); };
     auto text = [](const Text& t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); };
     std::visit(
@@ -427,11 +492,8 @@ void form_Main::PlayStep(const Step& s) {
                 slot->show();
             },
             [&](const step::HideItem& x) { pic_Item.at(x.slot)->hide(); },
-            [&](const step::SetItemFlag& x) { ctx_.m.Player.at(x.cno).Item.at(x.item) = x.value; },
-            [&](const step::CountApproach& x) {
-                int16_t& n = ctx_.m.Player.at(x.cno).Love2;
-                if (n < INT16_MAX) ++n;
-            },
+            [&](const step::SetItemFlag&) {},
+            [&](const step::CountApproach&) {},
             [&](const step::PlaySound& x) { ctx_.sound.PlayWave(x.name); },
             [&](const step::SetMessage& x) { SetCaption(lbl_Msg, text(x.text)); },
             [&](const step::AppendMessage& x) { SetCaption(lbl_Msg, caption(lbl_Msg) + "\r\n" + text(x.line)); },
@@ -439,8 +501,10 @@ void form_Main::PlayStep(const Step& s) {
                 QLabel* l = x.which == Notice::State ? lbl_State : x.which == Notice::Syunyu ? lbl_Syunyu : lbl_Sisyutu;
                 SetCaption(l, text(x.text));
             },
-            [&](const step::Pause&) {},  // the player waits on timer_Wait itself
-            [&](const step::ApplyState& x) { SetState(x.cno, x.delta); },
+            [&](const step::Pause&) {},  // waited on after the steps are shown
+            [&](const step::ApplyState& x) {
+                if (x.cno == ctx_.m.Chara) ShowStatus(x.cno);
+            },
             [&](const step::ShowChoices& x) {
                 const auto buttons = Buttons(x.set);
                 for (size_t k = 0; k < x.choices.size() && k < buttons.size(); ++k) {
@@ -461,12 +525,8 @@ void form_Main::PlayStep(const Step& s) {
             [&](const step::HideChoices& x) {
                 for (auto* w : ChoiceWidgets(x.set)) w->hide();
             },
-            [&](const step::Continue&) {
-                if (const SquareRules* rules = FindSquareRules(session_.kind); rules && rules->resume) {
-                    player_->Splice(rules->resume(ctx_.m, session_));
-                }
-            },
-            [&](const step::EndTurn&) { NextChara(); },
+            [&](const step::Continue&) {},  // the match has asked the square's rules already
+            [&](const step::EndTurn&) {},   // the match has ended the turn; Show passes it on
         },
         s);
 }

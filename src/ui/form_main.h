@@ -17,7 +17,8 @@
 
 #include "core/scene.h"
 #include "core/state.h"
-#include "sim/strategy.h"
+#include "play/match.h"
+#include "play/strategy.h"
 #include "squares/square.h"
 #include "ui/context.h"
 #include "ui/scene_player.h"
@@ -37,34 +38,45 @@ public:
     explicit form_Main(Context& ctx, QWidget* parent = nullptr);
     ~form_Main() override;
 
-    // Display methods every square uses.
+    // Display methods. SetState changes player cno's values and shows them when he is the current player;
+    // the match's own changes arrive as steps and are only shown.
     void SetState(int16_t cno, const StateDelta& d);
     void SetChara(int pno, int16_t cno, int imgno);
     void SetNPC(int pno, int imgno);
     void Initform();
 
-    // Turn cycle. Setform starts a turn and first saves the game to the autosave.
+    // Turn cycle. Setform starts the game in this window from the state as it stands (a new match, or
+    // the current player's turn afresh when one is in play) and shows the turn; every turn start saves
+    // the game to the autosave first.
     void Setform(int16_t cno);
+    // The turn in play ends (however far it went) and the match passes it on, or the ceremony begins.
     void NextChara();
+    // A saved game takes the place of the one in play, at its current player's die.
+    void LoadGame(const GameState& g);
 
-    // Dice and movement.
+    // Input: each turns a click, a key or a tick into an action of the match, and shows what it came to.
+    // What the match refuses (a die not spinning, a closed way, a hidden choice) does nothing.
     void pic_Sai_Click(int index);
     void timer_Sai_Timer();
     void btn_Move_Click(int index);
     void timer_Move_Timer();
-
-    // Squares: the kind under the piece opens through its rules; every choice of every button set
-    // (and a shelf picture) goes back to the same rules with the square's session.
-    void OpenSquare();
     void Choose(ButtonSet set, int index);
     void btn_Work_Click(int index) { Choose(ButtonSet::Work, index); }
-    const Session& SquareSession() const { return session_; }
+    // Opens the square under the piece as the walk's end does (tests that place the piece themselves).
+    void OpenSquare();
+    const Session& SquareSession() const;
+
+    // Shows one step the match has played (its change to the game state is made already).
+    void ShowStep(const Step& s);
+
+    // The game in play (none before Setform).
+    play::Match* Match() const { return match_.get(); }
 
     // Opens the load/save window over this one.
     void btn_LoadSave_Click();
 
-    // Ends whatever the turn is doing: the scene, the die, the walk, the square's buttons and pictures,
-    // the texts. Closing the window, loading a game and the game's end go through here.
+    // Stops whatever the window shows of the turn: the scene's pause, the die, the walk, the square's
+    // buttons and pictures, the texts. Closing the window, loading a game and the game's end go through here.
     void AbandonTurn();
 
     // Side-panel commands (form_main_commands.cpp); each works at any moment of a turn.
@@ -81,7 +93,7 @@ public:
     // The help file's contents page in the help viewer; nothing when there is no help file.
     void ShowHelp();
 
-    // The scene in progress, if any.
+    // The pause a scene waits on.
     ScenePlayer& Player() { return *player_; }
 
     // Whether the turn in progress is a computer's: its die, walk and choices are then the computer's
@@ -136,6 +148,9 @@ public:
     int16_t MoveDir = 0;
     int16_t MoveTick = 0;
 
+    // Writes the game record of the match in play; false when there is none or it cannot be written.
+    bool WriteRecord(const QString& file) const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* e) override;
@@ -162,12 +177,18 @@ private:
     bool Form_KeyDown(int key, Qt::KeyboardModifiers modifiers);
     // The side panel's buttons, from 所有物リスト down to 終了: the mouse's alone.
     std::array<QPushButton*, 7> SidePanelCommands() const;
-    // CheckMap(flag): the board lookup for the map picture's position; flag 0 also sets the move buttons.
-    void CheckMap(int16_t flag);
+    // A match for the game in ctx_.m as it stands.
+    void StartMatch();
+    // The turn as the match stands at its start: texts, status, the die spinning.
+    void ShowTurn();
+    // The open ways of the walk as the match allows them.
+    void ShowWays();
     void ShowStatus(int16_t cno);
     // "あと3マスです" and how the walk goes on: by a person's arrows, or by the computer.
     QString StepsLeft(int steps) const;
-    void PlayStep(const Step& s);
+    // What an action came to: its steps shown, then the pause waited, the turn passed or the computer asked.
+    void Show(const play::Result& r);
+    void PauseElapsed();
     std::span<QPushButton* const> Buttons(ButtonSet set) const;
     // The widgets of a choice set: its buttons, or the shelf pictures.
     std::vector<QWidget*> ChoiceWidgets(ButtonSet set) const;
@@ -182,21 +203,20 @@ private:
     QWidget* FocusedChoice() const;
     void PressChoice(QWidget* choice);
 
-    // The computer's hands (form_main_computer.cpp): a watch that sees what the turn waits for, and one
-    // action at a time after a pause a person can follow.
+    // The computer's hands (form_main_computer.cpp): whenever the match waits on a computer's seat, one
+    // action is planned after a pause a person can follow; a plan made for a turn that has moved on does nothing.
     enum class ComputerAct { None, Die, Walk, Choice, Press };
     void ConnectComputer();
-    void ComputerWatch();
+    void ComputerNext();
     void ComputerSchedule(ComputerAct act, int ms);
     void ComputerAction();
     void ComputerPress();
-    // What the computer would answer now; false when the turn waits for nothing it can answer.
-    bool ComputerOptions(std::vector<sim::Option>& options, sim::Panel& panel) const;
     int ComputerPause(int from, int to);
 
     Context& ctx_;
     ScenePlayer* player_ = nullptr;
-    Session session_;
+    std::unique_ptr<play::Match> match_;
+    bool replayable_ = false;  // whether the match's record names the seed its draws came from
     bool unloaded_ = false;
     // The autosave's store when the context has none; a failed autosave is reported once per window.
     std::unique_ptr<persist::SettingsStore> ownStore_;
@@ -209,14 +229,13 @@ private:
     bool quitting_ = false;
 
     // The computer players.
-    sim::ComputerPolicy computer_;
-    QTimer computerWatch_;
+    play::ComputerPolicy computer_;
     QTimer computerAct_;
     ComputerAct computerPending_ = ComputerAct::None;
-    unsigned turnSerial_ = 0;  // changes whenever a turn is abandoned, so a stale action does nothing
+    unsigned turnSerial_ = 0;  // changes whenever the match moves on, so a stale plan does nothing
     unsigned pendingSerial_ = 0;
     QPointer<QPushButton> computerPressed_;  // the button shown pressed before the computer's choice
-    sim::Option computerChoice_;
+    play::Option computerChoice_;
     std::mt19937_64 computerPace_;             // the computer's pauses
     std::unique_ptr<Random> computerThought_;  // the computer's own draws
 };

@@ -1,12 +1,11 @@
-// The computer's hands on the main window: it stops the die, walks and answers a square through the
-// same handlers a person's clicks reach, one action at a time after a pause a person can follow, and
-// shows the button it chose pressed before it lets go.
+// The computer's hands on the main window: whenever the match waits on a computer's seat it stops the
+// die, walks and answers a square through the same handlers a person's clicks reach, one action at a
+// time after a pause a person can follow, and shows the button it chose pressed before it lets go.
 #include <QApplication>
 #include <algorithm>
 
 #include "core/board.h"
 #include "core/random.h"
-#include "sim/turn.h"
 #include "ui/form_main.h"
 
 namespace glimrow::ui {
@@ -23,8 +22,6 @@ constexpr int kStepTo = 300;
 constexpr int kThinkFrom = 700;
 constexpr int kThinkTo = 1300;
 constexpr int kPressMs = 400;
-// How often the computer looks at what the turn waits for (real time: it only looks).
-constexpr int kWatchMs = 10;
 // A modal window a person opened holds the computer as it holds the scene; it looks again after this.
 constexpr int kHoldMs = 100;
 
@@ -36,8 +33,8 @@ constexpr uint64_t kThoughtStream = 0x6A09E667F3BCC909ull;
 
 bool form_Main::ComputerTurn() const {
     const GameState& m = ctx_.m;
-    return !unloaded_ && m.Chara >= 1 && m.Chara <= m.Allno && m.Chara <= kMaxPlayers && m.Player[m.Chara].Computer &&
-           m.NowMonth <= m.Monthno;
+    return !unloaded_ && match_ != nullptr && !match_->over() && m.Chara >= 1 && m.Chara <= m.Allno &&
+           m.Chara <= kMaxPlayers && m.Player[m.Chara].Computer;
 }
 
 void form_Main::ConnectComputer() {
@@ -46,9 +43,6 @@ void form_Main::ConnectComputer() {
     computerThought_ = std::make_unique<SeededRandom>(seed ^ kThoughtStream);
     computerAct_.setSingleShot(true);
     connect(&computerAct_, &QTimer::timeout, this, &form_Main::ComputerAction);
-    // It watches only during a computer's turn: Setform starts it, AbandonTurn stops it.
-    computerWatch_.setInterval(kWatchMs);
-    connect(&computerWatch_, &QTimer::timeout, this, &form_Main::ComputerWatch);
 }
 
 int form_Main::ComputerPause(int from, int to) {
@@ -62,76 +56,62 @@ void form_Main::ComputerSchedule(ComputerAct act, int ms) {
     computerAct_.start(ms);
 }
 
-bool form_Main::ComputerOptions(std::vector<sim::Option>& options, sim::Panel& panel) const {
-    for (const ButtonSet set : kChoiceSets) {
-        const std::vector<QWidget*> widgets = ChoiceWidgets(set);
-        for (int k = 0; k < static_cast<int>(widgets.size()); ++k) {
-            panel.Set(set, k, widgets[static_cast<size_t>(k)]->isVisible(),
-                      widgets[static_cast<size_t>(k)]->isEnabled());
-        }
+// Called whenever the match has moved on: what it now waits for, if a computer's seat is to answer it.
+void form_Main::ComputerNext() {
+    if (!ComputerTurn() || computerPending_ != ComputerAct::None) return;
+    switch (match_->phase()) {
+        case play::Phase::Die:
+            if (timer_Sai.isActive()) ComputerSchedule(ComputerAct::Die, ComputerPause(kDieFrom, kDieTo));
+            return;
+        case play::Phase::Walk:
+            if (!timer_Move.isActive()) ComputerSchedule(ComputerAct::Walk, ComputerPause(kStepFrom, kStepTo));
+            return;
+        case play::Phase::Square:
+            ComputerSchedule(ComputerAct::Choice, ComputerPause(kThinkFrom, kThinkTo));
+            return;
+        default:
+            return;  // a pause runs, or the turn passes: the match asks again when it is over
     }
-    panel.Options(options);
-    return !options.empty();
-}
-
-void form_Main::ComputerWatch() {
-    if (!ComputerTurn()) {
-        if (computerPending_ != ComputerAct::None) {
-            computerAct_.stop();
-            computerPending_ = ComputerAct::None;
-        }
-        return;
-    }
-    if (computerPending_ != ComputerAct::None || QApplication::activeModalWidget() != nullptr) return;
-    if (timer_Sai.isActive()) {
-        ComputerSchedule(ComputerAct::Die, ComputerPause(kDieFrom, kDieTo));
-        return;
-    }
-    if (timer_Move.isActive() || player_->Running()) return;
-    if (ctx_.m.Steps > 0 && std::any_of(btn_Move.begin(), btn_Move.end(), [](auto* b) { return b->isEnabled(); })) {
-        ComputerSchedule(ComputerAct::Walk, ComputerPause(kStepFrom, kStepTo));
-        return;
-    }
-    if (!VisibleChoices().empty()) ComputerSchedule(ComputerAct::Choice, ComputerPause(kThinkFrom, kThinkTo));
 }
 
 void form_Main::ComputerAction() {
     const ComputerAct act = computerPending_;
+    // A plan made for a turn that has moved on (a game loaded, the turn passed) does nothing.
     if (pendingSerial_ != turnSerial_ || !ComputerTurn()) {
         computerPending_ = ComputerAct::None;
         return;
     }
     if (QApplication::activeModalWidget() != nullptr) {
+        // A modal window a person opened holds the computer as it holds the scene.
         computerAct_.start(GameInterval(ctx_, kHoldMs));
         return;
     }
     computerPending_ = ComputerAct::None;
-    GameState& m = ctx_.m;
+    const GameState& m = ctx_.m;
     switch (act) {
         case ComputerAct::None:
             return;
         case ComputerAct::Die:
-            if (timer_Sai.isActive()) pic_Sai_Click(0);
+            pic_Sai_Click(0);
             return;
         case ComputerAct::Walk: {
-            if (timer_Move.isActive() || m.Steps <= 0) return;
-            std::vector<sim::Option> ways;
+            std::vector<play::Option> ways;
             for (int d = kUp; d <= kLeft; ++d) {
-                if (btn_Move[static_cast<size_t>(d)]->isEnabled()) ways.push_back({ButtonSet::Work, d});
+                if (match_->CanWalk(d)) ways.push_back({ButtonSet::Work, d});
             }
             if (ways.empty()) return;
             const std::size_t k =
-                computer_.ChooseOn(m, sim::Situation{}, sim::Question::Direction, ways, *computerThought_);
+                computer_.ChooseOn(m, play::Situation{}, play::Question::Direction, ways, *computerThought_);
             btn_Move_Click(ways[std::min(k, ways.size() - 1)].index);
             return;
         }
         case ComputerAct::Choice: {
-            if (player_->Running()) return;
-            std::vector<sim::Option> options;
-            sim::Panel panel;
-            if (!ComputerOptions(options, panel)) return;
-            const sim::Situation at{FindSquareRules(session_.kind), &session_, &panel};
-            const std::size_t k = computer_.ChooseOn(m, at, sim::Question::Choice, options, *computerThought_);
+            if (match_->phase() != play::Phase::Square) return;
+            std::vector<play::Option> options;
+            match_->panel().Options(options);
+            if (options.empty()) return;
+            const play::Situation at{match_->square(), &match_->session(), &match_->panel()};
+            const std::size_t k = computer_.ChooseOn(m, at, play::Question::Choice, options, *computerThought_);
             computerChoice_ = options[std::min(k, options.size() - 1)];
             QWidget* w = ChoiceWidgets(computerChoice_.set).at(static_cast<size_t>(computerChoice_.index));
             w->setFocus();
@@ -151,7 +131,7 @@ void form_Main::ComputerAction() {
 void form_Main::ComputerPress() {
     if (computerPressed_ != nullptr) computerPressed_->setDown(false);
     computerPressed_ = nullptr;
-    // Choose itself refuses a choice that is no longer visible and enabled.
+    // The match itself refuses a choice that is no longer shown and enabled.
     Choose(computerChoice_.set, computerChoice_.index);
 }
 

@@ -15,8 +15,8 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "ui/form_main.h"
-#include "ui/form_title.h"
+#include "play/match.h"
+#include "ui/game_flow.h"
 #include "ui/name_filter.h"
 
 namespace glimrow::ui {
@@ -190,15 +190,21 @@ void form_Settei::Command4_Click() {
     if (finished_) return;
     ctx_.sound.PlayWaveWait("click");
     Finish();
+    flow::ShowTitle(ctx_);
     close();
-    (new form_Title(ctx_))->show();
 }
 
 // Months, 決定
 void form_Settei::Command2_Click() {
     if (finished_) return;
     ctx_.sound.PlayWaveWait("click");
-    ctx_.m.Monthno = static_cast<int16_t>(Text2->text().toInt());
+    const int months = Text2->text().toInt();
+    if (Tag == "1" && ctx_.match != nullptr) {
+        // The game in play decides what a new period means for it.
+        ctx_.match->ChangePeriod(months);
+    } else {
+        ctx_.m.Monthno = static_cast<int16_t>(months);
+    }
     if (Tag == "1") {
         Finish();
         close();
@@ -252,13 +258,7 @@ void form_Settei::Finish() {
 void form_Settei::StartGame() {
     Finish();
     close();
-    // Opening the main window runs its load handler; the pointer shows that the program is busy.
-    const BusyCursor busy;
-    auto* main = new form_Main(ctx_);
-    main->Initform();
-    ctx_.m.Chara = 1;
-    main->show();
-    main->Setform(1);
+    flow::StartGame(ctx_);
 }
 
 void form_Settei::Check1_Click() {

@@ -11,9 +11,7 @@
 
 #include "persist/save_slots.h"
 #include "ui/form_list.h"
-#include "ui/form_loadsave.h"
-#include "ui/form_main.h"
-#include "ui/form_settei.h"
+#include "ui/game_flow.h"
 #include "ui/qsettings_store.h"
 #include "ui/widgets.h"
 
@@ -103,21 +101,14 @@ bool form_Title::eventFilter(QObject* watched, QEvent* event) {
 // 最初から
 void form_Title::Command1_Click() {
     ctx_.sound.PlayWaveWait("click");
-    close();
-    (new form_Settei(ctx_))->show();
+    flow::NewGameSettings(ctx_, this);
 }
 
 // 続きから
 void form_Title::Command2_Click() {
     if (!isVisible()) return;  // already gone to the load window
     ctx_.sound.PlayWaveWait("click");
-    // The load window opens before the title closes, so the program always has a window.
-    auto* f = new form_LoadSave(ctx_, nullptr);
-    SetTag(f->Command1, "0");
-    f->Setform();
-    f->btn_Save->hide();
-    f->show();
-    close();
+    flow::OpenLoadSave(ctx_, nullptr, this);
 }
 
 // おわり
@@ -148,15 +139,7 @@ void form_Title::OfferResume(bool ask) {
     }
     // A button pressed while the question was open may have left this window already.
     if (!isVisible()) return;
-    // As loading a slot: the main window opens before the title closes, so the program always has a window.
-    auto* main = new form_Main(ctx_);
-    main->Initform();
-    persist::LoadData(ctx_.m, *game);
-    main->show();
-    close();
-    main->Setform(ctx_.m.Chara);
-    main->raise();
-    main->activateWindow();
+    flow::PlaySaved(ctx_, *game, this);
 }
 
 // 歴代Glimrows

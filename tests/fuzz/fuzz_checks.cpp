@@ -15,7 +15,7 @@
 #include "persist/settings_store.h"
 #include "play/match.h"
 #include "play/record.h"
-#include "sim/policy.h"
+#include "play/policy.h"
 #include "sim/turn.h"
 
 namespace glimrow::fuzz {
@@ -67,7 +67,7 @@ persist::MemoryStore StoreOf(std::string_view text) {
 std::string PlayOn(GameState& m, uint64_t seed) {
     SeededRandom rnd(seed);
     SeededRandom choices(~seed);
-    sim::RandomPolicy random;
+    play::RandomPolicy random;
     sim::TurnDriver driver(m, rnd, choices);
     for (int16_t k = 1; k <= m.Allno; ++k) driver.Seat(k, random);
     try {
