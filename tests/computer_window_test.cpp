@@ -1,11 +1,14 @@
 // Computer players on the real windows offscreen: a computer's turn from the die to the next player with
-// a person's keys and clicks doing nothing to it, a save and a load in the middle of it, and a game of
+// a person's keys and clicks doing nothing to it, a save and a load in the middle of it, a play period
+// shortened below the month in play, the window's game record replayed without a window, and a game of
 // computers only from the settings window to the ceremony.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <fstream>
 #include <set>
 #include <span>
 #include <tuple>
@@ -15,6 +18,7 @@
 #include "core/ceremony.h"
 #include "persist/hall_of_fame.h"
 #include "persist/save_slots.h"
+#include "play/record.h"
 #include "window_test.h"
 
 using namespace glimrow;
@@ -223,6 +227,100 @@ private slots:
         QVERIFY(!m.Player[1].Computer);
         QTest::qWait(500);
         QVERIFY(w->timer_Sai.isActive());
+    }
+
+    // Until a person's turn comes, presses everything it shows (by mouse and keys) as a careless player would;
+    // false when the turn never passed.
+    bool PlayPersonsTurn(int16_t cno) {
+        QElapsedTimer t;
+        t.start();
+        while (!w.isNull() && w->isVisible() && m.Chara == cno && t.elapsed() < 30000) {
+            PressEverything();
+            QTest::qWait(5);
+        }
+        return w.isNull() || !w->isVisible() || m.Chara != cno;
+    }
+
+    // A period shortened below the month in play ends the game when that month is over, whoever plays:
+    // the computer finishes its turn of it, the autosave of the next turn is a game still in play, and the
+    // person's last turn opens the ceremony.
+    void aPeriodShortenedBelowTheMonthIsPlayedToItsEndByComputerAndPerson() {
+        StartGame({true, false});
+        m.Monthno = 5;
+        m.NowMonth = 4;
+        m.NowWeek = 4;
+        w->Setform(1);
+        QTest::mouseClick(w->Command6, Qt::LeftButton);
+        QPointer<form_Settei> s = OpenWindow<form_Settei>();
+        QVERIFY(s != nullptr);
+        s->Text2->selectAll();
+        QTest::keyClicks(s->Text2, "3");
+        QTest::mouseClick(s->Command2, Qt::LeftButton);
+        QTRY_VERIFY(s.isNull());
+        QCOMPARE(m.Monthno, int16_t(3));
+
+        // The computer's die stops and its turn ends, in a month past the period.
+        QVERIFY2(WaitFor([&] { return !w->timer_Sai.isActive(); }, 5000), "the computer's die spins for ever");
+        QVERIFY(WaitFor([&] { return m.Chara == 2; }, 30000));
+        QCOMPARE(m.NowMonth, int16_t(4));
+        const auto autosave = persist::ReadAutosave(*store);
+        QVERIFY(autosave.has_value());
+        QCOMPARE(autosave->Chara, int16_t(2));
+        QVERIFY(persist::Unfinished(*autosave));
+
+        // The person's turn is the last one.
+        QVERIFY(PlayPersonsTurn(2));
+        QTRY_VERIFY(w.isNull() || !w->isVisible());
+        QCOMPARE(m.NowMonth, int16_t(5));
+        QVERIFY(OpenWindow<form_Ending>() != nullptr);
+    }
+
+    // A plan the computer made for its turn does nothing once the turn has passed to a person.
+    void aComputersPlanForATurnThatHasMovedOnDoesNothing() {
+        StartGame({true, false});
+        QVERIFY(w->timer_Sai.isActive());  // the computer's die, its stop planned
+        w->NextChara();
+        QCOMPARE(m.Chara, int16_t(2));
+        QTest::qWait(500);
+        QVERIFY2(w->timer_Sai.isActive(), "the computer stopped the person's die");
+        QCOMPARE(w->Match()->phase(), play::Phase::Die);
+    }
+
+    // The window keeps the record of its game: persons by mouse and keys and a computer seat, played
+    // through the real window, replay without any window to the same state.
+    void theWindowsRecordReplaysToTheSameState() {
+        StartGame({false, true});
+        QVERIFY(w->Match() != nullptr);
+        while (m.NowWeek < 3) {
+            if (m.Chara == 1) {
+                QVERIFY(PlayPersonsTurn(1));
+            } else {
+                QVERIFY(WaitFor([&] { return m.Chara == 1; }, 30000));
+            }
+        }
+        QVERIFY(w->Match()->phase() == play::Phase::Die);
+        const play::Record& record = w->Match()->record();
+        QVERIFY(record.actions.size() > 8);
+        GameState replayed;
+        try {
+            play::Replay(record, replayed);
+        } catch (const std::exception& e) {
+            QFAIL(e.what());
+        }
+        QCOMPARE(play::StateText(replayed), play::StateText(m));
+
+        // And written to a file, read back.
+        QTemporaryDir dir;
+        const QString file = dir.filePath("game.record");
+        QVERIFY(w->WriteRecord(file));
+        std::ifstream in(file.toStdString());
+        GameState fromFile;
+        try {
+            play::Replay(play::ReadRecord(in), fromFile);
+        } catch (const std::exception& e) {
+            QFAIL(e.what());
+        }
+        QCOMPARE(play::StateText(fromFile), play::StateText(m));
     }
 
     void computersAlonePlayAGameFromTheSettingsToTheCeremony() {

@@ -323,6 +323,17 @@ Record SmallRecord() {
     return sim::PlayGame({2, 3, {nullptr, &random, &random}}, 4).record;
 }
 
+// The window's records hold the seats nobody plays, with no name.
+TEST(Record, SeatsWithoutANameReadBack) {
+    Record r = SmallRecord();
+    r.start.Player[3].Name.clear();
+    r.start.Player[4].Name.clear();
+    std::istringstream in(RecordText(r));
+    const Record read = ReadRecord(in);
+    EXPECT_EQ(StateText(read.start), StateText(r.start));
+    EXPECT_EQ(read.start.Player[4].Name, "");
+}
+
 void Replace(std::string& text, const std::string& from, const std::string& to) {
     const auto at = text.find(from);
     ASSERT_NE(at, std::string::npos) << from;

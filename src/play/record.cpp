@@ -67,11 +67,13 @@ public:
         if (!text_.empty() && text_.back() == '\r') text_.pop_back();
         std::vector<std::string_view> words;
         std::string_view rest = text_;
-        while (!rest.empty()) {
+        while (true) {
+            // The last word may be empty: a seat nobody plays has no name.
             if (keepRest != 0 && words.size() + 1 == keepRest) {
                 words.push_back(rest);
                 break;
             }
+            if (rest.empty()) break;
             const auto sp = rest.find(' ');
             words.push_back(rest.substr(0, sp));
             if (sp == std::string_view::npos) break;

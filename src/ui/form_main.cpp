@@ -263,7 +263,6 @@ void form_Main::HideOutcome() {
 void form_Main::AbandonTurn() {
     // Whatever the computer planned belonged to this turn.
     ++turnSerial_;
-    computerAct_.stop();
     computerPending_ = ComputerAct::None;
     if (computerPressed_ != nullptr) computerPressed_->setDown(false);
     computerPressed_ = nullptr;

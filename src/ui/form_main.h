@@ -209,7 +209,7 @@ private:
     void ConnectComputer();
     void ComputerNext();
     void ComputerSchedule(ComputerAct act, int ms);
-    void ComputerAction();
+    void ComputerAction(ComputerAct act, unsigned serial);
     void ComputerPress();
     int ComputerPause(int from, int to);
 
@@ -230,10 +230,8 @@ private:
 
     // The computer players.
     play::ComputerPolicy computer_;
-    QTimer computerAct_;
     ComputerAct computerPending_ = ComputerAct::None;
     unsigned turnSerial_ = 0;  // changes whenever the match moves on, so a stale plan does nothing
-    unsigned pendingSerial_ = 0;
     QPointer<QPushButton> computerPressed_;  // the button shown pressed before the computer's choice
     play::Option computerChoice_;
     std::mt19937_64 computerPace_;             // the computer's pauses

@@ -41,8 +41,6 @@ void form_Main::ConnectComputer() {
     const uint64_t seed = SeedFromEnvironment().value_or(std::random_device{}());
     computerPace_.seed(seed);
     computerThought_ = std::make_unique<SeededRandom>(seed ^ kThoughtStream);
-    computerAct_.setSingleShot(true);
-    connect(&computerAct_, &QTimer::timeout, this, &form_Main::ComputerAction);
 }
 
 int form_Main::ComputerPause(int from, int to) {
@@ -52,8 +50,8 @@ int form_Main::ComputerPause(int from, int to) {
 
 void form_Main::ComputerSchedule(ComputerAct act, int ms) {
     computerPending_ = act;
-    pendingSerial_ = turnSerial_;
-    computerAct_.start(ms);
+    // Each plan remembers the turn it was made for; nothing takes it back once made.
+    QTimer::singleShot(ms, this, [this, act, serial = turnSerial_] { ComputerAction(act, serial); });
 }
 
 // Called whenever the match has moved on: what it now waits for, if a computer's seat is to answer it.
@@ -74,16 +72,12 @@ void form_Main::ComputerNext() {
     }
 }
 
-void form_Main::ComputerAction() {
-    const ComputerAct act = computerPending_;
-    // A plan made for a turn that has moved on (a game loaded, the turn passed) does nothing.
-    if (pendingSerial_ != turnSerial_ || !ComputerTurn()) {
-        computerPending_ = ComputerAct::None;
-        return;
-    }
+void form_Main::ComputerAction(ComputerAct act, unsigned serial) {
+    // A plan made for a turn that has moved on (the turn passed, a game loaded, a person's turn now) does nothing.
+    if (serial != turnSerial_ || !ComputerTurn()) return;
     if (QApplication::activeModalWidget() != nullptr) {
         // A modal window a person opened holds the computer as it holds the scene.
-        computerAct_.start(GameInterval(ctx_, kHoldMs));
+        QTimer::singleShot(GameInterval(ctx_, kHoldMs), this, [this, act, serial] { ComputerAction(act, serial); });
         return;
     }
     computerPending_ = ComputerAct::None;
