@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>%1個のアイテムを収集しました！</source>
-        <translation>Items collected: %1!</translation>
+        <translation> Items collected: %1!</translation>
     </message>
     <message>
         <source>%1円の収入</source>
@@ -321,11 +321,11 @@
     </message>
     <message>
         <source>%1円を稼ぎました！</source>
-        <translation>Earned %1 yen!</translation>
+        <translation> Earned %1 yen!</translation>
     </message>
     <message>
         <source>%1冠を取っての堂々の優勝です！おめでとう！！</source>
-        <translation>Crowns won: %1. A glorious victory! Congratulations!!</translation>
+        <translation> Crowns won: %1. A glorious victory! Congratulations!!</translation>
     </message>
     <message>
         <source>%1％の成功率です</source>
