@@ -69,6 +69,15 @@ std::set<char> Placeholders(std::string_view s) {
     return out;
 }
 
+// Whether a UTF-8 text holds kana, kanji or full-width forms (U+3000 to U+9FFF, U+FF00 to U+FFEF).
+bool HasJapanese(std::string_view s) {
+    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        if ((b >= 0xE3 && b <= 0xE9) || (b == 0xEF && static_cast<unsigned char>(s[i + 1]) >= 0xBC)) return true;
+    }
+    return false;
+}
+
 const std::map<std::string, Message>& English() {
     static const std::map<std::string, Message> ts = [] {
         std::string error;
@@ -152,6 +161,7 @@ TEST(ContentTranslation, EveryContentTextHasOneFinishedTranslationWithItsPlaceho
         EXPECT_FALSE(it->second.translation.empty());
         EXPECT_EQ(it->second.translation.find_first_of("\r\n"), std::string::npos);
         EXPECT_EQ(Placeholders(it->second.translation), Placeholders(s));
+        EXPECT_FALSE(HasJapanese(it->second.translation)) << it->second.translation;
     }
     for (const auto& [source, message] : English()) {
         EXPECT_TRUE(wanted.contains(source)) << "a translation of nothing the game shows: " << source;
@@ -314,13 +324,46 @@ TEST_F(EnglishScenes, TheCeremonyNamesTheWinnersWithTheirCounts) {
     for (const ceremony::Step& st : ceremony::Ending(m)) {
         if (const auto* x = std::get_if<ceremony::step::SetMessage>(&st)) all += x->text + "\n";
     }
-    for (const char* line : {"At last, the finale: the “Glimrow No.1 Contest”!\r\nAnd the “Mighty Muscles Award” goes to...",
-                             "\r\nJiro!\n", "\r\nTaro!\r\nPick-ups: 2 of 3 attempts succeeded!\r\nSuccess rate: 66%",
-                             "\r\nTaro! Earned 1,200,000 yen!", "\r\nTaro! Crowns won: 2.",
-                             "\r\nTaro joins the Glimrows Hall of Fame",
-                             "And the “Big Brain Award” goes to...\r\n...nobody, this time",
-                             "Thanks for playing!\r\nSee you next time on “Glimrow Street”!"}) {
+    for (const char* line :
+         {"At last, the finale: the “Glimrow No.1 Contest”!\r\nAnd the “Mighty Muscles Award” goes to...",
+          "\r\nJiro!\n", "\r\nTaro!\r\nPick-ups: 2 of 3 attempts succeeded!\r\nSuccess rate: 66%",
+          "\r\nTaro! Earned 1,200,000 yen!", "\r\nTaro! Crowns won: 2.", "\r\nTaro joins the Glimrows Hall of Fame",
+          "And the “Big Brain Award” goes to...\r\n...nobody, this time",
+          "Thanks for playing!\r\nSee you next time on “Glimrow Street”!"}) {
         EXPECT_NE(all.find(line), std::string::npos) << line;
+    }
+}
+
+std::string ReadAll(const char* path) {
+    QFile f(QString::fromUtf8(path));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+}
+
+// The targets of the help's own links and its anchors, in order.
+std::vector<std::string> Between(const std::string& text, std::string_view open, char close) {
+    std::vector<std::string> out;
+    for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
+        const std::size_t from = at + open.size();
+        out.push_back(text.substr(from, text.find(close, from) - from));
+    }
+    return out;
+}
+
+TEST(EnglishHelp, ReadsWithoutJapaneseAndHasTheSameSectionsAndWorkingLinks) {
+    const std::string japanese = ReadAll(GLIMROW_SOURCE_DIR "/assets/mirvo.hlp");
+    const std::string english = ReadAll(GLIMROW_SOURCE_DIR "/assets/mirvo_en.hlp");
+    ASSERT_FALSE(japanese.empty());
+    ASSERT_GT(english.size(), japanese.size() / 2);
+    EXPECT_FALSE(HasJapanese(english));
+    EXPECT_NE(english.find("<html lang=\"en\">"), std::string::npos);
+    const std::vector<std::string> anchors = Between(english, "<a name=\"", '"');
+    EXPECT_EQ(anchors, Between(japanese, "<a name=\"", '"'));
+    const std::set<std::string> named(anchors.begin(), anchors.end());
+    for (const std::string& link : Between(english, "href=\"#", '"')) EXPECT_TRUE(named.contains(link)) << link;
+    // Every key the Japanese help teaches is taught in English too.
+    for (const char* key : {"Ctrl+I", "Ctrl+S", "Ctrl+P", "Ctrl+O", "Ctrl+Q", "F1", "F11", "Esc", "Tab"}) {
+        EXPECT_NE(japanese.find(key), std::string::npos) << key;
+        EXPECT_NE(english.find(key), std::string::npos) << key;
     }
 }
 
