@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "content_translator.h"
 #include "core/ceremony.h"
 #include "core/content_text.h"
 #include "core/random.h"
@@ -27,39 +28,9 @@
 namespace glimrow {
 namespace {
 
-// One message of the translation file.
-struct Message {
-    std::string translation;
-    std::string type;  // "" for a finished one; "unfinished", "obsolete", "vanished"
-    int count = 0;     // how often its source appears
-};
-
-std::map<std::string, Message> ReadTs(const QString& path, std::string& error) {
-    std::map<std::string, Message> out;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = "cannot open " + path.toStdString();
-        return out;
-    }
-    QXmlStreamReader xml(&file);
-    std::string context, source;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-        if (xml.name() == QStringLiteral("name")) {
-            context = xml.readElementText().toStdString();
-        } else if (xml.name() == QStringLiteral("source")) {
-            source = xml.readElementText().toStdString();
-        } else if (xml.name() == QStringLiteral("translation")) {
-            const std::string type = xml.attributes().value("type").toString().toStdString();
-            Message& m = out[context == "content" ? source : context + "\x1f" + source];
-            m.type = type;
-            m.translation = xml.readElementText().toStdString();
-            ++m.count;
-        }
-    }
-    if (xml.hasError()) error = xml.errorString().toStdString();
-    return out;
-}
+using glimrow::testing::English;
+using glimrow::testing::EnglishTranslator;
+using glimrow::testing::Message;
 
 std::set<char> Placeholders(std::string_view s) {
     std::set<char> out;
@@ -76,23 +47,6 @@ bool HasJapanese(std::string_view s) {
         if ((b >= 0xE3 && b <= 0xE9) || (b == 0xEF && static_cast<unsigned char>(s[i + 1]) >= 0xBC)) return true;
     }
     return false;
-}
-
-const std::map<std::string, Message>& English() {
-    static const std::map<std::string, Message> ts = [] {
-        std::string error;
-        auto read = ReadTs(QStringLiteral(GLIMROW_SOURCE_DIR "/translations/content_en.ts"), error);
-        EXPECT_EQ(error, "");
-        return read;
-    }();
-    return ts;
-}
-
-// The translators a test installs through the game's one hook.
-std::string EnglishTranslator(std::string_view context, std::string_view source) {
-    if (context != kContentContext) return {};
-    const auto it = English().find(std::string(source));
-    return it == English().end() || !it->second.type.empty() ? std::string() : it->second.translation;
 }
 
 std::set<std::string>& Asked() {
@@ -145,6 +99,9 @@ void Walk(const GameState& m, const SquareRules& rules, Session s, const Scene& 
 }
 
 TEST(ContentTranslation, EveryContentTextHasOneFinishedTranslationWithItsPlaceholders) {
+    std::string error;
+    English(&error);
+    EXPECT_EQ(error, "");
     const std::vector<std::string> sources = ContentSources();
     ASSERT_GT(sources.size(), 500u);
     const std::set<std::string> wanted(sources.begin(), sources.end());
