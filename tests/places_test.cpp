@@ -173,8 +173,8 @@ private slots:
             QFile file(dir.filePath(f));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        glimrow::SetTranslator(translated ? [](std::string_view, std::string_view) { return std::string("x"); }
-                                          : nullptr);
+        const glimrow::TranslateFn english = [](std::string_view, std::string_view) { return std::string("x"); };
+        glimrow::SetTranslator(translated ? english : nullptr);
         const QString help = FindHelpFile(dir.path());
         glimrow::SetTranslator(nullptr);
         QCOMPARE(help, found.isEmpty() ? QString() : dir.filePath(found));
