@@ -19,7 +19,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 data="$prefix/share/glimrow"
 
 program="$prefix/games/glimrow"
-for f in games/glimrow share/glimrow/mirvo.hlp "share/applications/$app_id.desktop" \
+for f in games/glimrow share/glimrow/mirvo.hlp share/glimrow/mirvo_en.hlp "share/applications/$app_id.desktop" \
     "share/metainfo/$app_id.metainfo.xml" share/man/man6/glimrow.6.gz share/doc/glimrow/copyright \
     share/doc/glimrow/changelog.gz; do
     [ -f "$prefix/$f" ] || fail "not installed: $f"

@@ -26,7 +26,7 @@ deb="$out/glimrow_${version}_$(dpkg --print-architecture).deb"
 
 files="$(dpkg-deb -c "$deb" | awk '{ print $6 }')"
 for f in ./usr/games/glimrow ./usr/share/man/man6/glimrow.6.gz ./usr/share/doc/glimrow/copyright \
-    ./usr/share/doc/glimrow/changelog.gz ./usr/share/glimrow/mirvo.hlp; do
+    ./usr/share/doc/glimrow/changelog.gz ./usr/share/glimrow/mirvo.hlp ./usr/share/glimrow/mirvo_en.hlp; do
     grep -qx -- "$f" <<<"$files" || fail "not in the package: $f"
 done
 if grep -E '^\./usr/bin/|/\.keep$' <<<"$files"; then fail "the package holds the files above"; fi

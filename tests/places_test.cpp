@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/translate.h"
 #include "window_test.h"
 
 using namespace glimrow;
@@ -148,6 +149,35 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
         QCOMPARE(FindHelpFile(dir.path()), found ? dir.filePath("mirvo.hlp") : QString());
+    }
+
+    // A player who reads the game in English gets the English help, and the Japanese where there is none.
+    void englishHelpWhileTranslated_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("translated");
+        QTest::addColumn<QString>("found");
+        const QStringList both{"mirvo.hlp", "mirvo_en.hlp"};
+        QTest::newRow("both, Japanese") << both << false << "mirvo.hlp";
+        QTest::newRow("both, English") << both << true << "mirvo_en.hlp";
+        QTest::newRow("Japanese only, English") << QStringList{"mirvo.hlp"} << true << "mirvo.hlp";
+        QTest::newRow("English only, Japanese") << QStringList{"mirvo_en.hlp"} << false << "";
+        QTest::newRow("upper case, English") << QStringList{"MIRVO_EN.HLP", "mirvo.hlp"} << true << "mirvo.hlp";
+    }
+
+    void englishHelpWhileTranslated() {
+        QFETCH(QStringList, files);
+        QFETCH(bool, translated);
+        QFETCH(QString, found);
+        QTemporaryDir dir;
+        for (const QString& f : files) {
+            QFile file(dir.filePath(f));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const glimrow::TranslateFn english = [](std::string_view, std::string_view) { return std::string("x"); };
+        glimrow::SetTranslator(translated ? english : nullptr);
+        const QString help = FindHelpFile(dir.path());
+        glimrow::SetTranslator(nullptr);
+        QCOMPARE(help, found.isEmpty() ? QString() : dir.filePath(found));
     }
 
     void helpFileThatIsAFolderIsNoHelp() {

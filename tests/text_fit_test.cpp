@@ -9,8 +9,10 @@
 #include <set>
 #include <variant>
 
+#include "content_translator.h"
 #include "core/random.h"
 #include "core/scene.h"
+#include "core/translate.h"
 #include "squares/square.h"
 #include "window_test.h"
 
@@ -91,12 +93,26 @@ class TextFitTest : public QObject, protected ContextFixture {
 private slots:
     void initTestCase() { InstallGameFont(); }
 
-    void everyTextOfTheTablesFitsItsControl() {
+    void everyTextOfTheTablesFitsItsControl() { TablesFit(false); }
+
+    // The same texts in English, translated whole with the names and amounts in them.
+    void everyEnglishTextOfTheTablesFitsItsControl() {
+        SetTranslator(glimrow::testing::EnglishTranslator);
+        TablesFit(true);
+        SetTranslator(nullptr);
+    }
+
+    void cleanup() { SetTranslator(nullptr); }
+
+private:
+    void TablesFit(bool english) {
         NewContext(clock, true);
         m.Allno = 4;
         m.Monthno = 12;
         m.NewGame();
-        const char* names[] = {"", "たろう", "じろう", "さぶろう", "しろう"};
+        const char* const japaneseNames[] = {"", "たろう", "じろう", "さぶろう", "しろう"};
+        const char* const englishNames[] = {"", "Alexander", "Maximilian", "Christopher", "Bartholomew"};
+        const char* const* names = english ? englishNames : japaneseNames;
         for (int k = 1; k <= 4; ++k) {
             m.Player[k].Name = names[k];
             m.Player[k].Imgno = static_cast<int16_t>(k);
@@ -120,9 +136,10 @@ private slots:
         QVERIFY(seen.captions.size() > 30);
         QVERIFY(seen.notices.size() == 3);
         QVERIFY(seen.messages.size() > 100);
-        QVERIFY(std::any_of(seen.captions.begin(), seen.captions.end(), [](const auto& c) {
-            return c.second == "話題の最新アクション大作「ハムスターパニック」";
-        }));
+        const QString longest =
+            english ? "Action smash “Hamster Panic”" : "話題の最新アクション大作「ハムスターパニック」";
+        QVERIFY(std::any_of(seen.captions.begin(), seen.captions.end(),
+                            [&](const auto& c) { return c.second == longest; }));
 
         form_Main w(*ctx);
         QStringList overflow;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/content_text.h"
+
 namespace glimrow::ceremony {
 
 namespace {
@@ -15,11 +17,25 @@ int Players(const GameState& m) {
     return std::clamp<int>(m.Allno, 0, kMaxPlayers);
 }
 
-std::string Num(int64_t v) {
-    return std::to_string(v);
-}
+// The lines of the ceremony that name a player or count something; each translates as a whole.
+constexpr const char* kWinner = "%1さん！";
+constexpr const char* kRecorded = "%1さんは歴代Glimrowsに名前が記録されます";
+constexpr const char* kPickUps = "ナンパ回数%1回中%2回成功！";
+constexpr const char* kRate = "%1％の成功率です";
+constexpr const char* kEarned = "%1円を稼ぎました！";
+constexpr const char* kCollected = "%1個のアイテムを収集しました！";
+constexpr const char* kChampion = "%1冠を取っての堂々の優勝です！おめでとう！！";
 
 }  // namespace
+
+std::vector<std::string> Sources() {
+    std::vector<std::string> out(kHeadings.begin(), kHeadings.end());
+    for (const char* s :
+         {kOpening, kNobody, kClosing, kWinner, kRecorded, kPickUps, kRate, kEarned, kCollected, kChampion}) {
+        out.emplace_back(s);
+    }
+    return out;
+}
 
 int32_t Score(const PlayerRecord& p, int award) {
     switch (award) {
@@ -78,15 +94,15 @@ std::string ExtraText(const PlayerRecord& p, int award, int16_t itemno, int16_t 
             if (p.Love2 == 0) return {};
             // The exact whole percent, truncated: 2 of 3 is 66, 29 of 100 is 29.
             const int64_t rate = int64_t{p.Love} * 100 / p.Love2;
-            return std::string(kCrLf) + "ナンパ回数" + Num(p.Love2) + "回中" + Num(p.Love) + "回成功！" + kCrLf +
-                   Num(rate) + "％の成功率です";
+            return std::string(kCrLf) + ContentFormat(kPickUps, {p.Love2, p.Love}) + kCrLf +
+                   ContentFormat(kRate, {rate});
         }
         case 7:
-            return Num(p.Money) + "円を稼ぎました！";
+            return ContentFormat(kEarned, {p.Money});
         case 8:
-            return Num(itemno) + "個のアイテムを収集しました！";
+            return ContentFormat(kCollected, {itemno});
         case 9:
-            return Num(crowns) + "冠を取っての堂々の優勝です！おめでとう！！";
+            return ContentFormat(kChampion, {crowns});
         default:
             return {};
     }
@@ -99,12 +115,12 @@ Scene Ending(const GameState& m) {
     auto say = [&s](const std::string& text) { s.push_back(step::SetMessage{text}); };
 
     for (int k = 1; k <= n; ++k) s.push_back(step::ShowChara{k - 1, static_cast<int16_t>(k), 0});
-    std::string msg = kOpening;
+    std::string msg = ContentString(kOpening);
     say(msg);
     s.push_back(step::Pause{});
 
     for (int award = 1; award <= kAwards; ++award) {
-        const std::string heading = kHeadings[award - 1];
+        const std::string heading = ContentString(kHeadings[award - 1]);
         // The opening line stays above the first heading.
         msg = award == 1 ? msg + kCrLf + heading : heading;
         say(msg);
@@ -113,7 +129,7 @@ Scene Ending(const GameState& m) {
         s.push_back(step::Pause{});
 
         if (!c.AnyWinner()) {
-            msg += std::string(kCrLf) + kNobody;
+            msg += std::string(kCrLf) + ContentString(kNobody);
             say(msg);
             s.push_back(step::Pause{});
         } else {
@@ -124,12 +140,12 @@ Scene Ending(const GameState& m) {
                 s.push_back(step::LightStage{k - 1});
                 s.push_back(step::ShowChara{k - 1, cno, 1});
                 s.push_back(step::PlaySound{award == 9 ? "claps2" : "claps"});
-                msg += kCrLf + p.Name + "さん！" + ExtraText(p, award, c.Itemno[k], c.Crowns[k]);
+                msg += kCrLf + ContentFormat(kWinner, {p.Name}) + ExtraText(p, award, c.Itemno[k], c.Crowns[k]);
                 say(msg);
                 ++c.Crowns[k];
                 s.push_back(step::Pause{});
                 if (award == 9) {
-                    msg += kCrLf + p.Name + "さんは歴代Glimrowsに名前が記録されます";
+                    msg += kCrLf + ContentFormat(kRecorded, {p.Name});
                     say(msg);
                     s.push_back(step::RecordWinner{cno});
                 }
@@ -140,7 +156,7 @@ Scene Ending(const GameState& m) {
     }
 
     s.push_back(step::Pause{});
-    say(kClosing);
+    say(ContentString(kClosing));
     s.push_back(step::Pause{});
     s.push_back(step::StopMusic{});
     s.push_back(step::Finish{});

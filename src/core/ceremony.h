@@ -106,6 +106,9 @@ using Step = std::variant<step::ShowChara, step::LightStage, step::DarkenStages,
                           step::Pause, step::RecordWinner, step::StopMusic, step::Finish>;
 using Scene = std::vector<Step>;
 
+// Every text the ceremony can show, as it is translated: %1, %2 where a name or a number goes.
+std::vector<std::string> Sources();
+
 // The whole ceremony for the game as it ended. It only reads the game state.
 Scene Ending(const GameState& m);
 

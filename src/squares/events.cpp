@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/content_text.h"
 #include "squares/events_table.h"
 #include "squares/notation.h"
+#include "squares/sources.h"
 
 namespace glimrow {
 
@@ -264,7 +266,7 @@ Scene IbentIbent(const GameState& m, Session& s, Random& rnd) {
     Scene scene = SceneWithRoom(e.opening.size() + 1);
     notation::Play(m, {m.Chara, s.Aite}, e.opening, scene);
     scene.push_back(
-        step::ShowChoices{ButtonSet::Ibent, {{Text::Fixed(e.caption0), ""}, {Text::Fixed(e.caption1), ""}}, 0});
+        step::ShowChoices{ButtonSet::Ibent, {{ContentText(e.caption0), ""}, {ContentText(e.caption1), ""}}, 0});
     return scene;
 }
 
@@ -282,6 +284,16 @@ Scene btn_Ibent_Click(const GameState& m, const Session& s, int index, Random& r
     scene.push_back(step::Pause{kClosingPauseMs});
     scene.push_back(step::EndTurn{});
     return scene;
+}
+
+void EventSources(std::vector<std::string>& out) {
+    for (const Event& e : kEvents) {
+        out.emplace_back(e.caption0);
+        out.emplace_back(e.caption1);
+        notation::CollectSources(e.opening, out);
+    }
+    for (const Answer& a : kAnswers) notation::CollectSources(a.opening, out);
+    for (const Outcome& o : kOutcomes) notation::CollectSources(o.cues, out);
 }
 
 std::string_view EventTitle(int no) {

@@ -1,6 +1,9 @@
 // The goods' catalogue.
 #include "squares/items.h"
 
+#include "core/content_text.h"
+#include "squares/sources.h"
+
 namespace glimrow {
 
 namespace {
@@ -89,7 +92,7 @@ static_assert(KindsConsistent(), "goods 1-34 are kept, 35-44 are used up with an
 }  // namespace
 
 std::string ItemName(int n) {
-    return IsGood(n) ? std::string(GoodOf(n).name) : std::string();
+    return IsGood(n) ? ContentString(GoodOf(n).name) : std::string();
 }
 
 int32_t ItemPrice(int n) {
@@ -101,7 +104,15 @@ const Good& GoodOf(int n) {
 }
 
 std::string NameAndPrice(int n) {
-    return ItemName(n) + " " + std::to_string(ItemPrice(n)) + "円";
+    return ContentFormat(kNameAndPrice, {ItemName(n), ItemPrice(n)});
+}
+
+void GoodsSources(std::vector<std::string>& out) {
+    for (const Good& g : kGoodsTable) {
+        out.emplace_back(g.name);
+        if (!g.text.empty()) out.emplace_back(g.text);
+    }
+    out.emplace_back(kNameAndPrice);
 }
 
 bool Owns(const GameState& m, int16_t cno, int n) {

@@ -45,6 +45,7 @@ int32_t ItemPrice(int n);
 const Good& GoodOf(int n);
 
 // "コート 80000円": the name and the price as a shop and the possessions window show it.
+inline constexpr const char* kNameAndPrice = "%1 %2円";
 std::string NameAndPrice(int n);
 
 // Whether player cno owns possession n: only a flag of exactly 1 counts.

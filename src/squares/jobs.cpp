@@ -3,8 +3,10 @@
 
 #include <string>
 
+#include "core/content_text.h"
 #include "squares/jobs_table.h"
 #include "squares/notation.h"
+#include "squares/sources.h"
 
 namespace glimrow {
 
@@ -144,7 +146,7 @@ Scene IbentWork(const GameState& m, Random& rnd) {
     notation::Play(m, {m.Chara}, kOffer, s);
     const int a = DrawFrom(rnd, 1, 10);
     const int b = DrawFrom(rnd, 11, 10);
-    auto choice = [](int no) { return step::Choice{Text::Fixed(kJobs.at(no - 1).caption), std::to_string(no)}; };
+    auto choice = [](int no) { return step::Choice{ContentText(kJobs.at(no - 1).caption), std::to_string(no)}; };
     s.push_back(step::ShowChoices{ButtonSet::Work, {choice(a), choice(b)}});
     return s;
 }
@@ -161,6 +163,15 @@ Scene btn_Work_Click(const GameState& m, std::string_view tag, Random& rnd) {
     s.push_back(step::Pause{kClosingPauseMs});
     s.push_back(step::EndTurn{});
     return s;
+}
+
+void JobSources(std::vector<std::string>& out) {
+    notation::CollectSources(kOffer, out);
+    for (const Job& job : kJobs) {
+        out.emplace_back(job.caption);
+        notation::CollectSources(job.opening, out);
+    }
+    for (const Outcome& o : kOutcomes) notation::CollectSources(o.cues, out);
 }
 
 std::string_view JobCaption(int no) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 
+#include "core/content_text.h"
 #include "squares/girls.h"
 #include "squares/items.h"
 
@@ -32,9 +33,38 @@ std::string_view NameOf(const GameState& m, Players who, Name name) {
     return {};
 }
 
+bool Plain(const Cue& c) {
+    return c.name == Name::None && !c.amount && c.text2.empty();
+}
+
+// A line in the player's language: the whole line translated with its name and amount put where the
+// translation says; a line without a translation reads as the Japanese.
+bool TranslatedLine(const GameState& m, Players who, const Cue& c, Money money, Text& out) {
+    if (Plain(c)) {
+        out = ContentText(c.text);
+        return true;
+    }
+    bool translated = false;
+    const std::string pattern = TranslateLines(SourceOf(c), translated);
+    if (!translated) return false;
+    std::array<Inserted, 2> inserted{std::string_view{}, std::string_view{}};
+    std::size_t count = 0;
+    std::string name;
+    if (c.name != Name::None) {
+        name = c.name == Name::Aite ? std::string(NameOf(m, who, c.name)) : ContentString(NameOf(m, who, c.name));
+        inserted[count++] = Inserted(std::string_view(name));
+    }
+    if (c.amount) inserted[count++] = Inserted(AmountOf(c, money));
+    out = Text(Fill(pattern, std::span<const Inserted>(inserted.data(), count), true));
+    return true;
+}
+
 // A line of nothing but text is viewed; one with a name or an amount is composed, in one allocation.
 Text LineOf(const GameState& m, Players who, const Cue& c, Money money) {
-    if (c.name == Name::None && !c.amount && c.text2.empty()) return Text::Fixed(c.text);
+    if (Translating()) {
+        if (Text t; TranslatedLine(m, who, c, money, t)) return t;
+    }
+    if (Plain(c)) return Text::Fixed(c.text);
     std::array<char, 24> digits{};
     std::size_t count = 0;
     if (c.amount)
@@ -54,6 +84,32 @@ StateDelta DeltaOf(const Cue& c, Money money) {
 }
 
 }  // namespace
+
+std::string SourceOf(const Cue& c) {
+    switch (c.op) {
+        case Op::Set:
+        case Op::Add:
+        case Op::State:
+        case Op::Syunyu:
+        case Op::Sisyutu:
+            break;
+        default:
+            return {};
+    }
+    std::string s(c.text);
+    int placeholder = 0;
+    if (c.name != Name::None) s.append("%").append(std::to_string(++placeholder));
+    s.append(c.text2);
+    if (c.amount) s.append("%").append(std::to_string(++placeholder));
+    s.append(c.text3);
+    return s;
+}
+
+void CollectSources(std::span<const Cue> cues, std::vector<std::string>& out) {
+    for (const Cue& c : cues) {
+        if (std::string s = SourceOf(c); !s.empty()) out.push_back(std::move(s));
+    }
+}
 
 void Play(const GameState& m, Players who, std::span<const Cue> cues, Scene& out, Money money) {
     for (const Cue& c : cues) {

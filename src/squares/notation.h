@@ -25,7 +25,9 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/module1.h"
 #include "core/scene.h"
@@ -243,6 +245,16 @@ struct Money {
     int32_t perMonth = 1;
     int32_t settled = 0;
 };
+
+// The text a line is translated from: its texts with %1, %2 where its name and its amount go, in that
+// order ("%1代-%2円"); empty for a cue that shows no text. A line is translated as a whole, because
+// another language may put the name or the amount elsewhere.
+std::string SourceOf(const Cue& c);
+// The sources of the lines among the cues, appended in order.
+void CollectSources(std::span<const Cue> cues, std::vector<std::string>& out);
+inline void CollectSources(const Cues& cues, std::vector<std::string>& out) {
+    CollectSources(std::span<const Cue>(cues.begin(), cues.size()), out);
+}
 
 // Appends the steps of the cues to a scene, in order. A line that names a woman when none was met is
 // left out, as an answer of nobody is never shown.

@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/content_text.h"
 #include "squares/girls.h"
 #include "squares/notation.h"
+#include "squares/sources.h"
 
 namespace glimrow {
 
@@ -168,6 +170,19 @@ Proposal Classify(const std::string& tag, int& c) {
 // agreement is drawn after p; every agreement costs it, the exchanges of numbers too.
 constexpr notation::Yen kDateCost = notation::kSettled;
 
+// Her answer, then what it means for him: the date's cost and one more success, or the lost strength.
+constexpr notation::Cues kAgreed = {
+    notation::add("ナンパに成功した！"),
+    notation::sisyutu("デート代-", kDateCost, "円"),
+    notation::state("ナンパ成功回数+1"),
+    notation::change({.Love = 1}, -kDateCost),
+};
+constexpr notation::Cues kRefused = {
+    notation::add("ナンパは失敗した・・・"),
+    notation::state("体力が1DOWN"),
+    notation::change({.Str = -1}),
+};
+
 void PlayAnswer(const GameState& m, int16_t girl, Proposal proposal, bool agreed, int32_t cost, Scene& s) {
     using namespace notation;
     const Players who{m.Chara, 0, girl};
@@ -175,18 +190,14 @@ void PlayAnswer(const GameState& m, int16_t girl, Proposal proposal, bool agreed
         const Reply r = proposal == Proposal::Date        ? Reply::DateYes
                         : proposal == Proposal::HerNumber ? Reply::TelYes
                                                           : Reply::MyTelYes;
-        Play(m, who,
-             {face(b), sound("love"), addName(Name::Her, ReplyLine(girl, r)), add("ナンパに成功した！"),
-              sisyutu("デート代-", kDateCost, "円"), state("ナンパ成功回数+1"), change({.Love = 1}, -kDateCost)},
-             s, {1, cost});
+        Play(m, who, {face(b), sound("love"), addName(Name::Her, ReplyLine(girl, r))}, s);
+        Play(m, who, kAgreed, s, {1, cost});
     } else {
         const Reply r = proposal == Proposal::Date        ? Reply::DateNo
                         : proposal == Proposal::HerNumber ? Reply::TelNo
                                                           : Reply::MyTelNo;
-        Play(m, who,
-             {face(c), sound("miss"), addName(Name::Her, ReplyLine(girl, r)), add("ナンパは失敗した・・・"),
-              state("体力が1DOWN"), change({.Str = -1})},
-             s);
+        Play(m, who, {face(c), sound("miss"), addName(Name::Her, ReplyLine(girl, r))}, s);
+        Play(m, who, kRefused, s);
     }
 }
 
@@ -198,14 +209,15 @@ void Close(Scene& s) {
 constexpr notation::Cues kInterested = {notation::face(notation::b),
                                         notation::set("相手もまんざらでも無い様子だ・・・どうする？")};
 
+constexpr notation::Cue kAskHim = notation::add("この子をナンパしてみる？");
+
 }  // namespace
 
 Scene IbentLove(const GameState& m, Session& s, Random& rnd) {
     using namespace notation;
     Scene scene = SceneWithRoom(5);
     s.GirlNo = static_cast<int16_t>(Draw(rnd, kGirlCount));
-    Play(m, {m.Chara, 0, s.GirlNo},
-         {face(a), her(kHerSlot), set(GirlCaption(s.GirlNo)), add("この子をナンパしてみる？")}, scene);
+    Play(m, {m.Chara, 0, s.GirlNo}, {face(a), her(kHerSlot), set(GirlCaption(s.GirlNo)), kAskHim}, scene);
     // "声をかける" and "やめておく" are the buttons' own captions.
     scene.push_back(step::ShowChoices{ButtonSet::Love, {{"", ""}, {"", ""}}, 0});
     return scene;
@@ -245,7 +257,7 @@ Scene IbentLove2(const GameState& m, Session& s, Random& rnd) {
     offer.choices.reserve(2);
     for (size_t k = 0; const int c : {a, b}) {
         s.choiceTag[k++] = std::to_string(c);
-        offer.choices.push_back({Text::Fixed(ProposalCaption(c)), std::to_string(c)});
+        offer.choices.push_back({ContentText(ProposalCaption(c)), std::to_string(c)});
     }
     scene.push_back(std::move(offer));
     return scene;
@@ -267,6 +279,29 @@ Scene btn_Love2_Click(const GameState& m, const Session& s, int index, Random& r
     }
     Close(scene);
     return scene;
+}
+
+void PickUpSources(std::vector<std::string>& out) {
+    using namespace notation;
+    for (int n = 1; n <= kGirlCount; ++n) {
+        out.emplace_back(GirlName(n));
+        out.emplace_back(GirlCaption(n));
+    }
+    for (int type = 1; type <= kGirlCount; type += 3) {
+        for (const Reply r :
+             {Reply::DateYes, Reply::TelYes, Reply::MyTelYes, Reply::DateNo, Reply::TelNo, Reply::MyTelNo}) {
+            out.push_back(SourceOf(addName(Name::Her, ReplyLine(type, r))));
+        }
+    }
+    for (int c = 1; c <= kProposalCount; ++c) {
+        out.emplace_back(ProposalCaption(c));
+        out.emplace_back(ProposalLine(c));
+    }
+    for (const Condition& c : kConditions) {
+        if (!c.refusal.empty()) out.push_back(SourceOf(setName(Name::Her, c.refusal)));
+    }
+    out.push_back(SourceOf(kAskHim));
+    for (const Cues* cues : {&kTurnedDown, &kInterested, &kAgreed, &kRefused}) CollectSources(*cues, out);
 }
 
 Scene OpenPickUp(const GameState& m, Session& s, Random& rnd) {

@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/content_text.h"
 #include "squares/items.h"
 #include "squares/notation.h"
+#include "squares/sources.h"
 
 namespace glimrow {
 
@@ -155,6 +157,13 @@ constexpr notation::Cues kPaying = {notation::sound("cash"), notation::setName(n
 constexpr notation::Cues kPaid = {notation::pause(), notation::state(""), notation::sisyutu("")};
 constexpr notation::Cues kPay = {notation::change({}, -kPrice)};
 
+// What a shelf picture clicked says: the good and its price, and why it cannot be bought.
+constexpr notation::Cue kShown = notation::setName(notation::Name::Good, " ", kPrice, "円");
+constexpr notation::Cue kOwned = notation::add("購入済み");
+constexpr notation::Cue kShort = notation::add("所持金が足りません");
+constexpr std::string_view kBrowse = "\r\n何か買おうかな？";
+constexpr std::string_view kTry = "\r\n何かやってみようかな？";
+
 Scene Buy(const GameState& m, Session& s) {
     if (!CanBuy(m, s)) return {step::EnableChoice{ButtonSet::Shop, kBuy, false}};
     const int n = s.SelItem;
@@ -221,12 +230,12 @@ Scene IbentShop(const GameState& m, Session& s, Random& rnd) {
     using namespace notation;
     const Players who{m.Chara};
     if (k.sells == Sells::Goods) {
-        Play(m, who, {sound("shop"), face(a), set(k.name, "\r\n何か買おうかな？")}, out);
+        Play(m, who, {sound("shop"), face(a), set(k.name, kBrowse)}, out);
         s.shelf = static_cast<int16_t>(k.shelves == 1 ? 1 : Draw(rnd, k.shelves));
         SetItem(k.shelf[static_cast<std::size_t>(s.shelf - 1)], s, out);
         out.push_back(ShopChoices(kLeaveShop));
     } else {
-        Play(m, who, {sound("shop"), face(a), set(k.name, "\r\n何かやってみようかな？")}, out);
+        Play(m, who, {sound("shop"), face(a), set(k.name, kTry)}, out);
         ButtonSet set = ButtonSet::Shop2;
         const Treatments& t = *Salon(s, &set);
         out.push_back(SalonChoices(m, set, t));
@@ -246,12 +255,12 @@ Scene pic_Item_Click(const GameState& m, Session& s, int index) {
     using namespace notation;
     const Players who{m.Chara, 0, 0, static_cast<int16_t>(n)};
     Scene out = SceneWithRoom(3);
-    Play(m, who, {setName(Name::Good, " ", kPrice, "円")}, out, {1, ItemPrice(n)});
+    Play(m, who, {kShown}, out, {1, ItemPrice(n)});
     if (Owns(m, m.Chara, n)) {
-        Play(m, who, {add("購入済み")}, out);
+        Play(m, who, {kOwned}, out);
         out.push_back(step::EnableChoice{ButtonSet::Shop, kBuy, false});
     } else if (m.Current().Money < ItemPrice(n)) {
-        Play(m, who, {sound("cancel"), add("所持金が足りません")}, out);
+        Play(m, who, {sound("cancel"), kShort}, out);
         out.push_back(step::EnableChoice{ButtonSet::Shop, kBuy, false});
     } else {
         out.push_back(step::EnableChoice{ButtonSet::Shop, kBuy, true});
@@ -283,6 +292,18 @@ Scene ResumeShop(const GameState& m, Session& s) {
         return out;
     }
     return {};
+}
+
+void ShopSources(std::vector<std::string>& out) {
+    using namespace notation;
+    for (const ShopKind& k : kShops) out.push_back(SourceOf(set(k.name, k.sells == Sells::Goods ? kBrowse : kTry)));
+    for (const Treatments* t : {&kBeauty, &kHair}) {
+        for (const Treatment& r : *t) {
+            for (const std::string_view text : {r.msg, r.state, r.sisyutu}) out.emplace_back(text);
+        }
+    }
+    for (const Cues* cues : {&kPaying, &kPaid}) CollectSources(*cues, out);
+    for (const Cue& c : {kShown, kOwned, kShort}) out.push_back(SourceOf(c));
 }
 
 std::string_view ShopName(int16_t d) {

@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include "core/translate.h"
 #include "persist/hall_of_fame.h"
 
 #ifndef GLIMROW_DATA_FROM_BIN
@@ -76,8 +77,10 @@ QString FindHelpFile(const QString& dir) {
     // Name filters ignore letter case, so on a file system that does too the look-up still tells the
     // name as stored, and "MIRVO.HLP" is turned away.
     const QDir folder(dir);
-    const QStringList found = folder.entryList({kHelpFileName}, QDir::Files);
-    return found.contains(kHelpFileName) ? folder.filePath(kHelpFileName) : QString();
+    for (const char* name : {glimrow::Translating() ? kEnglishHelpFileName : kHelpFileName, kHelpFileName}) {
+        if (folder.entryList({name}, QDir::Files).contains(name)) return folder.filePath(name);
+    }
+    return {};
 }
 
 bool FolderWritable(const QString& dir) {

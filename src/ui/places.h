@@ -9,8 +9,9 @@
 
 namespace glimrow::ui {
 
-// The help file's one accepted name.
+// The help file's one accepted name, and the English help beside it.
 inline constexpr const char* kHelpFileName = "mirvo.hlp";
+inline constexpr const char* kEnglishHelpFileName = "mirvo_en.hlp";
 
 // Each data folder is looked for on its own, in the same places one after the other: beside the program
 // first (a build tree, a copied folder), then the installed data folder (share/glimrow next to the
@@ -29,7 +30,8 @@ DataPlaces FindDataPlaces(const QString& exeDir);
 QString MissingDataText(const DataPlaces& places, const QString& exeDir);
 
 // The help file in `dir` when it is stored under exactly the name "mirvo.hlp" (letter case counts, on
-// every file system); empty otherwise.
+// every file system); empty otherwise. While the game's texts are translated, "mirvo_en.hlp" under the
+// same rule comes first.
 QString FindHelpFile(const QString& dir);
 
 // Whether the player's files may be written into `dir`. A folder nobody has write permission on counts
