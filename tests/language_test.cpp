@@ -2,6 +2,8 @@
 // (every window text changed, placeholders kept), every English text measured in the game's font against
 // the control that shows it, and the settings window's language row with its restart, after which the game
 // goes on in the other language. Run at design size and again at 2x.
+#include "ui/language.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFile>
@@ -24,7 +26,6 @@
 #include "ui/form_item.h"
 #include "ui/form_main_texts.h"
 #include "ui/form_volume.h"
-#include "ui/language.h"
 #include "ui/qsettings_store.h"
 #include "window_test.h"
 
@@ -38,7 +39,8 @@ namespace {
 // in either language, so a player who reads only one of them finds it.
 bool HoldsJapanese(const QString& text) {
     if (text == "言語 / Language" || text == "日本語") return false;
-    static const QRegularExpression japanese(QStringLiteral("[\\x{3000}-\\x{30FF}\\x{4E00}-\\x{9FFF}\\x{FF00}-\\x{FFEF}]"));
+    static const QRegularExpression japanese(
+        QStringLiteral("[\\x{3000}-\\x{30FF}\\x{4E00}-\\x{9FFF}\\x{FF00}-\\x{FFEF}]"));
     return japanese.match(text).hasMatch();
 }
 
@@ -87,12 +89,13 @@ struct Fit {
         Shown(where, l->text());
         const QFontMetrics fm(l->font());
         const QRect room = l->contentsRect();
-        const QRect need = fm.boundingRect(QRect(0, 0, room.width(), 10000),
-                                           l->wordWrap() ? Qt::TextWordWrap : 0, l->text());
+        const QRect need =
+            fm.boundingRect(QRect(0, 0, room.width(), 10000), l->wordWrap() ? Qt::TextWordWrap : 0, l->text());
         // One line stands as high as the Japanese one did; more must fit the label's height.
         const bool oneLine = need.height() < 2 * fm.lineSpacing();
         if (need.width() > room.width() || (!oneLine && need.height() > room.height())) {
-            Over(where, QString("%1 (needs %2 x %3)").arg(l->text()).arg(need.width()).arg(need.height()), room.width());
+            Over(where, QString("%1 (needs %2 x %3)").arg(l->text()).arg(need.width()).arg(need.height()),
+                 room.width());
         }
         Inside(where, l, l->text());
     }
@@ -118,8 +121,8 @@ struct Fit {
         option.initFrom(b);
         option.text = b->text();
         const bool radio = qobject_cast<QRadioButton*>(b) != nullptr;
-        const QRect room =
-            b->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, b);
+        const QRect room = b->style()->subElementRect(
+            radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, b);
         const int need = QFontMetrics(b->font()).horizontalAdvance(b->text());
         if (need > room.width()) Over(where, QString("%1 (needs %2)").arg(b->text()).arg(need), room.width());
         Inside(where, b, b->text());
@@ -235,7 +238,7 @@ private slots:
         QCOMPARE(v.windowTitle(), QString("設定"));
     }
 
-    // Every entry is finished English with the placeholders of its source, and the main window's turn
+    // Every entry is finished English with the placeholders (and key marks) of its source, and the main window's turn
     // texts are among them.
     void everyTranslationKeepsItsPlaceholders() {
         const QList<Entry> entries = ReadTs(GLIMROW_SOURCE_DIR "/translations/glimrow_en.ts");
@@ -243,8 +246,9 @@ private slots:
         QStringList wrong;
         QSet<QString> mainTexts;
         for (const Entry& e : entries) {
+            // An '&' on a button underlines the next letter as its key: only where the source has one.
             if (e.translation.isEmpty() || HoldsJapanese(e.translation) ||
-                Placeholders(e.source) != Placeholders(e.translation)) {
+                Placeholders(e.source) != Placeholders(e.translation) || e.source.count('&') != e.translation.count('&')) {
                 wrong << e.source + " -> " + e.translation;
             }
             if (e.context == "glimrow::ui::form_Main") mainTexts.insert(e.source);
@@ -298,10 +302,8 @@ private slots:
         fit.Check(main);
 
         const std::vector<std::function<QWidget*()>> windows{
-            [&] { return new form_Volume(*ctx, main); },
-            [&] { return new form_Item(*ctx, main); },
-            [&] { return new form_List(*ctx, main); },
-            [&] { return new form_LoadSave(*ctx, main); },
+            [&] { return new form_Volume(*ctx, main); }, [&] { return new form_Item(*ctx, main); },
+            [&] { return new form_List(*ctx, main); },   [&] { return new form_LoadSave(*ctx, main); },
             [&] { return new form_About(*ctx, main); },
         };
         for (const auto& open : windows) {
@@ -338,7 +340,8 @@ private slots:
         ctx->language = static_cast<Language>(running);
         {
             QSettingsStore store;
-            persist::Preferences(store).Set(persist::kLanguage, choice == kAutoLanguage ? kJapaneseChoice : kAutoLanguage);
+            persist::Preferences(store).Set(persist::kLanguage,
+                                            choice == kAutoLanguage ? kJapaneseChoice : kAutoLanguage);
             QVERIFY(persist::Preferences(store).Save());
         }
         int restarted = 0;

@@ -280,7 +280,7 @@ The save location cannot be written to.</translation>
     </message>
     <message>
         <source>ブリーチ＆カラー 10000円</source>
-        <translation>Bleach &amp; color 10000 yen</translation>
+        <translation>Bleach and color 10000 yen</translation>
     </message>
     <message>
         <source>パーマ 20000円</source>
@@ -312,7 +312,7 @@ The save location cannot be written to.</translation>
     </message>
     <message>
         <source>音量の調節</source>
-        <translation>Volume &amp; settings</translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>バージョン情報</source>

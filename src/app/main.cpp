@@ -1,5 +1,5 @@
-// Start-up: the command line, the display scale, the language, the font, the data folder, sound with its kept volume, and
-// the title window; and the end, however it comes, or a restart at a new display scale.
+// Start-up: the command line, the display scale, the language, the font, the data folder, sound with its kept volume,
+// and the title window; and the end, however it comes, or a restart at a new display scale.
 #include <unistd.h>
 
 #include <QApplication>
@@ -54,7 +54,8 @@ int Run(int argc, char** argv, bool& restart) {
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     // Before the first window: every window takes its texts as it is built.
     const glimrow::ui::Language language = glimrow::ui::StartLanguage(preferences.Get(glimrow::persist::kLanguage));
-    if (!glimrow::ui::InstallLanguage(language)) std::fprintf(stderr, "glimrow: the English texts could not be loaded\n");
+    if (!glimrow::ui::InstallLanguage(language))
+        std::fprintf(stderr, "glimrow: the English texts could not be loaded\n");
     glimrow::ui::InstallGameFont();
     QApplication::setFont(glimrow::ui::GameFont(9));
 

@@ -33,8 +33,9 @@ constexpr int kNameTop = -128;
 constexpr int kFaceTop = -192;
 
 // Names suggested for computer seats, player 1..4.
-constexpr std::array<const char*, 4> kComputerNames{QT_TRANSLATE_NOOP("glimrow::ui::form_Settei", "ハルト"), QT_TRANSLATE_NOOP("glimrow::ui::form_Settei", "ソウタ"),
-                                                     QT_TRANSLATE_NOOP("glimrow::ui::form_Settei", "ミナト"), QT_TRANSLATE_NOOP("glimrow::ui::form_Settei", "ユウマ")};
+constexpr std::array<const char*, 4> kComputerNames{
+    QT_TRANSLATE_NOOP("glimrow::ui::form_Settei", "ハルト"), QT_TRANSLATE_NOOP("glimrow::ui::form_Settei", "ソウタ"),
+    QT_TRANSLATE_NOOP("glimrow::ui::form_Settei", "ミナト"), QT_TRANSLATE_NOOP("glimrow::ui::form_Settei", "ユウマ")};
 
 QLabel* Caption(const QString& text, QWidget* parent, int x, int y) {
     auto* l = new QLabel(text, parent);

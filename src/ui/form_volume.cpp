@@ -174,8 +174,9 @@ void form_Volume::opt_Scale_Click(int choice) {
     preferences_.Set(persist::kDisplayScale, choice);
     if (ReportSaveFailure(SavePreferences())) return;
     if (choice == ctx_.scale) return;
-    OfferRestart(tr("表示倍率は再起動すると変わります。\n今すぐ再起動しますか？\n"
-                    "(ゲームはいまの番のはじめから続きます)"));
+    OfferRestart(
+        tr("表示倍率は再起動すると変わります。\n今すぐ再起動しますか？\n"
+           "(ゲームはいまの番のはじめから続きます)"));
 }
 
 void form_Volume::opt_Language_Click(int choice) {

@@ -31,13 +31,13 @@ public:
     QLabel* Label2 = nullptr;     // "効果音"
     QSlider* sld_Effects = nullptr;
     QLabel* lbl_Effects = nullptr;
-    QLabel* Label3 = nullptr;                                     // "ゲーム速度"
-    std::array<QRadioButton*, kGameSpeedCount> opt_Speed{};       // 普通, 速い, 最速
-    QLabel* Label4 = nullptr;                                     // "表示倍率"
-    std::array<QRadioButton*, kScaleChoices.size()> opt_Scale{};  // 1倍, 1.5倍, 2倍, 3倍, 自動
-    QLabel* Label5 = nullptr;                                     // "言語 / Language"
+    QLabel* Label3 = nullptr;                                           // "ゲーム速度"
+    std::array<QRadioButton*, kGameSpeedCount> opt_Speed{};             // 普通, 速い, 最速
+    QLabel* Label4 = nullptr;                                           // "表示倍率"
+    std::array<QRadioButton*, kScaleChoices.size()> opt_Scale{};        // 1倍, 1.5倍, 2倍, 3倍, 自動
+    QLabel* Label5 = nullptr;                                           // "言語 / Language"
     std::array<QRadioButton*, kLanguageChoices.size()> opt_Language{};  // 自動, 日本語, English
-    QPushButton* Command1 = nullptr;                              // 閉じる
+    QPushButton* Command1 = nullptr;                                    // 閉じる
 
     void Command1_Click();
 

@@ -67,9 +67,10 @@ QString MissingDataText(const DataPlaces& places, const QString& exeDir) {
     if (places.missing.isEmpty()) return {};
     QString text = QCoreApplication::translate("glimrow::ui::Places", "ゲームのデータが見つかりません。");
     for (const QString& what : places.missing) {
-        text += "\n" + (what == "gif" ? QCoreApplication::translate("glimrow::ui::Places", "%1 フォルダ（絵とヘルプ）")
-                                      : QCoreApplication::translate("glimrow::ui::Places", "%1 フォルダ（効果音と音楽）"))
-                            .arg(what);
+        text +=
+            "\n" + (what == "gif" ? QCoreApplication::translate("glimrow::ui::Places", "%1 フォルダ（絵とヘルプ）")
+                                  : QCoreApplication::translate("glimrow::ui::Places", "%1 フォルダ（効果音と音楽）"))
+                       .arg(what);
     }
     return text + "\n" +
            QCoreApplication::translate("glimrow::ui::Places", "%1 などを探しました。足りないデータなしで続けます。")
