@@ -26,6 +26,7 @@
 #include "ui/form_item.h"
 #include "ui/form_main_texts.h"
 #include "ui/form_volume.h"
+#include "ui/help_viewer.h"
 #include "ui/qsettings_store.h"
 #include "window_test.h"
 
@@ -248,7 +249,8 @@ private slots:
         for (const Entry& e : entries) {
             // An '&' on a button underlines the next letter as its key: only where the source has one.
             if (e.translation.isEmpty() || HoldsJapanese(e.translation) ||
-                Placeholders(e.source) != Placeholders(e.translation) || e.source.count('&') != e.translation.count('&')) {
+                Placeholders(e.source) != Placeholders(e.translation) ||
+                e.source.count('&') != e.translation.count('&')) {
                 wrong << e.source + " -> " + e.translation;
             }
             if (e.context == "glimrow::ui::form_Main") mainTexts.insert(e.source);
@@ -304,14 +306,13 @@ private slots:
         const std::vector<std::function<QWidget*()>> windows{
             [&] { return new form_Volume(*ctx, main); }, [&] { return new form_Item(*ctx, main); },
             [&] { return new form_List(*ctx, main); },   [&] { return new form_LoadSave(*ctx, main); },
-            [&] { return new form_About(*ctx, main); },
+            [&] { return new form_About(*ctx, main); },  [&] { return new HelpViewer(main); },
         };
         for (const auto& open : windows) {
             QWidget* w = open();
             fit.Check(w);
             delete w;
         }
-        // The settings window's reasons why a scale is not offered are tooltips, and read out.
         QVERIFY2(fit.japanese.isEmpty(), qPrintable("left in Japanese:\n" + fit.japanese.join('\n')));
         QVERIFY2(fit.overflow.isEmpty(), qPrintable("clipped:\n" + fit.overflow.join('\n')));
     }

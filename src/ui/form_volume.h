@@ -1,6 +1,6 @@
 // The game's own settings window: one slider for the music and one for the effects, heard at once, the
-// game speed, which the next pause already follows, and the display scale, which takes a restart that the
-// window offers; all kept in the settings file between runs.
+// game speed, which the next pause already follows, and the display scale and the language, which take a
+// restart that the window offers; all kept in the settings file between runs.
 #pragma once
 
 #include <QDialog>
