@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTranslator>
 #include <QXmlStreamReader>
 #include <functional>
 #include <map>
@@ -130,6 +131,16 @@ struct Fit {
     }
 };
 
+// Stands in for the game texts' translation: one line of context "content".
+class ContentTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        return QByteArrayView(context) == "content" && QString::fromUtf8(source) == "翻訳のある文" ? "A translated line"
+                                                                                                   : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
 // The translations in the repository's file: context, source and translation.
 struct Entry {
     QString context;
@@ -226,8 +237,12 @@ private slots:
         NewContext(clock, true);
         English();
         QVERIFY(Translating());
-        // A game text nobody translated is the Japanese as written.
+        // A game text nobody translated is the Japanese as written; one a translator has reaches the game.
         QCOMPARE(std::string_view(Tr("content", "翻訳のない文")), std::string_view("翻訳のない文"));
+        ContentTranslator content;
+        QCoreApplication::installTranslator(&content);
+        QCOMPARE(std::string_view(Tr("content", "翻訳のある文")), std::string_view("A translated line"));
+        QCoreApplication::removeTranslator(&content);
         {
             form_Volume v(*ctx, nullptr);
             QCOMPARE(v.windowTitle(), QString("Settings"));
