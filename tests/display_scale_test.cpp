@@ -67,16 +67,22 @@ private slots:
         v->show();
         QVERIFY(QTest::qWaitForWindowExposed(v));
         const QImage window = Shown(v);
-        QCOMPARE(window.size(), QSize(380, 176) * 2);
+        QCOMPARE(window.size(), QSize(380, 208) * 2);
         struct Control {
             QWidget* widget;
             QRect design;
         };
         const Control controls[] = {
-            {v->Label1, {12, 14, 56, 18}},         {v->sld_Music, {72, 12, 150, 22}},
-            {v->Label3, {12, 78, 64, 18}},         {v->opt_Speed[2], {208, 78, 60, 18}},
-            {v->Label4, {12, 110, 64, 18}},        {v->opt_Scale[0], {80, 110, 56, 18}},
-            {v->opt_Scale[4], {312, 110, 56, 18}}, {v->Command1, {280, 142, 88, 25}},
+            {v->Label1, {12, 14, 56, 18}},
+            {v->sld_Music, {72, 12, 150, 22}},
+            {v->Label3, {12, 78, 64, 18}},
+            {v->opt_Speed[2], {208, 78, 60, 18}},
+            {v->Label4, {12, 110, 64, 18}},
+            {v->opt_Scale[0], {80, 110, 56, 18}},
+            {v->opt_Scale[4], {312, 110, 56, 18}},
+            {v->Label5, {12, 142, 94, 18}},
+            {v->opt_Language[2], {254, 142, 68, 18}},
+            {v->Command1, {280, 174, 88, 25}},
         };
         for (const Control& c : controls) {
             // Laid out in design pixels; on the screen, every design pixel is two by two.

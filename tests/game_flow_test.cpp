@@ -1,15 +1,18 @@
 // A whole short game through the real windows: title, settings, every turn of two players for three
 // months on the main window, the ending ceremony, and back to the title window with the overall winners
-// in the hall of fame.
+// in the hall of fame. Run once in Japanese and once in English (GLIMROW_LANGUAGE=en), with names typed in
+// the language played.
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <map>
 #include <variant>
 
 #include "core/ceremony.h"
 #include "persist/hall_of_fame.h"
+#include "ui/language.h"
 #include "window_test.h"
 
 using namespace glimrow;
@@ -20,12 +23,16 @@ class GameFlowTest : public QObject, protected ContextFixture {
     Q_OBJECT
 
     ClockRandom rnd;
+    Language language = Language::Japanese;
 
 private slots:
     void initTestCase() {
         qputenv("GLIMROW_TIME_SCALE", "0.01");
         qputenv("GLIMROW_SEED", "20261213");
         InstallGameFont();
+        // The language as the program chooses it at start-up, with nothing chosen yet.
+        language = StartLanguage(persist::kLanguage.fallback);
+        QVERIFY(InstallLanguage(language));
     }
 
     void twoPlayersPlayThreeMonthsFromTitleToTitle() {
@@ -35,7 +42,9 @@ private slots:
         form_Title* title = nullptr;
         form_Settei* settei = NewGameAtTheNames(*ctx, 2, 3, title);
         QVERIFY(settei != nullptr);
-        for (const char* name : {"たろう", "はなこ"}) {
+        const bool english = language == Language::English;
+        QCOMPARE(title->Command1->text(), QString(english ? "New game" : "最初から"));
+        for (const char* name : english ? std::array{"Taro", "Hanako"} : std::array{"たろう", "はなこ"}) {
             settei->Text1->setText(QString::fromUtf8(name));
             settei->Command1_Click();
             const auto face = std::find_if(settei->Image1.begin(), settei->Image1.end(),
@@ -47,6 +56,7 @@ private slots:
         QVERIFY(main != nullptr);
         QCOMPARE(m.Allno, int16_t(2));
         QCOMPARE(m.Monthno, int16_t(3));
+        QCOMPARE(main->Command5->text(), QString(english ? "Quit" : "終了"));
 
         // The die and the walk run on timers, so which squares come up depends on the clock; the test
         // checks what every turn must do, whatever it lands on. The window may close (game over) at

@@ -1,5 +1,5 @@
-// Start-up: the command line, the display scale, the font, the data folder, sound with its kept volume, and
-// the title window; and the end, however it comes, or a restart at a new display scale.
+// Start-up: the command line, the display scale, the language, the font, the data folder, sound with its kept volume,
+// and the title window; and the end, however it comes, or a restart at a new display scale.
 #include <unistd.h>
 
 #include <QApplication>
@@ -24,6 +24,7 @@
 #include "ui/display_scale.h"
 #include "ui/form_title.h"
 #include "ui/game_flow.h"
+#include "ui/language.h"
 #include "ui/places.h"
 #include "ui/qsettings_store.h"
 
@@ -52,6 +53,10 @@ int Run(int argc, char** argv, bool& restart) {
     QApplication::setApplicationName("Glimrow Street");
     QApplication::setDesktopFileName(GLIMROW_APP_ID);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
+    // Before the first window: every window takes its texts as it is built.
+    const glimrow::ui::Language language = glimrow::ui::StartLanguage(preferences.Get(glimrow::persist::kLanguage));
+    if (!glimrow::ui::InstallLanguage(language))
+        std::fprintf(stderr, "glimrow: the English texts could not be loaded\n");
     glimrow::ui::InstallGameFont();
     QApplication::setFont(glimrow::ui::GameFont(9));
 
@@ -64,6 +69,7 @@ int Run(int argc, char** argv, bool& restart) {
     ctx.soundDir = places.sounds;
     ctx.speed = preferences.Get(glimrow::persist::kGameSpeed);
     ctx.scale = scale;
+    ctx.language = language;
     // The autosave of this turn's start is already on disk; the program simply ends and starts again.
     ctx.restart = [&ctx, &restart] {
         restart = true;

@@ -33,6 +33,8 @@ inline constexpr Preference<int> kEffectsVolume{.section = "Volume", .key = "Eff
 inline constexpr Preference<GameSpeed> kGameSpeed{.section = "Settings", .key = "Speed", .fallback = GameSpeed::Normal, .least = GameSpeed::Normal, .most = GameSpeed::Fastest};
 // 表示倍率, in the order of the settings window's choices; "auto" follows the screen.
 inline constexpr Preference<int> kDisplayScale{.section = "Settings", .key = "Scale", .fallback = 4, .words = {"1", "1.5", "2", "3", "auto"}};
+// 言語 / Language, in the order of the settings window's choices; "auto" follows the desktop's language.
+inline constexpr Preference<int> kLanguage{.section = "Settings", .key = "Language", .fallback = 0, .words = {"auto", "ja", "en"}};
 // clang-format on
 
 // The raw form of a declaration, as the store reads and writes it.

@@ -127,11 +127,13 @@ void ShowInfo(QWidget* parent, const QString& text) {
     box.exec();
 }
 
-bool AskYesNo(QWidget* parent, const QString& text) {
+bool AskYesNo(QWidget* parent, const QString& text, const QString& yes, const QString& no) {
     QMessageBox box(QMessageBox::Question, kGameTitle, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setTextFormat(Qt::PlainText);
-    box.button(QMessageBox::Yes)->setText("はい");
-    box.button(QMessageBox::No)->setText("いいえ");
+    box.button(QMessageBox::Yes)
+        ->setText(!yes.isEmpty() ? yes : QCoreApplication::translate("glimrow::ui::MessageBox", "はい"));
+    box.button(QMessageBox::No)
+        ->setText(!no.isEmpty() ? no : QCoreApplication::translate("glimrow::ui::MessageBox", "いいえ"));
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     UseGameIcon(box, "notice_question");

@@ -14,6 +14,7 @@
 #include "media/sound.h"
 #include "persist/settings_store.h"
 #include "ui/display_scale.h"
+#include "ui/language.h"
 
 class QAbstractButton;
 class QLabel;
@@ -38,6 +39,8 @@ struct Context {
     GameSpeed speed = GameSpeed::Normal;
     // The 表示倍率 this run shows at (an index into kScaleChoices).
     int scale = kAutoScale;
+    // The language this run shows in; the settings window offers a restart when another is chosen.
+    Language language = Language::Japanese;
     // Ends the program and starts it again, going on with the autosaved game; none: no restart is offered.
     std::function<void()> restart{};
     // The folder that holds sound/, when it was found elsewhere than programDir; empty: programDir.
@@ -72,8 +75,8 @@ void BgmTick(Context& ctx);
 // written: names and paths in it are never read as markup.
 void ShowInfo(QWidget* parent, const QString& text);
 // A question titled "Glimrow Street" with Yes and No; whether Yes was pressed (closing the box says No).
-// The text is shown as written.
-bool AskYesNo(QWidget* parent, const QString& text);
+// The text is shown as written. `yes` and `no` replace the buttons' captions (はい, いいえ in the language shown).
+bool AskYesNo(QWidget* parent, const QString& text, const QString& yes = {}, const QString& no = {});
 
 // What every window does once its controls are built:
 // - Qt guesses from a text whether it is markup, so a name such as "<b>x</b>" would come out bold (and an

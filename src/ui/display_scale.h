@@ -22,17 +22,17 @@ namespace glimrow::ui {
 
 struct ScaleChoice {
     const char* stored;  // as kept in the settings file
-    const char* label;   // as the settings window shows it
+    const char* label;   // as the settings window shows it, in Japanese
     double factor;       // 0: follow the screen's own scale
 };
 
 // clang-format off
 inline constexpr std::array<ScaleChoice, 5> kScaleChoices{{
-    {persist::kDisplayScale.words[0].data(), "1倍",   1.0},
-    {persist::kDisplayScale.words[1].data(), "1.5倍", 1.5},
-    {persist::kDisplayScale.words[2].data(), "2倍",   2.0},
-    {persist::kDisplayScale.words[3].data(), "3倍",   3.0},
-    {persist::kDisplayScale.words[4].data(), "自動",  0.0},
+    {persist::kDisplayScale.words[0].data(), QT_TRANSLATE_NOOP("glimrow::ui::form_Volume", "1倍"),   1.0},
+    {persist::kDisplayScale.words[1].data(), QT_TRANSLATE_NOOP("glimrow::ui::form_Volume", "1.5倍"), 1.5},
+    {persist::kDisplayScale.words[2].data(), QT_TRANSLATE_NOOP("glimrow::ui::form_Volume", "2倍"),   2.0},
+    {persist::kDisplayScale.words[3].data(), QT_TRANSLATE_NOOP("glimrow::ui::form_Volume", "3倍"),   3.0},
+    {persist::kDisplayScale.words[4].data(), QT_TRANSLATE_NOOP("glimrow::ui::form_Volume", "自動"),  0.0},
 }};
 // clang-format on
 inline constexpr int kAutoScale = persist::kDisplayScale.fallback;

@@ -35,7 +35,7 @@ QLabel* Heading(QWidget* parent, const QString& text, int y) {
 }  // namespace
 
 form_About::form_About(Context& ctx, QWidget* parent) : RaisedFrameWindow(parent), ctx_(ctx) {
-    setWindowTitle("バージョン情報");
+    setWindowTitle(tr("バージョン情報"));
     setWindowModality(Qt::ApplicationModal);
     SetClientSize(kClientWidth, kClientHeight);
     QWidget* client = Client();
@@ -55,15 +55,15 @@ form_About::form_About(Context& ctx, QWidget* parent) : RaisedFrameWindow(parent
     Frame1 = new QGroupBox(client);
     Place(Frame1, 8, 144, 337, 65);
     Label4[0] = Link(Frame1, support::kMail, 16);
-    Label1[1] = Heading(Frame1, "HP：", 32);
+    Label1[1] = Heading(Frame1, tr("HP："), 32);
     Label4[1] = Link(Frame1, support::kHomePage, 32);
-    Label1[3] = Heading(Frame1, "サポートBBS：", 48);
+    Label1[3] = Heading(Frame1, tr("サポートBBS："), 48);
     Label4[3] = Link(Frame1, support::kBoard, 48);
     for (int i : {0, 1, 3}) {
         connect(Label4[i], &QLabel::linkActivated, this, [this, i] { Label4_Click(i); });
     }
 
-    Command1 = new QPushButton("閉じる", client);
+    Command1 = new QPushButton(tr("閉じる"), client);
     Place(Command1, 248, 104, 97, 25);
     Command1->setAutoDefault(true);
     connect(Command1, &QPushButton::clicked, this, &form_About::Command1_Click);

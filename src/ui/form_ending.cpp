@@ -109,7 +109,7 @@ void form_Ending::KeepResult() {
     }
     if (cleared) return;
     QString text =
-        "ゲームの終わりを自動保存に書き込めませんでした。\n次回の起動時に、このゲームの続きは選ばないでください。";
+        tr("ゲームの終わりを自動保存に書き込めませんでした。\n次回の起動時に、このゲームの続きは選ばないでください。");
     if (const std::string where = store.Where(); !where.empty()) text += "\n" + QString::fromStdString(where);
     inStep_ = true;
     ShowInfo(this, text);
@@ -188,8 +188,8 @@ void form_Ending::ReportUnrecorded(int16_t cno) {
     // The ceremony goes on; the player learns that this winner is not in the list.
     const bool wasInStep = inStep_;
     inStep_ = true;
-    ShowInfo(this, QString::fromStdString(p.Name) + "さんを歴代Glimrowsに記録できませんでした。\n" +
-                       QString::fromStdString(fame.Path().string()) + " に書き込めません。");
+    ShowInfo(this, tr("%1さんを歴代Glimrowsに記録できませんでした。\n%2 に書き込めません。")
+                       .arg(QString::fromStdString(p.Name), QString::fromStdString(fame.Path().string())));
     inStep_ = wasInStep;
 }
 

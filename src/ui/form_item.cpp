@@ -22,10 +22,10 @@ struct FrameDesign {
 };
 // clang-format off
 const std::array<FrameDesign, 4> kFrames = {{
-    {"洋服",         {0,   0, 577, 81}, ItemGroup::Clothes},
-    {"小物",         {0,  88, 577, 81}, ItemGroup::SmallGoods},
-    {"アクセサリー", {0, 176, 521, 81}, ItemGroup::Accessories},
-    {"車",           {0, 264, 297, 81}, ItemGroup::Cars},
+    {QT_TRANSLATE_NOOP("glimrow::ui::form_Item", "洋服"),         {0,   0, 577, 81}, ItemGroup::Clothes},
+    {QT_TRANSLATE_NOOP("glimrow::ui::form_Item", "小物"),         {0,  88, 577, 81}, ItemGroup::SmallGoods},
+    {QT_TRANSLATE_NOOP("glimrow::ui::form_Item", "アクセサリー"), {0, 176, 521, 81}, ItemGroup::Accessories},
+    {QT_TRANSLATE_NOOP("glimrow::ui::form_Item", "車"),           {0, 264, 297, 81}, ItemGroup::Cars},
 }};
 // clang-format on
 
@@ -34,14 +34,14 @@ const std::array<FrameDesign, 4> kFrames = {{
 form_Item::form_Item(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName("form_Item");
-    setWindowTitle("所有物リスト");
+    setWindowTitle(tr("所有物リスト"));
     setWindowIcon(QIcon(":/ui/icon.png"));
     setFont(GameFont(9));
     setFixedSize(kClientWidth, kClientHeight);
 
     for (std::size_t f = 0; f < kFrames.size(); ++f) {
         const FrameDesign& d = kFrames[f];
-        QGroupBox* frame = new QGroupBox(d.caption, this);
+        QGroupBox* frame = new QGroupBox(tr(d.caption), this);
         frame->setObjectName(QString("Frame%1").arg(f + 1));
         frame->setGeometry(d.rect);
         Frame[f] = frame;
@@ -59,11 +59,11 @@ form_Item::form_Item(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx)
         }
     }
 
-    Label1 = new QLabel("プレイヤー", this);
+    Label1 = new QLabel(tr("プレイヤー"), this);
     Place(Label1, 304, 264, 81, 16);
     List1 = new QListWidget(this);
     List1->setObjectName("List1");
-    List1->setAccessibleName("プレイヤー");
+    List1->setAccessibleName(tr("プレイヤー"));
     Place(List1, 304, 280, 161, 64);
 
     lbl_Itemno = new QLabel(this);
@@ -75,11 +75,11 @@ form_Item::form_Item(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx)
     QPalette pink = lbl_Itemno->palette();
     pink.setColor(QPalette::WindowText, QColor(255, 15, 123));
     lbl_Itemno->setPalette(pink);
-    Label4 = new QLabel("アイテム", this);
+    Label4 = new QLabel(tr("アイテム"), this);
     Place(Label4, 512, 280, 64, 16);
     Label4->setFont(GameFont(12));
 
-    Command1 = new QPushButton("閉じる", this);
+    Command1 = new QPushButton(tr("閉じる"), this);
     Command1->setObjectName("Command1");
     Place(Command1, 472, 312, 97, 25);
 

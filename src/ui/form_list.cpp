@@ -29,13 +29,13 @@ QPushButton* Button(QWidget* parent, const QString& text, int x, int y) {
 
 form_List::form_List(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle("歴代Glimrows");
+    setWindowTitle(tr("歴代Glimrows"));
     setWindowIcon(QIcon(":/ui/icon.png"));
     setFont(GameFont(9));
     setFixedSize(kClientWidth, kClientHeight);
 
     List1 = new QListWidget(this);
-    List1->setAccessibleName("歴代Glimrows");
+    List1->setAccessibleName(tr("歴代Glimrows"));
     Place(List1, 0, 0, 153, 172);
 
     frame_Chara = new QGroupBox(this);
@@ -46,8 +46,8 @@ form_List::form_List(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
     // space the captions leave, wide enough for six characters.
     for (QLabel* v : {lbl_Str, lbl_Int, lbl_Cool, lbl_Clear, lbl_Like, lbl_Love}) Place(v, 70, v->y(), 51, v->height());
 
-    Command2 = Button(this, "リスト消去", 88, 176);
-    Command1 = Button(this, "閉じる", 192, 176);
+    Command2 = Button(this, tr("リスト消去"), 88, 176);
+    Command1 = Button(this, tr("閉じる"), 192, 176);
     connect(List1, &QListWidget::currentRowChanged, this, &form_List::List1_Click);
     connect(Command1, &QPushButton::clicked, this, &form_List::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &form_List::Command2_Click);
@@ -114,8 +114,8 @@ void form_List::Command2_Click() {
     ctx_.sound.PlayWaveWait("click");
     if (!File().Erase()) {
         SetTopmost(this, false);
-        ShowInfo(this, "歴代Glimrowsのリストを消去できませんでした。\n" +
-                           QString::fromStdString(File().Path().string()) + " を削除できません。");
+        ShowInfo(this, tr("歴代Glimrowsのリストを消去できませんでした。\n%1 を削除できません。")
+                           .arg(QString::fromStdString(File().Path().string())));
     }
     close();
 }

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QRegularExpression>
 
 #include "persist/save_slots.h"
 #include "ui/form_main.h"
@@ -27,18 +28,30 @@ QPushButton* Button(const QString& caption, QWidget* parent, int x, int y) {
     b->setAutoDefault(true);  // Return presses the focused button, as Space does
     return b;
 }
+
+// A slot's line in the player's language. The file keeps the line's parts, and the slots store builds it in
+// Japanese; only its leading month and week are words, the names after them are shown as typed.
+QString ShownLine(const std::string& line) {
+    const QString text = QString::fromStdString(line);
+    static const QRegularExpression date(QStringLiteral("^(\\d+)ヶ月(\\d+)週目"));
+    const QRegularExpressionMatch found = date.match(text);
+    if (!found.hasMatch()) return text;
+    return QCoreApplication::translate("glimrow::ui::form_LoadSave", "%1ヶ月%2週目")
+               .arg(found.captured(1), found.captured(2)) +
+           text.mid(found.capturedLength());
+}
 }  // namespace
 
 form_LoadSave::form_LoadSave(Context& ctx, form_Main* main)
     : QWidget(main, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), ctx_(ctx), main_(main) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
-    setWindowTitle("LOAD・SAVE");
+    setWindowTitle(tr("LOAD・SAVE"));
     setFixedSize(kClientWidth, kClientHeight);
     setFont(GameFont(9));
 
     List1 = new QListWidget(this);
-    List1->setAccessibleName("セーブデータ");
+    List1->setAccessibleName(tr("セーブデータ"));
     Place(List1, 0, 0, 313, 64);
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     List1->setUniformItemSizes(true);
@@ -46,7 +59,7 @@ form_LoadSave::form_LoadSave(Context& ctx, form_Main* main)
     List1->setTextElideMode(Qt::ElideRight);
     btn_Load = Button("LOAD", this, 8, 72);
     btn_Save = Button("SAVE", this, 96, 72);
-    Command1 = Button("閉じる", this, 224, 72);
+    Command1 = Button(tr("閉じる"), this, 224, 72);
     btn_Load->setEnabled(false);
     btn_Save->setEnabled(false);
 
@@ -72,7 +85,7 @@ persist::SettingsStore& form_LoadSave::Store() {
 void form_LoadSave::Setform() {
     List1->clear();
     for (int s = 0; s < persist::kSlotCount; ++s) {
-        auto* line = new QListWidgetItem(QString::fromStdString(persist::SlotLine(Store(), s)), List1);
+        auto* line = new QListWidgetItem(ShownLine(persist::SlotLine(Store(), s)), List1);
         line->setData(kHoldsGame, persist::SlotHoldsGame(Store(), s) ? 1 : 0);
         line->setSizeHint(QSize(0, kLineHeight));
     }
@@ -94,7 +107,7 @@ void form_LoadSave::btn_Load_Click() {
     ctx_.sound.PlayWaveWait("click");
     const std::optional<persist::SavedGame> game = persist::ReadSlot(Store(), Slotno);
     if (!game) {
-        ShowInfo(this, "このデータは壊れているため、ロードできません。");
+        ShowInfo(this, tr("このデータは壊れているため、ロードできません。"));
         return;
     }
     // Closing now opens no title: the game goes on in the main window.
@@ -107,13 +120,13 @@ void form_LoadSave::btn_Save_Click() {
     if (unloaded_ || !btn_Save->isEnabled() || btn_Save->isHidden()) return;
     ctx_.sound.PlayWaveWait("click");
     if (!persist::SaveData(Store(), Slotno, ctx_.m)) {
-        QString text = "セーブできませんでした。\n保存先に書き込めません。";
+        QString text = tr("セーブできませんでした。\n保存先に書き込めません。");
         if (const std::string where = Store().Where(); !where.empty()) text += "\n" + QString::fromStdString(where);
         ShowInfo(this, text);
         return;
     }
     QListWidgetItem* line = List1->item(Slotno);
-    line->setText(QString::fromStdString(persist::SlotLine(Store(), Slotno)));
+    line->setText(ShownLine(persist::SlotLine(Store(), Slotno)));
     line->setData(kHoldsGame, 1);
 }
 

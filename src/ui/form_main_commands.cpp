@@ -57,9 +57,9 @@ void form_Main::ConnectCommands() {
     // press them.
     for (QPushButton* b : SidePanelCommands()) b->setFocusPolicy(Qt::TabFocus);
     for (const auto& [key, button, shown] : kCommandKeys) {
-        (this->*button)->setToolTip((this->*button)->accessibleName() + "（" + shown + "）");
+        (this->*button)->setToolTip(tr("%1（%2）").arg((this->*button)->accessibleName(), shown));
     }
-    Command3->setToolTip("HELP（F1）");
+    Command3->setToolTip(tr("%1（%2）").arg("HELP", "F1"));
 }
 
 bool form_Main::CommandKey(int key) {

@@ -92,23 +92,23 @@ void form_Main::BuildLayout() {
 }
 
 void form_Main::NameForScreenReaders() {
-    pic_Sai[0]->setAccessibleName("サイコロ");
-    for (int k = 1; k <= 6; ++k) pic_Sai[k]->setAccessibleName(QString("サイコロの目%1").arg(k));
+    pic_Sai[0]->setAccessibleName(tr("サイコロ"));
+    for (int k = 1; k <= 6; ++k) pic_Sai[k]->setAccessibleName(tr("サイコロの目%1").arg(k));
     // The shelf's pictures take the name of the good they show once a shop fills them.
-    for (size_t k = 0; k < pic_Item.size(); ++k) pic_Item[k]->setAccessibleName(QString("棚の商品%1").arg(k + 1));
-    constexpr std::array<const char*, 4> ways{"上へ進む", "右へ進む", "下へ進む", "左へ進む"};
+    for (size_t k = 0; k < pic_Item.size(); ++k) pic_Item[k]->setAccessibleName(tr("棚の商品%1").arg(k + 1));
+    const std::array<QString, 4> ways{tr("上へ進む"), tr("右へ進む"), tr("下へ進む"), tr("左へ進む")};
     for (size_t k = 0; k < btn_Move.size(); ++k) btn_Move[k]->setAccessibleName(ways[k]);
     // A choice a square has not yet captioned is still named, by its place.
     for (const ButtonSet set : kChoiceSets) {
         const auto buttons = Buttons(set);
         for (size_t k = 0; k < buttons.size(); ++k) {
-            if (buttons[k]->accessibleName().isEmpty()) buttons[k]->setAccessibleName(QString("選択肢%1").arg(k + 1));
+            if (buttons[k]->accessibleName().isEmpty()) buttons[k]->setAccessibleName(tr("選択肢%1").arg(k + 1));
         }
     }
-    lbl_Msg->setAccessibleName("メッセージ");
-    lbl_State->setAccessibleName("状態");
-    lbl_Syunyu->setAccessibleName("収入");
-    lbl_Sisyutu->setAccessibleName("支出");
+    lbl_Msg->setAccessibleName(tr("メッセージ"));
+    lbl_State->setAccessibleName(tr("状態"));
+    lbl_Syunyu->setAccessibleName(tr("収入"));
+    lbl_Sisyutu->setAccessibleName(tr("支出"));
 }
 
 void form_Main::BuildBoardView() {
@@ -188,18 +188,18 @@ void form_Main::BuildMessagePanel() {
     };
     pair(btn_Work, "", "");
     pair(btn_Ibent, "", "");
-    pair(btn_Love, "声をかける", "やめておく");
+    pair(btn_Love, tr("声をかける"), tr("やめておく"));
     pair(btn_Love2, "", "");
-    pair(btn_Shop, "購入する", "店を出る");
-    auto four = [this](std::array<QPushButton*, 4>& set, const std::array<const char*, 4>& captions) {
+    pair(btn_Shop, tr("購入する"), tr("店を出る"));
+    auto four = [this](std::array<QPushButton*, 4>& set, const std::array<QString, 4>& captions) {
         constexpr std::array<QPoint, 4> at{{{8, 48}, {8, 72}, {248, 48}, {248, 72}}};
         for (int k = 0; k < 4; ++k) {
             set[k] = Button(Picture2, captions[k], at[k].x(), at[k].y(), 225, 17);
             set[k]->hide();
         }
     };
-    four(btn_Shop2, {"日焼け 2000円", "美顔 5000円", "脱毛 10000円", "店を出る"});
-    four(btn_Shop3, {"散髪 3000円", "ブリーチ＆カラー 10000円", "パーマ 20000円", "店を出る"});
+    four(btn_Shop2, {tr("日焼け 2000円"), tr("美顔 5000円"), tr("脱毛 10000円"), tr("店を出る")});
+    four(btn_Shop3, {tr("散髪 3000円"), tr("ブリーチ＆カラー 10000円"), tr("パーマ 20000円"), tr("店を出る")});
 
     // Choices show clearly which one Return or Space would press.
     Picture2->setStyleSheet(
@@ -221,29 +221,29 @@ void form_Main::BuildSidePanel() {
     lbl_Month = TextLabel(Picture1, "", 16, 0, 27, 24, GameFont(18, true));
     lbl_Month->setAlignment(Qt::AlignRight | Qt::AlignTop);
     SetTextColor(lbl_Month, QColor(255, 15, 123));
-    Label4 = TextLabel(Picture1, "ヶ月", 48, 8, 28, 16, GameFont(12));
+    Label4 = TextLabel(Picture1, tr("ヶ月"), 48, 8, 28, 16, GameFont(12));
     lbl_Week = TextLabel(Picture1, "", 80, 0, 14, 24, GameFont(18, true));
     SetTextColor(lbl_Week, QColor(23, 64, 255));
-    Label6 = TextLabel(Picture1, "週目", 96, 8, 32, 16, GameFont(12));
+    Label6 = TextLabel(Picture1, tr("週目"), 96, 8, 32, 16, GameFont(12));
 
     frame_Chara = new QGroupBox(Picture1);
     Place(frame_Chara, 8, 32, 129, 169);
     frame_Chara->setFont(GameFont(12, true));
 
     // Below the frame, so that no name is cut short to make room for it.
-    lbl_Computer = TextLabel(Picture1, "（コンピュータ）", 8, 201, 129, 15, GameFont(9));
+    lbl_Computer = TextLabel(Picture1, tr("（コンピュータ）"), 8, 201, 129, 15, GameFont(9));
     lbl_Computer->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     lbl_Computer->hide();
 
     BuildStatusFrame(frame_Chara);
 
-    Command1 = Button(Picture1, "所有物リスト", 8, 216, 129, 17);
-    btn_LoadSave = Button(Picture1, "LOAD・SAVE", 8, 240, 129, 17);
-    Command6 = Button(Picture1, "プレイ期間の変更", 8, 264, 129, 17);
-    Command2 = Button(Picture1, "音量の調節", 8, 288, 129, 17);
+    Command1 = Button(Picture1, tr("所有物リスト"), 8, 216, 129, 17);
+    btn_LoadSave = Button(Picture1, tr("LOAD・SAVE"), 8, 240, 129, 17);
+    Command6 = Button(Picture1, tr("プレイ期間の変更"), 8, 264, 129, 17);
+    Command2 = Button(Picture1, tr("音量の調節"), 8, 288, 129, 17);
     Command3 = Button(Picture1, "HELP", 8, 312, 129, 17);
-    Command4 = Button(Picture1, "バージョン情報", 8, 336, 129, 17);
-    Command5 = Button(Picture1, "終了", 8, 360, 129, 17);
+    Command4 = Button(Picture1, tr("バージョン情報"), 8, 336, 129, 17);
+    Command5 = Button(Picture1, tr("終了"), 8, 360, 129, 17);
 
     constexpr std::array<QPoint, 4> moveAt{{{56, 400}, {89, 416}, {56, 432}, {24, 416}}};
     constexpr std::array<const char*, 4> arrows{"arrow_up", "arrow_right", "arrow_down", "arrow_left"};

@@ -33,7 +33,9 @@ constexpr int kNameTop = -128;
 constexpr int kFaceTop = -192;
 
 // Names suggested for computer seats, player 1..4.
-constexpr std::array<const char*, 4> kComputerNames{"ハルト", "ソウタ", "ミナト", "ユウマ"};
+constexpr std::array<const char*, 4> kComputerNames{
+    QT_TRANSLATE_NOOP("glimrow::ui::form_Settei", "ハルト"), QT_TRANSLATE_NOOP("glimrow::ui::form_Settei", "ソウタ"),
+    QT_TRANSLATE_NOOP("glimrow::ui::form_Settei", "ミナト"), QT_TRANSLATE_NOOP("glimrow::ui::form_Settei", "ユウマ")};
 
 QLabel* Caption(const QString& text, QWidget* parent, int x, int y) {
     auto* l = new QLabel(text, parent);
@@ -58,27 +60,27 @@ form_Settei::form_Settei(Context& ctx, QWidget* parent) : RaisedFrameWindow(pare
     Frame1 = new QWidget(client_);
     Place(Frame1, 0, kPlayersTop, 241, 417);
 
-    Label1 = Caption("何人で遊びますか？", Frame1, 8, 0);
-    const std::array<const char*, 3> counts = {"２人", "３人", "４人"};
+    Label1 = Caption(tr("何人で遊びますか？"), Frame1, 8, 0);
+    const std::array<QString, 3> counts = {tr("２人"), tr("３人"), tr("４人")};
     for (int i = 0; i < 3; ++i) {
         Option1[i] = new QRadioButton(counts[i], Frame1);
         Place(Option1[i], 24 + 48 * i, 24, 41, 17);
         Option1[i]->installEventFilter(this);
     }
-    Command3 = Button("決定", Frame1, 168, 16, 57, 17);
-    Command4 = Button("戻る", Frame1, 168, 40, 57, 17);
+    Command3 = Button(tr("決定"), Frame1, 168, 16, 57, 17);
+    Command4 = Button(tr("戻る"), Frame1, 168, 40, 57, 17);
 
-    Label5 = Caption("何ヶ月間遊びますか？(3～99)", Frame1, 8, 64);
-    Label6 = Caption("4ターンで一ヶ月経過します", Frame1, 8, 80);
+    Label5 = Caption(tr("何ヶ月間遊びますか？(3～99)"), Frame1, 8, 64);
+    Label6 = Caption(tr("4ターンで一ヶ月経過します"), Frame1, 8, 80);
     Text2 = new QLineEdit("5", Frame1);
     Place(Text2, 80, 104, 33, 18);
     // Keys are filtered in Text2_KeyPress; the validator keeps out what arrives without a key
     // (paste from the selection, drops, input methods). Text set by the program is not validated.
     Text2->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), Text2));
     Text2->installEventFilter(this);
-    Text2->setAccessibleName("何ヶ月間遊びますか？");
+    Text2->setAccessibleName(tr("何ヶ月間遊びますか？"));
     VScroll1 = new QScrollBar(Qt::Vertical, Frame1);
-    VScroll1->setAccessibleName("月数");
+    VScroll1->setAccessibleName(tr("月数"));
     Place(VScroll1, 112, 104, 9, 17);
     // Below 3 the months' 決定 would stay disabled, so the bar does not go there.
     VScroll1->setRange(3, 99);
@@ -87,22 +89,22 @@ form_Settei::form_Settei(Context& ctx, QWidget* parent) : RaisedFrameWindow(pare
     VScroll1->setValue(5);
     // A change counts when the thumb is let go, not while it is dragged.
     VScroll1->setTracking(false);
-    Command2 = Button("決定", Frame1, 128, 104, 57, 17);
+    Command2 = Button(tr("決定"), Frame1, 128, 104, 57, 17);
 
-    Label2 = Caption("１Pの名前を決めてください", Frame1, 8, 128);
-    Label3 = Caption("名前", Frame1, 24, 152);
+    Label2 = Caption(tr("１Pの名前を決めてください"), Frame1, 8, 128);
+    Label3 = Caption(tr("名前"), Frame1, 24, 152);
     Text1 = new QLineEdit(Frame1);
     Place(Text1, 56, 152, 97, 18);
     // A name must come back out of the hall-of-fame file as it went in.
     Text1->setValidator(new NameValidator(Text1));
     Text1->setMaxLength(static_cast<int>(kNameMaxLength));
-    Text1->setAccessibleName("名前");
-    Command1 = Button("決定", Frame1, 160, 152, 57, 17);
+    Text1->setAccessibleName(tr("名前"));
+    Command1 = Button(tr("決定"), Frame1, 160, 152, 57, 17);
     Command1->setEnabled(false);
-    Check1 = new QCheckBox("コンピュータ", Frame1);
+    Check1 = new QCheckBox(tr("コンピュータ"), Frame1);
     Place(Check1, 56, 172, 105, 17);
 
-    Label4 = Caption("1Pの顔を選んでください(クリック)", Frame1, 8, 192);
+    Label4 = Caption(tr("%1Pの顔を選んでください(クリック)").arg(1), Frame1, 8, 192);
     const std::array<QPoint, 4> at = {QPoint(8, 208), QPoint(120, 208), QPoint(8, 304), QPoint(120, 304)};
     for (int i = 0; i < 4; ++i) {
         // The top of the face, unscaled; the copy is cut in the picture's own pixels.
@@ -122,7 +124,7 @@ form_Settei::form_Settei(Context& ctx, QWidget* parent) : RaisedFrameWindow(pare
         Image1[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         Image1[i]->setPixmap(face_[i]);
         Image1[i]->setFocusPolicy(Qt::StrongFocus);
-        Image1[i]->setAccessibleName(QString("顔%1").arg(i + 1));
+        Image1[i]->setAccessibleName(tr("顔%1").arg(i + 1));
         Image1[i]->installEventFilter(this);
         connect(Image1[i], &ClickLabel::clicked, this, [this, i] { Image1_Click(i); });
     }
@@ -244,9 +246,9 @@ void form_Settei::Image1_Click(int index) {
     ShowQuestion(kNameTop);
     Text1->setFocus();
     SetOuterHeight(kShortHeight);
-    Label2->setText(QString::number(EntryNo) + "Pの名前を決めてください");
+    Label2->setText(tr("%1Pの名前を決めてください").arg(EntryNo));
     Label2->adjustSize();
-    Label4->setText(QString::number(EntryNo) + "Pの顔を選んでください(クリック)");
+    Label4->setText(tr("%1Pの顔を選んでください(クリック)").arg(EntryNo));
     Label4->adjustSize();
 }
 
@@ -264,7 +266,7 @@ void form_Settei::StartGame() {
 void form_Settei::Check1_Click() {
     if (finished_ || !Check1->isChecked() || !Text1->text().isEmpty()) return;
     const int k = std::clamp<int>(EntryNo, 1, static_cast<int>(kComputerNames.size()));
-    Text1->setText(kComputerNames[static_cast<std::size_t>(k - 1)]);
+    Text1->setText(tr(kComputerNames[static_cast<std::size_t>(k - 1)]));
 }
 
 void form_Settei::Text1_Change() {
@@ -296,7 +298,7 @@ void form_Settei::VScroll1_Change() {
     if (Tag == "1" && value < ctx_.m.NowMonth) {
         // The box must come above the window, which is topmost otherwise.
         SetTopmost(this, false);
-        ShowInfo(this, "現在までのプレイ期間より小さな値は設定できません");
+        ShowInfo(this, tr("現在までのプレイ期間より小さな値は設定できません"));
         SetTopmost(this, true);
         return;
     }

@@ -39,13 +39,13 @@ form_Title::form_Title(Context& ctx, QWidget* parent) : RaisedFrameWindow(parent
     white.setColor(QPalette::WindowText, Qt::white);
     Label2->setPalette(white);
 
-    Command1 = new QPushButton("最初から", client_);
+    Command1 = new QPushButton(tr("最初から"), client_);
     Place(Command1, 8, 96, 97, 33);
-    Command2 = new QPushButton("続きから", client_);
+    Command2 = new QPushButton(tr("続きから"), client_);
     Place(Command2, 112, 96, 97, 33);
-    Command4 = new QPushButton("歴代Glimrows", client_);
+    Command4 = new QPushButton(tr("歴代Glimrows"), client_);
     Place(Command4, 216, 96, 97, 33);
-    Command3 = new QPushButton("おわり", client_);
+    Command3 = new QPushButton(tr("おわり"), client_);
     Place(Command3, 320, 96, 89, 33);
     // Return presses the focused button as well as Space does.
     for (QPushButton* b : {Command1, Command2, Command4, Command3}) {
@@ -128,11 +128,11 @@ void form_Title::OfferResume(bool ask) {
     if (!persist::AutosaveHoldsGame(store) || (ask && persist::AutosaveDeclined(store))) return;
     const std::optional<persist::SavedGame> game = persist::ReadAutosave(store);
     if (!game) {
-        ShowInfo(this, "前回の続きのデータは壊れているため、再開できません。");
+        ShowInfo(this, tr("前回の続きのデータは壊れているため、再開できません。"));
         return;
     }
     if (!persist::Unfinished(*game)) return;
-    if (ask && !AskYesNo(this, "前回の続きから再開しますか？")) {
+    if (ask && !AskYesNo(this, tr("前回の続きから再開しますか？"))) {
         // Not written: the question simply comes again at the next start.
         persist::DeclineAutosave(store);
         return;

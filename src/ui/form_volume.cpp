@@ -2,6 +2,8 @@
 #include "ui/form_volume.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
+#include <QLocale>
 #include <QScreen>
 #include <cmath>
 
@@ -22,13 +24,20 @@ QSlider* LevelSlider(QWidget* parent, int x, int y) {
     return s;
 }
 
+// The speeds' names as the pacing rules give them, for the translation tools; the window asks for each by
+// its name.
+[[maybe_unused]] constexpr std::array<const char*, kGameSpeedCount> kSpeedNames{
+    QT_TRANSLATE_NOOP("glimrow::ui::form_Volume", "普通"), QT_TRANSLATE_NOOP("glimrow::ui::form_Volume", "速い"),
+    QT_TRANSLATE_NOOP("glimrow::ui::form_Volume", "最速")};
+
 // Why a scale is not offered on the screen, for its tooltip.
 QString TooLarge(int choice) {
     const double factor = kScaleChoices[choice].factor;
     const QSize shown(static_cast<int>(std::ceil(kLargestWindow.width() * factor)),
                       static_cast<int>(std::ceil(kLargestWindow.height() * factor)));
-    return QString("この画面には大きすぎるため選べません\n(%1のゲーム画面は %2×%3 ドットです)")
-        .arg(kScaleChoices[choice].label)
+    return QCoreApplication::translate("glimrow::ui::form_Volume",
+                                       "この画面には大きすぎるため選べません\n(%1のゲーム画面は %2×%3 ドットです)")
+        .arg(QCoreApplication::translate("glimrow::ui::form_Volume", kScaleChoices[choice].label))
         .arg(shown.width())
         .arg(shown.height());
 }
@@ -37,22 +46,22 @@ QString TooLarge(int choice) {
 
 form_Volume::form_Volume(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle("設定");
+    setWindowTitle(tr("設定"));
     setFont(GameFont(9));
-    setFixedSize(380, 176);
+    setFixedSize(380, 208);
 
     Label1 = new QLabel("BGM", this);
     Label1->setGeometry(12, 14, 56, 18);
     sld_Music = LevelSlider(this, 72, 12);
-    sld_Music->setAccessibleName("BGMの音量");
+    sld_Music->setAccessibleName(tr("BGMの音量"));
     lbl_Music = new QLabel(this);
     lbl_Music->setGeometry(228, 14, 40, 18);
     lbl_Music->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    Label2 = new QLabel("効果音", this);
+    Label2 = new QLabel(tr("効果音"), this);
     Label2->setGeometry(12, 46, 56, 18);
     sld_Effects = LevelSlider(this, 72, 44);
-    sld_Effects->setAccessibleName("効果音の音量");
+    sld_Effects->setAccessibleName(tr("効果音の音量"));
     lbl_Effects = new QLabel(this);
     lbl_Effects->setGeometry(228, 46, 40, 18);
     lbl_Effects->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -64,11 +73,11 @@ form_Volume::form_Volume(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(
     auto* speeds = new QButtonGroup(this);
     auto* scales = new QButtonGroup(this);
 
-    Label3 = new QLabel("ゲーム速度", this);
+    Label3 = new QLabel(tr("ゲーム速度"), this);
     Label3->setGeometry(12, 78, 64, 18);
     for (int k = 0; k < kGameSpeedCount; ++k) {
         const auto speed = static_cast<GameSpeed>(k);
-        opt_Speed[k] = new QRadioButton(SpeedName(speed), this);
+        opt_Speed[k] = new QRadioButton(tr(SpeedName(speed)), this);
         opt_Speed[k]->setGeometry(80 + 64 * k, 78, 60, 18);
         speeds->addButton(opt_Speed[k]);
         opt_Speed[k]->setChecked(speed == ctx_.speed);
@@ -76,7 +85,7 @@ form_Volume::form_Volume(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(
     }
     Label3->setBuddy(opt_Speed[static_cast<int>(ctx_.speed)]);
 
-    Label4 = new QLabel("表示倍率", this);
+    Label4 = new QLabel(tr("表示倍率"), this);
     Label4->setGeometry(12, 110, 64, 18);
     // The screen the game shows on; a scale whose windows it cannot hold is shown but not offered.
     const QScreen* shownOn = parent != nullptr ? parent->screen() : screen();
@@ -85,7 +94,7 @@ form_Volume::form_Volume(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(
     // A kept scale too large for this screen is not the one shown at; the one shown at is marked.
     if (!available.isEmpty() && !ScaleOffered(chosenScale_, available)) chosenScale_ = ctx_.scale;
     for (int k = 0; k < static_cast<int>(kScaleChoices.size()); ++k) {
-        opt_Scale[k] = new QRadioButton(kScaleChoices[k].label, this);
+        opt_Scale[k] = new QRadioButton(tr(kScaleChoices[k].label), this);
         opt_Scale[k]->setGeometry(80 + 58 * k, 110, 56, 18);
         scales->addButton(opt_Scale[k]);
         opt_Scale[k]->setChecked(k == chosenScale_);
@@ -97,8 +106,24 @@ form_Volume::form_Volume(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(
     }
     Label4->setBuddy(opt_Scale[chosenScale_]);
 
-    Command1 = new QPushButton("閉じる", this);
-    Command1->setGeometry(280, 142, 88, 25);
+    // The row's caption and the languages' names read the same in either language, so a player who reads
+    // only one of them finds the way back.
+    Label5 = new QLabel("言語 / Language", this);
+    Label5->setGeometry(12, 142, 94, 18);
+    auto* languages = new QButtonGroup(this);
+    chosenLanguage_ = preferences_.Get(persist::kLanguage);
+    for (int k = 0; k < static_cast<int>(kLanguageChoices.size()); ++k) {
+        const char* label = kLanguageChoices[k].label;
+        opt_Language[k] = new QRadioButton(k == kAutoLanguage ? tr(label) : QString(label), this);
+        opt_Language[k]->setGeometry(110 + 72 * k, 142, 68, 18);
+        languages->addButton(opt_Language[k]);
+        opt_Language[k]->setChecked(k == chosenLanguage_);
+        connect(opt_Language[k], &QRadioButton::clicked, this, [this, k] { opt_Language_Click(k); });
+    }
+    Label5->setBuddy(opt_Language[chosenLanguage_]);
+
+    Command1 = new QPushButton(tr("閉じる"), this);
+    Command1->setGeometry(280, 174, 88, 25);
     Command1->setAutoDefault(true);
     Command1->setDefault(true);
 
@@ -148,12 +173,27 @@ void form_Volume::opt_Scale_Click(int choice) {
     // A scale that could not be kept would not survive the restart either.
     preferences_.Set(persist::kDisplayScale, choice);
     if (ReportSaveFailure(SavePreferences())) return;
-    if (choice == ctx_.scale || !ctx_.restart) return;
-    if (!AskYesNo(this,
-                  "表示倍率は再起動すると変わります。\n今すぐ再起動しますか？\n"
-                  "(ゲームはいまの番のはじめから続きます)")) {
-        return;
-    }
+    if (choice == ctx_.scale) return;
+    OfferRestart(
+        tr("表示倍率は再起動すると変わります。\n今すぐ再起動しますか？\n"
+           "(ゲームはいまの番のはじめから続きます)"));
+}
+
+void form_Volume::opt_Language_Click(int choice) {
+    if (choice == chosenLanguage_) return;
+    chosenLanguage_ = choice;
+    preferences_.Set(persist::kLanguage, choice);
+    if (ReportSaveFailure(SavePreferences())) return;
+    if (ResolveLanguage(choice, QLocale::system().uiLanguages()) == ctx_.language) return;
+    // Asked in both languages: the player may read only the one chosen.
+    OfferRestart(
+        "言語は再起動すると変わります。今すぐ再起動しますか？\n(ゲームはいまの番のはじめから続きます)\n\n"
+        "The language changes when the game restarts. Restart now?\n(The game goes on from the start of this turn.)",
+        "はい / Yes", "いいえ / No");
+}
+
+void form_Volume::OfferRestart(const QString& question, const QString& yes, const QString& no) {
+    if (!ctx_.restart || !AskYesNo(this, question, yes, no)) return;
     ctx_.restart();
 }
 
@@ -164,7 +204,7 @@ QString form_Volume::SavePreferences() {
 bool form_Volume::ReportSaveFailure(const QString& failed) {
     if (failed.isEmpty()) return false;
     // Said once per window: the game still follows the settings for this run.
-    if (!saveFailureShown_) ShowInfo(this, "設定を保存できませんでした\n" + failed);
+    if (!saveFailureShown_) ShowInfo(this, tr("設定を保存できませんでした\n%1").arg(failed));
     saveFailureShown_ = true;
     return true;
 }

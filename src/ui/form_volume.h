@@ -1,6 +1,6 @@
 // The game's own settings window: one slider for the music and one for the effects, heard at once, the
-// game speed, which the next pause already follows, and the display scale, which takes a restart that the
-// window offers; all kept in the settings file between runs.
+// game speed, which the next pause already follows, and the display scale and the language, which take a
+// restart that the window offers; all kept in the settings file between runs.
 #pragma once
 
 #include <QDialog>
@@ -14,6 +14,7 @@
 #include "persist/preferences.h"
 #include "ui/context.h"
 #include "ui/display_scale.h"
+#include "ui/language.h"
 #include "ui/qsettings_store.h"
 
 namespace glimrow::ui {
@@ -30,11 +31,13 @@ public:
     QLabel* Label2 = nullptr;     // "効果音"
     QSlider* sld_Effects = nullptr;
     QLabel* lbl_Effects = nullptr;
-    QLabel* Label3 = nullptr;                                     // "ゲーム速度"
-    std::array<QRadioButton*, kGameSpeedCount> opt_Speed{};       // 普通, 速い, 最速
-    QLabel* Label4 = nullptr;                                     // "表示倍率"
-    std::array<QRadioButton*, kScaleChoices.size()> opt_Scale{};  // 1倍, 1.5倍, 2倍, 3倍, 自動
-    QPushButton* Command1 = nullptr;                              // 閉じる
+    QLabel* Label3 = nullptr;                                           // "ゲーム速度"
+    std::array<QRadioButton*, kGameSpeedCount> opt_Speed{};             // 普通, 速い, 最速
+    QLabel* Label4 = nullptr;                                           // "表示倍率"
+    std::array<QRadioButton*, kScaleChoices.size()> opt_Scale{};        // 1倍, 1.5倍, 2倍, 3倍, 自動
+    QLabel* Label5 = nullptr;                                           // "言語 / Language"
+    std::array<QRadioButton*, kLanguageChoices.size()> opt_Language{};  // 自動, 日本語, English
+    QPushButton* Command1 = nullptr;                                    // 閉じる
 
     void Command1_Click();
 
@@ -47,6 +50,10 @@ private:
     void opt_Speed_Click(GameSpeed speed);
     // A scale chosen: kept for the next start, and a restart offered that applies it now.
     void opt_Scale_Click(int choice);
+    // A language chosen: kept for the next start, and a restart offered when it changes what is shown.
+    void opt_Language_Click(int choice);
+    // Restarts the program when the player says yes; the game goes on from the autosave of this turn.
+    void OfferRestart(const QString& question, const QString& yes = {}, const QString& no = {});
     // Returns the settings file's name when it could not be written, else an empty text.
     QString SavePreferences();
     // Whether a failure was reported.
@@ -57,6 +64,7 @@ private:
     QSettingsStore store_;
     persist::Preferences preferences_{store_};
     int chosenScale_ = kAutoScale;
+    int chosenLanguage_ = kAutoLanguage;
     bool closing_ = false;
     bool saveFailureShown_ = false;
 };

@@ -15,12 +15,12 @@ namespace glimrow::ui {
 
 HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString(kGameTitle) + " ヘルプ");
+    setWindowTitle(tr("%1 ヘルプ").arg(kGameTitle));
     setWindowIcon(QIcon(":/ui/icon.png"));
     resize(620, 520);
 
     browser = new QTextBrowser(this);
-    browser->setAccessibleName("ヘルプ");
+    browser->setAccessibleName(tr("ヘルプ"));
     browser->setFont(GameFont(10));
     // Links inside the help move within it; any address outside goes to the web browser.
     browser->setOpenLinks(true);

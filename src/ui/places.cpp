@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,11 +66,16 @@ DataPlaces FindDataPlaces(const QString& exeDir) {
 
 QString MissingDataText(const DataPlaces& places, const QString& exeDir) {
     if (places.missing.isEmpty()) return {};
-    QString text = "ゲームのデータが見つかりません。";
+    QString text = QCoreApplication::translate("glimrow::ui::Places", "ゲームのデータが見つかりません。");
     for (const QString& what : places.missing) {
-        text += "\n" + what + (what == "gif" ? " フォルダ（絵とヘルプ）" : " フォルダ（効果音と音楽）");
+        text +=
+            "\n" + (what == "gif" ? QCoreApplication::translate("glimrow::ui::Places", "%1 フォルダ（絵とヘルプ）")
+                                  : QCoreApplication::translate("glimrow::ui::Places", "%1 フォルダ（効果音と音楽）"))
+                       .arg(what);
     }
-    return text + "\n" + QDir::toNativeSeparators(exeDir) + " などを探しました。足りないデータなしで続けます。";
+    return text + "\n" +
+           QCoreApplication::translate("glimrow::ui::Places", "%1 などを探しました。足りないデータなしで続けます。")
+               .arg(QDir::toNativeSeparators(exeDir));
 }
 
 QString FindHelpFile(const QString& dir) {

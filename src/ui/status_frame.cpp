@@ -1,6 +1,7 @@
 // The values frame shared by the main window and the hall-of-fame window.
 #include "ui/status_frame.h"
 
+#include <QCoreApplication>
 #include <array>
 
 #include "ui/context.h"
@@ -8,6 +9,8 @@
 namespace glimrow::ui {
 
 namespace {
+
+constexpr const char* kContext = "glimrow::ui::StatusLabels";
 
 QLabel* CaptionLabel(QWidget* parent, const QString& text, int x, int y) {
     auto* l = new QLabel(text, parent);
@@ -41,18 +44,22 @@ void StatusLabels::BuildStatusFrame(QGroupBox* frame) {
         QLabel** value;
         int y;
     };
-    const std::array<Line, 6> lines{{{"体力", "lbl_Str", &lbl_Str, 24},
-                                     {"知力", "lbl_Int", &lbl_Int, 40},
-                                     {"カッコよさ", "lbl_Cool", &lbl_Cool, 56},
-                                     {"清潔感", "lbl_Clear", &lbl_Clear, 72},
-                                     {"好感度", "lbl_Like", &lbl_Like, 88},
-                                     {"ナンパ成功", "lbl_Love", &lbl_Love, 104}}};
+    // clang-format off
+    const std::array<Line, 6> lines{{{QT_TRANSLATE_NOOP("glimrow::ui::StatusLabels", "体力"),       "lbl_Str",   &lbl_Str,   24},
+                                     {QT_TRANSLATE_NOOP("glimrow::ui::StatusLabels", "知力"),       "lbl_Int",   &lbl_Int,   40},
+                                     {QT_TRANSLATE_NOOP("glimrow::ui::StatusLabels", "カッコよさ"), "lbl_Cool",  &lbl_Cool,  56},
+                                     {QT_TRANSLATE_NOOP("glimrow::ui::StatusLabels", "清潔感"),     "lbl_Clear", &lbl_Clear, 72},
+                                     {QT_TRANSLATE_NOOP("glimrow::ui::StatusLabels", "好感度"),     "lbl_Like",  &lbl_Like,  88},
+                                     {QT_TRANSLATE_NOOP("glimrow::ui::StatusLabels", "ナンパ成功"), "lbl_Love",  &lbl_Love,  104}}};
+    // clang-format on
     for (const Line& line : lines) {
-        CaptionLabel(frame, line.caption, 8, line.y + 2);
-        *line.value = ValueLabel(frame, line.caption, line.name, 80, line.y, 33);
+        const QString caption = QCoreApplication::translate(kContext, line.caption);
+        CaptionLabel(frame, caption, 8, line.y + 2);
+        *line.value = ValueLabel(frame, caption, line.name, 80, line.y, 33);
     }
-    CaptionLabel(frame, "マネー", 8, 128);
-    lbl_Money = ValueLabel(frame, "マネー", "lbl_Money", 8, 144, 113);
+    const QString money = QCoreApplication::translate("glimrow::ui::StatusLabels", "マネー");
+    CaptionLabel(frame, money, 8, 128);
+    lbl_Money = ValueLabel(frame, money, "lbl_Money", 8, 144, 113);
 }
 
 }  // namespace glimrow::ui

@@ -1,0 +1,557 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>glimrow::ui::HelpViewer</name>
+    <message>
+        <source>%1 ヘルプ</source>
+        <translation>%1 Help</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>glimrow::ui::MessageBox</name>
+    <message>
+        <source>はい</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>glimrow::ui::Places</name>
+    <message>
+        <source>ゲームのデータが見つかりません。</source>
+        <translation>The game&apos;s data could not be found.</translation>
+    </message>
+    <message>
+        <source>%1 フォルダ（絵とヘルプ）</source>
+        <translation>%1 folder (pictures and help)</translation>
+    </message>
+    <message>
+        <source>%1 フォルダ（効果音と音楽）</source>
+        <translation>%1 folder (sound effects and music)</translation>
+    </message>
+    <message>
+        <source>%1 などを探しました。足りないデータなしで続けます。</source>
+        <translation>Looked in %1 and elsewhere. The game goes on without what is missing.</translation>
+    </message>
+</context>
+<context>
+    <name>glimrow::ui::StatusLabels</name>
+    <message>
+        <source>体力</source>
+        <translation>Stamina</translation>
+    </message>
+    <message>
+        <source>知力</source>
+        <translation>Brains</translation>
+    </message>
+    <message>
+        <source>カッコよさ</source>
+        <translation>Coolness</translation>
+    </message>
+    <message>
+        <source>清潔感</source>
+        <translation>Grooming</translation>
+    </message>
+    <message>
+        <source>好感度</source>
+        <translation>Charm</translation>
+    </message>
+    <message>
+        <source>ナンパ成功</source>
+        <translation>Pick-ups</translation>
+    </message>
+    <message>
+        <source>マネー</source>
+        <translation>Money</translation>
+    </message>
+</context>
+<context>
+    <name>glimrow::ui::form_About</name>
+    <message>
+        <source>バージョン情報</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>HP：</source>
+        <translation>Home page:</translation>
+    </message>
+    <message>
+        <source>サポートBBS：</source>
+        <translation>Support BBS:</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>glimrow::ui::form_Ending</name>
+    <message>
+        <source>ゲームの終わりを自動保存に書き込めませんでした。
+次回の起動時に、このゲームの続きは選ばないでください。</source>
+        <translation>The end of the game could not be written to the autosave.
+Next time the game starts, please don&apos;t choose to continue this game.</translation>
+    </message>
+    <message>
+        <source>%1さんを歴代Glimrowsに記録できませんでした。
+%2 に書き込めません。</source>
+        <translation>%1 could not be entered in the Glimrows Hall of Fame.
+%2 cannot be written to.</translation>
+    </message>
+</context>
+<context>
+    <name>glimrow::ui::form_Item</name>
+    <message>
+        <source>洋服</source>
+        <translation>Clothes</translation>
+    </message>
+    <message>
+        <source>小物</source>
+        <translation>Small goods</translation>
+    </message>
+    <message>
+        <source>アクセサリー</source>
+        <translation>Accessories</translation>
+    </message>
+    <message>
+        <source>車</source>
+        <translation>Cars</translation>
+    </message>
+    <message>
+        <source>所有物リスト</source>
+        <translation>Possessions</translation>
+    </message>
+    <message>
+        <source>プレイヤー</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>アイテム</source>
+        <translation>items</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>glimrow::ui::form_List</name>
+    <message>
+        <source>歴代Glimrows</source>
+        <translation>Hall of Fame</translation>
+    </message>
+    <message>
+        <source>リスト消去</source>
+        <translation>Clear list</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>歴代Glimrowsのリストを消去できませんでした。
+%1 を削除できません。</source>
+        <translation>The Glimrows Hall of Fame could not be cleared.
+%1 cannot be deleted.</translation>
+    </message>
+</context>
+<context>
+    <name>glimrow::ui::form_LoadSave</name>
+    <message>
+        <source>%1ヶ月%2週目</source>
+        <translation>Month %1, week %2</translation>
+    </message>
+    <message>
+        <source>LOAD・SAVE</source>
+        <translation>LOAD / SAVE</translation>
+    </message>
+    <message>
+        <source>セーブデータ</source>
+        <translation>Saved games</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>このデータは壊れているため、ロードできません。</source>
+        <translation>This save is damaged and cannot be loaded.</translation>
+    </message>
+    <message>
+        <source>セーブできませんでした。
+保存先に書き込めません。</source>
+        <translation>The game could not be saved.
+The save location cannot be written to.</translation>
+    </message>
+</context>
+<context>
+    <name>glimrow::ui::form_Main</name>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>サイコロ</source>
+        <translation>Die</translation>
+    </message>
+    <message>
+        <source>サイコロの目%1</source>
+        <translation>Die showing %1</translation>
+    </message>
+    <message>
+        <source>棚の商品%1</source>
+        <translation>Shelf item %1</translation>
+    </message>
+    <message>
+        <source>上へ進む</source>
+        <translation>Go up</translation>
+    </message>
+    <message>
+        <source>右へ進む</source>
+        <translation>Go right</translation>
+    </message>
+    <message>
+        <source>下へ進む</source>
+        <translation>Go down</translation>
+    </message>
+    <message>
+        <source>左へ進む</source>
+        <translation>Go left</translation>
+    </message>
+    <message>
+        <source>選択肢%1</source>
+        <translation>Choice %1</translation>
+    </message>
+    <message>
+        <source>メッセージ</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>収入</source>
+        <translation>Income</translation>
+    </message>
+    <message>
+        <source>支出</source>
+        <translation>Spending</translation>
+    </message>
+    <message>
+        <source>声をかける</source>
+        <translation>Chat her up</translation>
+    </message>
+    <message>
+        <source>やめておく</source>
+        <translation>Better not</translation>
+    </message>
+    <message>
+        <source>購入する</source>
+        <translation>Buy it</translation>
+    </message>
+    <message>
+        <source>店を出る</source>
+        <translation>Leave the shop</translation>
+    </message>
+    <message>
+        <source>日焼け 2000円</source>
+        <translation>Tanning 2000 yen</translation>
+    </message>
+    <message>
+        <source>美顔 5000円</source>
+        <translation>Facial 5000 yen</translation>
+    </message>
+    <message>
+        <source>脱毛 10000円</source>
+        <translation>Hair removal 10000 yen</translation>
+    </message>
+    <message>
+        <source>散髪 3000円</source>
+        <translation>Haircut 3000 yen</translation>
+    </message>
+    <message>
+        <source>ブリーチ＆カラー 10000円</source>
+        <translation>Bleach and color 10000 yen</translation>
+    </message>
+    <message>
+        <source>パーマ 20000円</source>
+        <translation>Perm 20000 yen</translation>
+    </message>
+    <message>
+        <source>ヶ月</source>
+        <translation>mo.</translation>
+    </message>
+    <message>
+        <source>週目</source>
+        <translation>wk.</translation>
+    </message>
+    <message>
+        <source>（コンピュータ）</source>
+        <translation>(computer)</translation>
+    </message>
+    <message>
+        <source>所有物リスト</source>
+        <translation>Possessions</translation>
+    </message>
+    <message>
+        <source>LOAD・SAVE</source>
+        <translation>LOAD / SAVE</translation>
+    </message>
+    <message>
+        <source>プレイ期間の変更</source>
+        <translation>Change game length</translation>
+    </message>
+    <message>
+        <source>音量の調節</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>バージョン情報</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>コンピュータの番です・・・</source>
+        <translation>The computer&apos;s turn...</translation>
+    </message>
+    <message>
+        <source>自動保存できませんでした。
+保存先に書き込めません。</source>
+        <translation>The game could not be autosaved.
+The save location cannot be written to.</translation>
+    </message>
+    <message>
+        <source>%1ヶ月</source>
+        <translation>Month %1</translation>
+    </message>
+    <message>
+        <source>%1週目</source>
+        <translation>Week %1</translation>
+    </message>
+    <message>
+        <source>%1さんのターンです</source>
+        <translation>It&apos;s %1&apos;s turn</translation>
+    </message>
+    <message>
+        <source>サイコロをクリックまたはリターンキーを押してください</source>
+        <translation>Click the die or press Return</translation>
+    </message>
+    <message>
+        <source>あと%1マスです</source>
+        <translation>%1 more squares to go</translation>
+    </message>
+    <message>
+        <source>矢印キーまたは矢印キーで移動できます</source>
+        <translation>Move with the arrow keys or the arrow buttons</translation>
+    </message>
+</context>
+<context>
+    <name>glimrow::ui::form_Settei</name>
+    <message>
+        <source>ハルト</source>
+        <translation>Haruto</translation>
+    </message>
+    <message>
+        <source>ソウタ</source>
+        <translation>Sota</translation>
+    </message>
+    <message>
+        <source>ミナト</source>
+        <translation>Minato</translation>
+    </message>
+    <message>
+        <source>ユウマ</source>
+        <translation>Yuma</translation>
+    </message>
+    <message>
+        <source>何人で遊びますか？</source>
+        <translation>How many players?</translation>
+    </message>
+    <message>
+        <source>２人</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>３人</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>４人</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>決定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>戻る</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>何ヶ月間遊びますか？(3～99)</source>
+        <translation>How many months will you play? (3-99)</translation>
+    </message>
+    <message>
+        <source>4ターンで一ヶ月経過します</source>
+        <translation>Four turns make one month</translation>
+    </message>
+    <message>
+        <source>何ヶ月間遊びますか？</source>
+        <translation>How many months will you play?</translation>
+    </message>
+    <message>
+        <source>月数</source>
+        <translation>Months</translation>
+    </message>
+    <message>
+        <source>１Pの名前を決めてください</source>
+        <translation>Enter 1P&apos;s name</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>コンピュータ</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>%1Pの顔を選んでください(クリック)</source>
+        <translation>Choose %1P&apos;s face (click one)</translation>
+    </message>
+    <message>
+        <source>顔%1</source>
+        <translation>Face %1</translation>
+    </message>
+    <message>
+        <source>%1Pの名前を決めてください</source>
+        <translation>Enter %1P&apos;s name</translation>
+    </message>
+    <message>
+        <source>現在までのプレイ期間より小さな値は設定できません</source>
+        <translation>The game cannot be made shorter than the time already played</translation>
+    </message>
+</context>
+<context>
+    <name>glimrow::ui::form_Title</name>
+    <message>
+        <source>最初から</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>続きから</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>歴代Glimrows</source>
+        <translation>Hall of Fame</translation>
+    </message>
+    <message>
+        <source>おわり</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>前回の続きのデータは壊れているため、再開できません。</source>
+        <translation>The last game&apos;s data is damaged and cannot be resumed.</translation>
+    </message>
+    <message>
+        <source>前回の続きから再開しますか？</source>
+        <translation>Pick up the last game where you left off?</translation>
+    </message>
+</context>
+<context>
+    <name>glimrow::ui::form_Volume</name>
+    <message>
+        <source>1倍</source>
+        <translation>1x</translation>
+    </message>
+    <message>
+        <source>1.5倍</source>
+        <translation>1.5x</translation>
+    </message>
+    <message>
+        <source>2倍</source>
+        <translation>2x</translation>
+    </message>
+    <message>
+        <source>3倍</source>
+        <translation>3x</translation>
+    </message>
+    <message>
+        <source>自動</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>普通</source>
+        <translation>Usual</translation>
+    </message>
+    <message>
+        <source>速い</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>最速</source>
+        <translation>Fastest</translation>
+    </message>
+    <message>
+        <source>この画面には大きすぎるため選べません
+(%1のゲーム画面は %2×%3 ドットです)</source>
+        <translation>Too large for this screen
+(at %1 the game&apos;s window is %2×%3 pixels)</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>BGMの音量</source>
+        <translation>Music volume</translation>
+    </message>
+    <message>
+        <source>効果音</source>
+        <translation>Effects</translation>
+    </message>
+    <message>
+        <source>効果音の音量</source>
+        <translation>Sound effects volume</translation>
+    </message>
+    <message>
+        <source>ゲーム速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>表示倍率</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>表示倍率は再起動すると変わります。
+今すぐ再起動しますか？
+(ゲームはいまの番のはじめから続きます)</source>
+        <translation>The display scale changes when the game restarts.
+Restart now?
+(The game goes on from the start of this turn.)</translation>
+    </message>
+    <message>
+        <source>設定を保存できませんでした
+%1</source>
+        <translation>The settings could not be saved
+%1</translation>
+    </message>
+</context>
+</TS>
