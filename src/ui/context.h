@@ -13,6 +13,7 @@
 #include "core/random.h"
 #include "media/sound.h"
 #include "persist/settings_store.h"
+#include "play/history.h"
 #include "ui/display_scale.h"
 
 class QAbstractButton;
@@ -38,6 +39,8 @@ struct Context {
     std::function<void()> restart{};
     // The folder that holds sound/, when it was found elsewhere than programDir; empty: programDir.
     QString soundDir{};
+    // The story of the game in play: kept with its saves, shown by the 記録 window.
+    play::History history{};
 };
 
 // The font the windows are designed in; it maps to IPAPGothic.

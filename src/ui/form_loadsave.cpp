@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 
 #include "persist/save_slots.h"
+#include "ui/form_kiroku.h"
 #include "ui/form_main.h"
 #include "ui/form_title.h"
 #include "ui/qsettings_store.h"
@@ -107,6 +108,7 @@ void form_LoadSave::btn_Load_Click() {
     }
     main->Initform();
     persist::LoadData(ctx_.m, *game);
+    TakeHistory(ctx_, Store(), persist::SlotSection(Slotno));
     main->show();
     unloaded_ = true;
     close();
@@ -119,7 +121,7 @@ void form_LoadSave::btn_Load_Click() {
 void form_LoadSave::btn_Save_Click() {
     if (unloaded_ || !btn_Save->isEnabled() || btn_Save->isHidden()) return;
     ctx_.sound.PlayWaveWait("click");
-    if (!persist::SaveData(Store(), Slotno, ctx_.m)) {
+    if (!persist::SaveData(Store(), Slotno, ctx_.m, HistoryToKeep(ctx_))) {
         QString text = "セーブできませんでした。\n保存先に書き込めません。";
         if (const std::string where = Store().Where(); !where.empty()) text += "\n" + QString::fromStdString(where);
         ShowInfo(this, text);

@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "persist/save_slots.h"
+#include "ui/form_kiroku.h"
 #include "ui/form_list.h"
 #include "ui/form_loadsave.h"
 #include "ui/form_main.h"
@@ -152,6 +153,7 @@ void form_Title::OfferResume(bool ask) {
     auto* main = new form_Main(ctx_);
     main->Initform();
     persist::LoadData(ctx_.m, *game);
+    TakeHistory(ctx_, store, persist::kAutosaveSection);
     main->show();
     close();
     main->Setform(ctx_.m.Chara);
