@@ -112,7 +112,9 @@ QString form_Kiroku::LogLine(const play::History& h, const play::LogEntry& e, co
         case play::LogEntry::Change:
             break;
     }
-    line += Changes(e);
+    // A line of changes alone starts with the first of them.
+    const QString changes = Changes(e);
+    line += e.kind == play::LogEntry::Change ? changes.mid(1) : changes;
     if (e.kind == play::LogEntry::Change && e.who != e.subject) {
         line += " " + T("（") + Name(m, e.who) + T("の番）");
     }
