@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QChartView>
 #include <QImage>
+#include <QLineSeries>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -260,6 +261,23 @@ private slots:
         QCOMPARE(f->lst_Log->item(f->lst_Log->count() - 1)->text(),
                  form_Kiroku::LogLine(ctx->history, ctx->history.log().back(), m));
         QCOMPARE(f->lst_Log->item(f->lst_Log->count() - 1)->text().left(5), QString("4ヶ月4週"));
+    }
+
+    // Before any match has told the story, the chart still shows each player where they stand.
+    void gameWithoutAStoryShowsWhereEveryoneStands() {
+        TwoPlayers();
+        m.NewGame();
+        m.Player[2].Money = 12345;
+        QPointer<form_Kiroku> f = new form_Kiroku(*ctx, nullptr);
+        f->show();
+        f->cmb_Measure->setCurrentIndex(play::kMoney);
+        const QList<QAbstractSeries*> lines = f->chartView->chart()->series();
+        QCOMPARE(lines.size(), 2);
+        const auto* second = qobject_cast<QLineSeries*>(lines[1]);
+        QVERIFY(second != nullptr);
+        QCOMPARE(second->count(), 1);
+        QCOMPARE(second->at(0).y(), 12345.0);
+        QCOMPARE(f->tbl_Standings->item(play::kMoney, 1)->text(), QString("12345"));
     }
 
     void chartSavesAsPng() {

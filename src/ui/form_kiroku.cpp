@@ -251,7 +251,10 @@ void form_Kiroku::Refresh() {
 }
 
 void form_Kiroku::ShowChart() {
-    const play::History& h = H();
+    // A game whose story has not begun (no match told it yet) shows where everyone stands now.
+    play::History now;
+    if (H().empty()) now.Start(M());
+    const play::History& h = H().empty() ? now : H();
     const int measure = std::max(0, cmb_Measure->currentIndex());
     auto* chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
@@ -299,14 +302,23 @@ void form_Kiroku::ShowChart() {
         chart->addSeries(line);
         line->attachAxis(xAxis);
         line->attachAxis(yAxis);
-        connect(line, &QLineSeries::hovered, this, [this, k, measure](const QPointF& at, bool state) {
+        connect(line, &QLineSeries::hovered, this, [this, k, measure, line](const QPointF& at, bool state) {
             if (!state) {
                 QToolTip::hideText();
                 return;
             }
+            // The points as drawn: the story, or the one point of a story not yet begun.
+            if (line->count() == 0) return;
+            const auto at_row = static_cast<int>(std::clamp<qreal>(std::round(at.x()), 0, line->count() - 1));
             const play::History& story = H();
-            const auto row = static_cast<std::size_t>(std::clamp<qreal>(std::round(at.x()), 0,
-                                                                        static_cast<qreal>(story.weeks().size()) - 1));
+            if (story.empty()) {
+                QToolTip::showText(QCursor::pos(),
+                                   Name(M(), k) + "　" + T(kMeasureNames[static_cast<std::size_t>(measure)]) + " " +
+                                       QString::number(static_cast<int64_t>(line->at(at_row).y())),
+                                   chartView);
+                return;
+            }
+            const auto row = static_cast<std::size_t>(at_row);
             if (row >= story.weeks().size()) return;
             const QString text = WeekName(story.weeks()[row], M()) + "　" + Name(M(), k) + "　" +
                                  T(kMeasureNames[static_cast<std::size_t>(measure)]) + " " +
@@ -316,6 +328,11 @@ void form_Kiroku::ShowChart() {
     }
     yAxis->setRange(static_cast<qreal>(low), static_cast<qreal>(high));
     yAxis->applyNiceNumbers();
+    // Whole numbers only: a short range gets one tick per unit rather than labels that repeat.
+    if (yAxis->max() - yAxis->min() < 4) {
+        yAxis->setRange(yAxis->min(), yAxis->min() + 4);
+        yAxis->setTickCount(5);
+    }
 
     QChart* old = chart_;
     chartView->setChart(chart);
