@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <memory>
 #include <vector>
 
@@ -186,8 +187,8 @@ private slots:
                                                 "1ヶ月1週目　たろう：「声をかける」 ナンパ成功+1 声をかけた"};
         QTest::newRow("shop") << int(kShop)
                               << QStringList{"1ヶ月1週目　たろう：お店のマス", "1ヶ月1週目　たろう：「" + good + "」",
-                                             "1ヶ月1週目　たろう：「購入する」 マネー-" + QString::number(ItemPrice(3)) +
-                                                 " 「" + good + "」を手に入れた"};
+                                             "1ヶ月1週目　たろう：「購入する」 マネー-" +
+                                                 QString::number(ItemPrice(3)) + " 「" + good + "」を手に入れた"};
     }
 
     void logLinesOfATurnOnEachSquare() {
@@ -225,6 +226,23 @@ private slots:
         // The whole window is on its screen, and the chart fills its page.
         QVERIFY(f->screen()->availableGeometry().contains(f->frameGeometry()));
         QVERIFY(f->chartView->width() > f->width() / 2);
+    }
+
+    // Hovering near a point names its week, the player and the value there.
+    void hoverNamesTheWeekAndValue() {
+        PlayedGame(2, 3, 5);
+        QPointer<form_Kiroku> f = new form_Kiroku(*ctx, nullptr);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        f->cmb_Measure->setCurrentIndex(play::kMoney);
+        auto* second = qobject_cast<QLineSeries*>(f->chartView->chart()->series().at(1));
+        QVERIFY(second != nullptr);
+        const int32_t money = ctx->history.At(5, 2).Money;
+        emit second->hovered(QPointF(5.3, money), true);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QString("2ヶ月2週目　P2　マネー %1").arg(money));
+        emit second->hovered(QPointF(5.3, money), false);
+        QTRY_VERIFY(!QToolTip::isVisible());
     }
 
     // Each player's awards as the ceremony would give them, and the log filtered by player.
@@ -321,7 +339,8 @@ private slots:
         QTest::mouseClick(title->Command2, Qt::LeftButton);
         QPointer<form_LoadSave> f = OpenWindow<form_LoadSave>();
         QVERIFY(f != nullptr);
-        QTest::mouseClick(f->List1->viewport(), Qt::LeftButton, {}, f->List1->visualItemRect(f->List1->item(1)).center());
+        QTest::mouseClick(f->List1->viewport(), Qt::LeftButton, {},
+                          f->List1->visualItemRect(f->List1->item(1)).center());
         f->btn_Load_Click();
         QTRY_VERIFY(f.isNull());
         QCOMPARE(m.NowMonth, saved.NowMonth);

@@ -580,9 +580,8 @@ private slots:
         StartGame();
         const QList<QWidget*> before = QApplication::topLevelWidgets();
         // From the die through the walk, with the keyboard's focus left on each command in turn.
-        for (QPushButton* b :
-             {w->Command1, w->btn_LoadSave, w->Command6, w->Command2, w->Command3, w->Command4, w->Command5,
-              w->btn_Kiroku}) {
+        for (QPushButton* b : {w->Command1, w->btn_LoadSave, w->Command6, w->Command2, w->Command3, w->Command4,
+                               w->Command5, w->btn_Kiroku}) {
             b->setFocus();
             for (int k = 0; k < 10; ++k)
                 QTest::keyClick(QApplication::focusWidget(), k % 2 ? Qt::Key_Space : Qt::Key_Return);

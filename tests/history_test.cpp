@@ -67,7 +67,8 @@ TEST(History, WeeksAreTheValuesTheGameReportsAtEveryWeeksEnd) {
         for (std::size_t w = 0; w < p.weeks.ends.size(); ++w) {
             EXPECT_EQ(h.weeks()[w], (WeekMark{static_cast<int16_t>(w / 4 + 1), static_cast<int8_t>(w % 4 + 1)}));
             for (int k = 1; k <= players; ++k) {
-                EXPECT_EQ(h.At(w + 1, k), p.weeks.ends[w][static_cast<std::size_t>(k - 1)]) << "week " << w << " player " << k;
+                EXPECT_EQ(h.At(w + 1, k), p.weeks.ends[w][static_cast<std::size_t>(k - 1)])
+                    << "week " << w << " player " << k;
             }
         }
         EXPECT_EQ(h.weeks().back(), (WeekMark{6, 1}));
@@ -108,7 +109,8 @@ TEST(History, LogAddsUpToEveryChangeOfTheGame) {
         for (int k = 1; k <= 4; ++k) {
             const Values a = ValuesOf(p.start.Player[k]), b = ValuesOf(end.Player[k]);
             for (int measure = 0; measure < kMeasures; ++measure) {
-                EXPECT_EQ(sum[k][measure], int64_t{b.Get(measure)} - a.Get(measure)) << "player " << k << " measure " << measure;
+                EXPECT_EQ(sum[k][measure], int64_t{b.Get(measure)} - a.Get(measure))
+                    << "player " << k << " measure " << measure;
             }
             EXPECT_EQ(items[k], ceremony::CountItems(end.Player[k]) - ceremony::CountItems(p.start.Player[k]));
             EXPECT_EQ(approaches[k], end.Player[k].Love2 - p.start.Player[k].Love2);

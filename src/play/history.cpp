@@ -17,14 +17,14 @@ namespace {
 // Buttons a square shows without a caption of its own keep the window's design caption; the log names
 // them by it.
 constexpr std::array<std::array<std::string_view, 4>, 8> kDesignCaptions{{
-    {},                                                                                // Work
-    {},                                                                                // Ibent
-    {"声をかける", "やめておく"},                                                      // Love
-    {},                                                                                // Love2
-    {"購入する", "店を出る"},                                                          // Shop
-    {"日焼け 2000円", "美顔 5000円", "脱毛 10000円", "店を出る"},                      // Shop2
-    {"散髪 3000円", "ブリーチ＆カラー 10000円", "パーマ 20000円", "店を出る"},        // Shop3
-    {},                                                                                // Item
+    {},                                                                         // Work
+    {},                                                                         // Ibent
+    {"声をかける", "やめておく"},                                               // Love
+    {},                                                                         // Love2
+    {"購入する", "店を出る"},                                                   // Shop
+    {"日焼け 2000円", "美顔 5000円", "脱毛 10000円", "店を出る"},               // Shop2
+    {"散髪 3000円", "ブリーチ＆カラー 10000円", "パーマ 20000円", "店を出る"},  // Shop3
+    {},                                                                         // Item
 }};
 
 constexpr uint8_t kFormat = 1;
@@ -166,7 +166,8 @@ void History::Start(const GameState& m) {
 }
 
 bool History::Fits(const GameState& m) const {
-    return !marks_.empty() && players_ == m.Allno && marks_.back() == WeekMark{m.NowMonth, static_cast<int8_t>(m.NowWeek)};
+    return !marks_.empty() && players_ == m.Allno &&
+           marks_.back() == WeekMark{m.NowMonth, static_cast<int8_t>(m.NowWeek)};
 }
 
 const Values& History::At(std::size_t row, int cno) const {
@@ -427,7 +428,8 @@ std::string History::Csv(const GameState& m) const {
         for (int k = 1; k <= players_; ++k) {
             // A name is quoted, its quotes doubled, so any name stays one field.
             std::string name;
-            for (char c : m.Player[static_cast<std::size_t>(k)].Name) name += c == '"' ? std::string("\"\"") : std::string(1, c);
+            for (char c : m.Player[static_cast<std::size_t>(k)].Name)
+                name += c == '"' ? std::string("\"\"") : std::string(1, c);
             out += std::to_string(marks_[r].month) + "," + std::to_string(marks_[r].week) + "," + std::to_string(k) +
                    ",\"" + name + "\"";
             const Values& v = At(r, k);

@@ -53,15 +53,15 @@ struct LogEntry {
     int8_t who = 0;      // whose turn it was
     int8_t subject = 0;  // whose values changed (the player of the turn but for a Change)
     Kind kind = Square;
-    int8_t square = 0;        // SquareKindCode
-    uint16_t caption = 0;     // the choice pressed: 1-based into the captions, 0 none
+    int8_t square = 0;               // SquareKindCode
+    uint16_t caption = 0;            // the choice pressed: 1-based into the captions, 0 none
     std::array<int16_t, 5> value{};  // changes of Str..Like
     int16_t love = 0;
     int32_t money = 0;
-    int8_t item = 0;        // a possession whose flag was set, 0 none
-    int8_t itemValue = 0;   // its new flag: 1 gained, 0 lost
-    uint8_t approaches = 0; // pick-up attempts counted
-    bool Changed() const;   // whether anything changed
+    int8_t item = 0;         // a possession whose flag was set, 0 none
+    int8_t itemValue = 0;    // its new flag: 1 gained, 0 lost
+    uint8_t approaches = 0;  // pick-up attempts counted
+    bool Changed() const;    // whether anything changed
     bool operator==(const LogEntry&) const = default;
 };
 

@@ -41,9 +41,9 @@ struct Options {
     uint64_t seed = 1;
     std::vector<std::string> policies{"random"};
     bool json = false;
-    std::string record;  // where the game's record goes
-    std::string replay;  // the record to play
-    std::string history; // where the game's weeks go, as CSV
+    std::string record;   // where the game's record goes
+    std::string replay;   // the record to play
+    std::string history;  // where the game's weeks go, as CSV
 };
 
 [[noreturn]] void Usage(const std::string& problem) {

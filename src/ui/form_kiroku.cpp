@@ -145,8 +145,8 @@ QString form_Kiroku::AwardName(int award) {
 QColor form_Kiroku::PlayerColour(int cno) {
     // Far apart in hue and in lightness, so the lines part also for a player who sees few colours.
     static const std::array<QColor, kMaxPlayers + 1> colours{QColor(0, 0, 0), QColor(0xD6, 0x27, 0x28),
-                                                              QColor(0x1F, 0x5F, 0xD0), QColor(0x1E, 0x9E, 0x3A),
-                                                              QColor(0xE0, 0x8A, 0x00)};
+                                                             QColor(0x1F, 0x5F, 0xD0), QColor(0x1E, 0x9E, 0x3A),
+                                                             QColor(0xE0, 0x8A, 0x00)};
     return colours.at(static_cast<std::size_t>(std::clamp(cno, 0, kMaxPlayers)));
 }
 
@@ -370,7 +370,8 @@ void form_Kiroku::ShowStandings() {
         tbl_Standings->setItem(play::kMeasures, k - 1, new QTableWidgetItem(owned));
         QStringList won;
         for (int award : awards[static_cast<std::size_t>(k)]) won << AwardName(award);
-        tbl_Standings->setItem(play::kMeasures + 1, k - 1, new QTableWidgetItem(won.isEmpty() ? T("なし") : won.join("、")));
+        tbl_Standings->setItem(play::kMeasures + 1, k - 1,
+                               new QTableWidgetItem(won.isEmpty() ? T("なし") : won.join("、")));
     }
     tbl_Standings->resizeRowsToContents();
 }

@@ -73,9 +73,10 @@ public:
     void Command4_Click();  // バージョン情報: the version window, modal
     void Command5_Click();  // 終了: stops the music and ends the program at once
     void Command6_Click();  // プレイ期間の変更: the settings window on its months question
-    void btn_Kiroku_Click();  // 記録: the story so far, beside the game
-    // Ctrl+I 所有物リスト, Ctrl+S LOAD・SAVE, Ctrl+P プレイ期間の変更, Ctrl+O 音量の調節, Ctrl+L 記録, Ctrl+Q 終了: presses
-    // the command as a click would, when a click could reach it. Whether the key is one of them.
+    // 記録: the story so far, beside the game.
+    void btn_Kiroku_Click();
+    // Ctrl+I 所有物リスト, Ctrl+S LOAD・SAVE, Ctrl+P プレイ期間の変更, Ctrl+O 音量の調節, Ctrl+L 記録, Ctrl+Q 終了:
+    // presses the command as a click would, when a click could reach it. Whether the key is one of them.
     bool CommandKey(int key);
     // F11: full screen and back to the window where it was; the board keeps its design size.
     void ToggleFullScreen();

@@ -12,10 +12,10 @@
 #include "core/module1.h"
 #include "core/random.h"
 #include "core/state.h"
-#include "play/history.h"
 #include "persist/hall_of_fame.h"
 #include "persist/save_slots.h"
 #include "persist/settings_store.h"
+#include "play/history.h"
 #include "play/match.h"
 #include "play/record.h"
 #include "sim/policy.h"
@@ -145,8 +145,10 @@ std::string CheckGameRecord(std::string_view text) {
 std::string CheckHistory(std::string_view text) {
     const std::optional<play::History> h = play::History::Decode(text);
     if (!h) return {};
-    if (h->players() < 2 || h->players() > kMaxPlayers) return "a story of " + std::to_string(h->players()) + " players";
-    if (h->weeks().empty() || h->weeks().size() > play::History::kMaxWeeks) return "a story of a week count out of bounds";
+    if (h->players() < 2 || h->players() > kMaxPlayers)
+        return "a story of " + std::to_string(h->players()) + " players";
+    if (h->weeks().empty() || h->weeks().size() > play::History::kMaxWeeks)
+        return "a story of a week count out of bounds";
     if (h->log().size() > play::History::kMaxEntries) return "a log longer than its bound";
     for (const play::LogEntry& e : h->log()) {
         if (e.who < 1 || e.who > h->players() || e.subject < 1 || e.subject > h->players())
