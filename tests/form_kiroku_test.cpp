@@ -23,6 +23,8 @@
 #include "squares/items.h"
 #include "ui/form_ending.h"
 #include "ui/form_loadsave.h"
+#include "ui/form_settei.h"
+#include "ui/form_title.h"
 #include "window_test.h"
 
 using namespace glimrow;
@@ -226,6 +228,28 @@ private slots:
         // The whole window is on its screen, and the chart fills its page.
         QVERIFY(f->screen()->availableGeometry().contains(f->frameGeometry()));
         QVERIFY(f->chartView->width() > f->width() / 2);
+    }
+
+    // A new game begins its own story: nothing of the last game's shows in its window.
+    void newGameBeginsItsOwnStory() {
+        PlayedGame(4, 3, 4);
+        QVERIFY(ctx->history.log().size() > 10);
+        form_Title* title = nullptr;
+        form_Settei* settei = NewGameAtTheNames(*ctx, 2, 3, title);
+        QVERIFY(settei != nullptr);
+        for (const char* name : {"たろう", "はなこ"}) {
+            settei->Text1->setText(QString::fromUtf8(name));
+            settei->Command1_Click();
+            const auto face = std::find_if(settei->Image1.begin(), settei->Image1.end(),
+                                           [](ClickLabel* l) { return !l->isHidden(); });
+            QVERIFY(face != settei->Image1.end());
+            settei->Image1_Click(static_cast<int>(face - settei->Image1.begin()));
+        }
+        QVERIFY(OpenWindow<form_Main>() != nullptr);
+        QCOMPARE(ctx->history.players(), 2);
+        QCOMPARE(ctx->history.weeks().size(), std::size_t{1});
+        QVERIFY(ctx->history.log().empty());
+        QVERIFY(ctx->history.Fits(m));
     }
 
     // Hovering near a point names its week, the player and the value there.

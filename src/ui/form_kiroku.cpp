@@ -40,6 +40,12 @@ QString Content(std::string_view source) {
     return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
 }
 
+// Whether a week is the game's end: the week after the last, once the game is over. (Only the calendar
+// of the game itself says so: a period shortened in play leaves earlier weeks past its new end.)
+bool End(const play::WeekMark& w, const GameState& m) {
+    return m.NowMonth > m.Monthno && w.month == m.NowMonth && w.week == m.NowWeek;
+}
+
 QString Name(const GameState& m, int cno) {
     return QString::fromStdString(m.Player.at(static_cast<std::size_t>(cno)).Name);
 }
@@ -91,7 +97,7 @@ std::string HistoryToKeep(const Context& ctx) {
 // ---- texts ----
 
 QString form_Kiroku::WeekName(const play::WeekMark& w, const GameState& m) {
-    if (m.Monthno > 0 && w.month > m.Monthno) return T("ゲーム終了");
+    if (End(w, m)) return T("ゲーム終了");
     return QString::number(w.month) + T("ヶ月") + QString::number(w.week) + T("週目");
 }
 
@@ -275,7 +281,7 @@ void form_Kiroku::ShowChart() {
     for (std::size_t r = 0; r < weeks.size(); ++r) {
         const play::WeekMark& w = weeks[r];
         if (w.week != 1 || (w.month - 1) % every != 0) continue;
-        const QString label = w.month > M().Monthno ? T("終了") : QString::number(w.month) + T("ヶ月");
+        const QString label = End(w, M()) ? T("終了") : QString::number(w.month) + T("ヶ月");
         xAxis->append(label, static_cast<qreal>(r));
     }
     xAxis->setRange(0, std::max<qreal>(1, static_cast<qreal>(weeks.size()) - 1));

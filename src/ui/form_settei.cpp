@@ -257,6 +257,8 @@ void form_Settei::StartGame() {
     auto* main = new form_Main(ctx_);
     main->Initform();
     ctx_.m.Chara = 1;
+    // A new game begins its own story, whatever the last one told.
+    ctx_.history.Start(ctx_.m);
     main->show();
     main->Setform(1);
 }
