@@ -8,7 +8,7 @@ build="${GLIMROW_BUILD_DIR:-$root/build}"
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
-  qt6-l10n-tools qt6-tools-dev
+  qt6-l10n-tools qt6-tools-dev qt6-charts-dev
   libsdl2-mixer-dev
   fonts-ipafont-gothic
 )

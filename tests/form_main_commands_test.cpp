@@ -546,6 +546,8 @@ private slots:
                                                  << "glimrow::ui::form_Settei";
         QTest::newRow("Ctrl+O 音量の調節") << int(Qt::Key_O) << "Command2"
                                            << "glimrow::ui::form_Volume";
+        QTest::newRow("Ctrl+L 記録") << int(Qt::Key_L) << "btn_Kiroku"
+                                     << "glimrow::ui::form_Kiroku";
     }
 
     void commandKeysOpenTheirWindowsOnce() {
@@ -578,8 +580,8 @@ private slots:
         StartGame();
         const QList<QWidget*> before = QApplication::topLevelWidgets();
         // From the die through the walk, with the keyboard's focus left on each command in turn.
-        for (QPushButton* b :
-             {w->Command1, w->btn_LoadSave, w->Command6, w->Command2, w->Command3, w->Command4, w->Command5}) {
+        for (QPushButton* b : {w->Command1, w->btn_LoadSave, w->Command6, w->Command2, w->Command3, w->Command4,
+                               w->Command5, w->btn_Kiroku}) {
             b->setFocus();
             for (int k = 0; k < 10; ++k)
                 QTest::keyClick(QApplication::focusWidget(), k % 2 ? Qt::Key_Space : Qt::Key_Return);

@@ -45,4 +45,8 @@ TEST(FuzzCorpus, GameRecords) {
     EXPECT_GE(Replay("game_record", glimrow::fuzz::CheckGameRecord), 3);
 }
 
+TEST(FuzzCorpus, Histories) {
+    EXPECT_GE(Replay("history", glimrow::fuzz::CheckHistory), 2);
+}
+
 }  // namespace

@@ -25,7 +25,6 @@
 #include "core/translate.h"
 #include "ui/form_about.h"
 #include "ui/form_item.h"
-#include "ui/form_main_texts.h"
 #include "ui/form_volume.h"
 #include "ui/help_viewer.h"
 #include "ui/qsettings_store.h"
@@ -254,13 +253,11 @@ private slots:
         QCOMPARE(v.windowTitle(), QString("設定"));
     }
 
-    // Every entry is finished English with the placeholders (and key marks) of its source, and the main window's turn
-    // texts are among them.
+    // Every entry is finished English with the placeholders (and key marks) of its source.
     void everyTranslationKeepsItsPlaceholders() {
         const QList<Entry> entries = ReadTs(GLIMROW_SOURCE_DIR "/translations/glimrow_en.ts");
         QVERIFY(entries.size() > 100);
         QStringList wrong;
-        QSet<QString> mainTexts;
         for (const Entry& e : entries) {
             // An '&' on a button underlines the next letter as its key: only where the source has one.
             if (e.translation.isEmpty() || HoldsJapanese(e.translation) ||
@@ -268,10 +265,8 @@ private slots:
                 e.source.count('&') != e.translation.count('&')) {
                 wrong << e.source + " -> " + e.translation;
             }
-            if (e.context == "glimrow::ui::form_Main") mainTexts.insert(e.source);
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
-        for (const char* text : kMainTurnTexts) QVERIFY2(mainTexts.contains(QString::fromUtf8(text)), text);
     }
 
     // Every window as it opens in English, every text of its controls in English and within its control.

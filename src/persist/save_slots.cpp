@@ -95,8 +95,8 @@ bool Sensible(const SavedGame& g) {
     return true;
 }
 
-// The whole game under `section`, "dkey" first; synced at once.
-bool SaveGame(SettingsStore& store, const std::string& section, const GameState& m) {
+// The whole game under `section`, "dkey" first, and its story beside it; synced at once.
+bool SaveGame(SettingsStore& store, const std::string& section, const GameState& m, std::string_view history) {
     auto number = [&](const std::string& key, const auto& value) { store.Set(section, key, std::to_string(value)); };
     auto name = [&](const std::string& key, const std::string& value) { store.Set(section, key, value); };
     store.Set(section, "dkey", "1");
@@ -107,6 +107,8 @@ bool SaveGame(SettingsStore& store, const std::string& section, const GameState&
     // Beside the slot, never in it: the slot's keys stay the ones every saved game has. A game of
     // persons writes nothing there unless an earlier game in the section had computers to forget.
     if (seats != "0000" || store.Get(kComputerSection, section)) store.Set(kComputerSection, section, seats);
+    // Likewise: an older story in the section would otherwise pass for this game's.
+    if (!history.empty() || store.Get(kHistorySection, section)) store.Set(kHistorySection, section, history);
     return store.Sync();
 }
 
@@ -165,7 +167,15 @@ std::vector<std::string> SlotKeys() {
 }
 
 bool SaveData(SettingsStore& store, int slot, const GameState& m) {
-    return ValidSlot(slot) && SaveGame(store, SlotSection(slot), m);
+    return SaveData(store, slot, m, {});
+}
+
+bool SaveData(SettingsStore& store, int slot, const GameState& m, std::string_view history) {
+    return ValidSlot(slot) && SaveGame(store, SlotSection(slot), m, history);
+}
+
+std::string HistoryText(const SettingsStore& store, std::string_view section) {
+    return store.Get(kHistorySection, section).value_or("");
 }
 
 bool SlotHoldsGame(const SettingsStore& store, int slot) {
@@ -187,12 +197,16 @@ std::optional<SavedGame> ReadSlot(const SettingsStore& store, int slot) {
 }
 
 bool SaveAutosave(SettingsStore& store, const GameState& m) {
+    return SaveAutosave(store, m, {});
+}
+
+bool SaveAutosave(SettingsStore& store, const GameState& m, std::string_view history) {
     // A counter rather than the clock: a newer autosave is always a higher number, whatever the clock did.
     const auto saved = store.Get(kResumeSection, "saved");
     const std::optional<int64_t> last = saved ? ParseNumber<int64_t>(*saved) : std::nullopt;
     const int64_t next = last && *last >= 0 && *last < std::numeric_limits<int64_t>::max() ? *last + 1 : 1;
     store.Set(kResumeSection, "saved", std::to_string(next));
-    return SaveGame(store, kAutosaveSection, m);
+    return SaveGame(store, kAutosaveSection, m, history);
 }
 
 bool AutosaveHoldsGame(const SettingsStore& store) {

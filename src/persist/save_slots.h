@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/module1.h"
@@ -80,6 +81,17 @@ bool AutosaveDeclined(const SettingsStore& store);
 // key there (every game of persons only, and every game saved before there were computer players) loads
 // with every seat a person's.
 inline constexpr const char* kComputerSection = "computer";
+
+// The story of the game in each slot and the autosave: a section of its own, one key per slot section
+// ("data0" ... "autosave"), its value the story's compact text, written in the same Sync as its game. A
+// game saved without one (every game saved before there were stories) has no key there, or an empty one.
+inline constexpr const char* kHistorySection = "history";
+// As SaveData and SaveAutosave, with the game's story beside it; an empty story forgets any kept there.
+bool SaveData(SettingsStore& store, int slot, const GameState& m, std::string_view history);
+bool SaveAutosave(SettingsStore& store, const GameState& m, std::string_view history);
+// The story's text kept beside a slot section (SlotSection or kAutosaveSection); empty when none. It is
+// whatever the file holds: the reader checks it.
+std::string HistoryText(const SettingsStore& store, std::string_view section);
 
 // Puts a slot's game into the game state. No move is in progress in a loaded game; the folders stay.
 void LoadData(GameState& m, const SavedGame& game);

@@ -70,6 +70,11 @@ Match::Match(GameState& m, Random& rnd, uint64_t seed, std::span<const SquareRul
     scene_.reserve(64);
 }
 
+void Match::Chronicle(History* h) {
+    history_ = h;
+    if (h != nullptr) h->Loaded(m_);
+}
+
 void Match::Note(Action a) {
     if (keep_) record_.actions.push_back(a);
 }
@@ -150,6 +155,7 @@ Result Match::Open() {
     for (const SquareRules& r : rules_) {
         if (r.kind == session_.kind) square_ = &r;
     }
+    if (history_ != nullptr) history_->Opened(m_, session_.kind);
     // A square without rules lets the turn pass after the closing pause, as the window does.
     if (square_ != nullptr && square_->open != nullptr) return Play(square_->open(m_, session_, rnd_));
     return Play(Scene{step::Pause{kClosingPauseMs}, step::EndTurn{}});
@@ -164,6 +170,7 @@ Result Match::Press(ButtonSet set, int index) {
     }
     if (square_ == nullptr || square_->answer == nullptr) return Refuse("this square takes no answers");
     Note({Action::Press, static_cast<int16_t>(set), static_cast<int16_t>(index)});
+    if (history_ != nullptr) history_->Pressed(m_, session_, set, index);
     Scene answer = square_->answer(m_, session_, set, index, rnd_);
     if (phase_ == Phase::Scene && Quick(answer)) {
         // Beside the scene in its pause (a shelf picture picked during a purchase): it keeps waiting.
@@ -176,6 +183,7 @@ Result Match::Press(ButtonSet set, int index) {
             if (state && watcher_ != nullptr) watcher_->Before(m_, s);
             ApplyToState(m_, s);
             if (state && watcher_ != nullptr) watcher_->After(m_, s);
+            if (history_ != nullptr) history_->Ran(m_, s);
         }
         return Result{{}, beside_};
     }
@@ -191,7 +199,9 @@ Result Match::PauseElapsed() {
 Result Match::NextTurn() {
     if (phase_ != Phase::BetweenTurns) return Refuse(phase_ == Phase::Ended ? kGameOver : "the turn has not ended");
     Note({Action::Next, 0, 0});
-    if (AdvanceTurn(m_) == TurnPass::GameOver) {
+    const TurnPass pass = AdvanceTurn(m_);
+    if (history_ != nullptr) history_->Passed(m_, pass);
+    if (pass == TurnPass::GameOver) {
         phase_ = Phase::Ended;
         return {};
     }
@@ -224,6 +234,7 @@ Result Match::Load(const GameState& g) {
     if (&g != &m_) m_ = g;
     m_.GifPath = gif;
     m_.SoundPath = sound;
+    if (history_ != nullptr) history_->Loaded(m_);
     panel_.HideAll();
     BeginTurn();
     return {};
@@ -300,6 +311,9 @@ Result Match::Run(std::size_t from) {
                 }
                 break;
             case kIs<step::ShowChoices>:
+                panel_.Apply(scene_[i]);
+                if (history_ != nullptr) history_->Ran(m_, scene_[i]);
+                break;
             case kIs<step::EnableChoice>:
             case kIs<step::HideChoices>:
             case kIs<step::ShowItem>:
@@ -312,6 +326,7 @@ Result Match::Run(std::size_t from) {
                 if (watcher_ != nullptr) watcher_->Before(m_, scene_[i]);
                 ApplyToState(m_, scene_[i]);
                 if (watcher_ != nullptr) watcher_->After(m_, scene_[i]);
+                if (history_ != nullptr) history_->Ran(m_, scene_[i]);
                 break;
             default:
                 break;  // what only a window shows

@@ -14,6 +14,7 @@
 #include "core/random.h"
 #include "core/scene.h"
 #include "core/state.h"
+#include "play/history.h"
 #include "play/panel.h"
 #include "squares/square.h"
 
@@ -123,6 +124,10 @@ public:
     void KeepRecord(bool keep) { keep_ = keep; }
 
     void Watch(StepWatcher* w) { watcher_ = w; }
+    // The story this match tells as it plays (none: it keeps none). One that does not lead up to the game
+    // in play begins afresh with it; the caller keeps it alive while the match plays.
+    void Chronicle(History* h);
+    History* chronicle() const { return history_; }
 
 private:
     Result Play(Scene scene);
@@ -146,6 +151,7 @@ private:
     Scene beside_;
     std::span<const Step> dropped_;
     StepWatcher* watcher_ = nullptr;
+    History* history_ = nullptr;
     Record record_;
     bool keep_ = true;
 };

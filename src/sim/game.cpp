@@ -41,6 +41,7 @@ GameResult PlayGame(const GameSetup& setup, uint64_t seed, GameObserver* observe
     SeededRandom rnd(seed);
     SeededRandom choices(seed ^ kChoiceStream);
     TurnDriver driver(m, rnd, choices, setup.rules, seed);
+    driver.match().Chronicle(setup.history);
     const int expected = setup.months * 4 * setup.players;
     try {
         if (setup.players < 2 || setup.players > kMaxPlayers)

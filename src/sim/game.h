@@ -19,6 +19,7 @@ struct GameSetup {
     int16_t months = 12;                           // Monthno, 3..99
     std::array<Policy*, kMaxPlayers + 1> seats{};  // the policy of each player 1..players
     std::span<const SquareRules> rules = SquareKinds();
+    play::History* history = nullptr;  // where the game's story is told, if anywhere
 };
 
 // Sees every turn as it ends, before the turn passes on.

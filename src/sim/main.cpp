@@ -26,13 +26,13 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: glimrow-sim [--games N] [--players 2..4] [--months 3..99] [--seed S]\n"
-    "                   [--policy random|first|computer[,...]] [--json] [--record FILE]\n"
+    "                   [--policy random|first|computer[,...]] [--json] [--record FILE] [--history FILE]\n"
     "       glimrow-sim --replay FILE\n"
     "  Plays N whole games (default 1000) of 4 players and 12 months from seed 1. Game g is played from\n"
     "  seed S + g, so any one game replays alone with --games 1 --seed S+g. --policy names one policy for\n"
     "  every player or one per player, comma-separated (default random). --json prints the report as JSON.\n"
     "  --record FILE writes the game's record (with --games 1). --replay FILE plays a record and prints the\n"
-    "  state it ends in.\n";
+    "  state it ends in. --history FILE writes the game's values week by week as CSV (with --games 1).\n";
 
 struct Options {
     int64_t games = 1000;
@@ -41,8 +41,9 @@ struct Options {
     uint64_t seed = 1;
     std::vector<std::string> policies{"random"};
     bool json = false;
-    std::string record;  // where the game's record goes
-    std::string replay;  // the record to play
+    std::string record;   // where the game's record goes
+    std::string replay;   // the record to play
+    std::string history;  // where the game's weeks go, as CSV
 };
 
 [[noreturn]] void Usage(const std::string& problem) {
@@ -90,6 +91,8 @@ Options Parse(int argc, char** argv) {
             o.policies = Split(value());
         } else if (arg == "--record") {
             o.record = value();
+        } else if (arg == "--history") {
+            o.history = value();
         } else if (arg == "--replay") {
             o.replay = value();
         } else if (arg == "--json") {
@@ -102,6 +105,7 @@ Options Parse(int argc, char** argv) {
         }
     }
     if (!o.record.empty() && o.games != 1) Usage("--record writes the record of one game: add --games 1");
+    if (!o.history.empty() && o.games != 1) Usage("--history writes the story of one game: add --games 1");
     if (o.policies.size() == 1) o.policies.resize(static_cast<std::size_t>(o.players), o.policies.front());
     if (o.policies.size() != static_cast<std::size_t>(o.players)) {
         Usage("--policy names one policy, or one for each of the " + std::to_string(o.players) + " players");
@@ -180,6 +184,9 @@ int main(int argc, char** argv) {
         policies.push_back(std::move(p));
     }
 
+    play::History history;
+    if (!o.history.empty()) setup.history = &history;
+
     Tally tally;
     const auto start = std::chrono::steady_clock::now();
     {
@@ -193,6 +200,14 @@ int main(int argc, char** argv) {
                     out << play::RecordText(result.record);
                     if (!out.flush()) {
                         std::cerr << "glimrow-sim: cannot write " << o.record << "\n";
+                        return 1;
+                    }
+                }
+                if (!o.history.empty()) {
+                    std::ofstream out(o.history, std::ios::binary | std::ios::trunc);
+                    out << history.Csv(result.final);
+                    if (!out.flush()) {
+                        std::cerr << "glimrow-sim: cannot write " << o.history << "\n";
                         return 1;
                     }
                 }

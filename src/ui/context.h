@@ -13,6 +13,7 @@
 #include "core/random.h"
 #include "media/sound.h"
 #include "persist/settings_store.h"
+#include "play/history.h"
 #include "ui/display_scale.h"
 #include "ui/language.h"
 
@@ -48,6 +49,8 @@ struct Context {
     // The game in play while the main window shows one: the windows that change it (the play period)
     // send it their actions.
     play::Match* match = nullptr;
+    // The story of the game in play: kept with its saves, shown by the 記録 window.
+    play::History history{};
 };
 
 // The font the windows are designed in; it maps to IPAPGothic.

@@ -13,6 +13,7 @@
 #include "core/scene.h"
 #include "persist/hall_of_fame.h"
 #include "persist/save_slots.h"
+#include "ui/form_kiroku.h"
 #include "ui/game_flow.h"
 #include "ui/places.h"
 #include "ui/qsettings_store.h"
@@ -207,6 +208,18 @@ void form_Ending::OpenTitle() {
     SetBgm(ctx_, timer_BGM, "", false, 1);
     // The title window opens before this one closes, so the program never stands without a window.
     flow::ShowTitle(ctx_);
+    // The story of the game, with the awards beside its chart, stays to be looked at.
+    OpenResults();
+}
+
+void form_Ending::OpenResults() {
+    if (ctx_.history.empty()) return;
+    if (!results_.isNull()) {
+        results_->raise();
+        return;
+    }
+    results_ = new form_Kiroku(ctx_, nullptr, form_Kiroku::View::Results);
+    results_->show();
 }
 
 void form_Ending::Skip() {
@@ -218,6 +231,10 @@ void form_Ending::Skip() {
 void form_Ending::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
         Skip();
+        return;
+    }
+    if (e->key() == Qt::Key_L && (e->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+        OpenResults();
         return;
     }
     QWidget::keyPressEvent(e);

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -32,6 +33,10 @@ public:
     void Skip();
     // The picture of player k with face 0 "a", 1 "b", 2 "c" at stage position p, shown.
     void SetChara(int p, int16_t k, int face);
+
+    // The game's story as its results, the awards beside the chart (Ctrl+L, and by itself when the
+    // ceremony is over); nothing for a game without a story.
+    void OpenResults();
 
     // Whether the ceremony has ended (the title window is open again).
     bool Finished() const { return finished_; }
@@ -75,7 +80,8 @@ private:
     size_t next_ = 0;
     bool started_ = false;
     bool finished_ = false;
-    bool inStep_ = false;  // a step is running (a message box may be open over the window)
+    bool inStep_ = false;
+    QPointer<QWidget> results_;  // a step is running (a message box may be open over the window)
 };
 
 }  // namespace glimrow::ui

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include "persist/save_slots.h"
+#include "ui/form_kiroku.h"
 #include "ui/form_main.h"
 #include "ui/game_flow.h"
 #include "ui/qsettings_store.h"
@@ -112,14 +113,14 @@ void form_LoadSave::btn_Load_Click() {
     }
     // Closing now opens no title: the game goes on in the main window.
     unloaded_ = true;
-    flow::PlaySaved(ctx_, *game, this, main_);
+    flow::PlaySaved(ctx_, *game, Store(), persist::SlotSection(Slotno), this, main_);
 }
 
 // SAVE
 void form_LoadSave::btn_Save_Click() {
     if (unloaded_ || !btn_Save->isEnabled() || btn_Save->isHidden()) return;
     ctx_.sound.PlayWaveWait("click");
-    if (!persist::SaveData(Store(), Slotno, ctx_.m)) {
+    if (!persist::SaveData(Store(), Slotno, ctx_.m, HistoryToKeep(ctx_))) {
         QString text = tr("セーブできませんでした。\n保存先に書き込めません。");
         if (const std::string where = Store().Where(); !where.empty()) text += "\n" + QString::fromStdString(where);
         ShowInfo(this, text);

@@ -15,6 +15,7 @@
 #include "squares/items.h"
 #include "play/record.h"
 #include "ui/form_item.h"
+#include "ui/form_kiroku.h"
 #include "ui/game_flow.h"
 #include "ui/qsettings_store.h"
 
@@ -32,8 +33,6 @@ void SetCaption(QLabel* label, const QString& text) {
     Announce(label, text);
 }
 
-// The second line of the message panel while a computer plays, in place of a person's prompt.
-constexpr const char* kComputerPrompt = "コンピュータの番です・・・";
 
 // The die turns and the walk moves half a square once a tick.
 constexpr int kDieTickMs = 100;
@@ -178,10 +177,10 @@ void form_Main::Initform() {
 
 void form_Main::Autosave() {
     persist::SettingsStore& store = StoreOf(ctx_, ownStore_);
-    if (persist::SaveAutosave(store, ctx_.m) || autosaveFailureShown_) return;
+    if (persist::SaveAutosave(store, ctx_.m, HistoryToKeep(ctx_)) || autosaveFailureShown_) return;
     // Said once per window: the game goes on, and the last autosave written stays as it was.
     autosaveFailureShown_ = true;
-    QString text = "自動保存できませんでした。\n保存先に書き込めません。";
+    QString text = tr("自動保存できませんでした。\n保存先に書き込めません。");
     if (const std::string where = store.Where(); !where.empty()) text += "\n" + QString::fromStdString(where);
     ShowInfo(this, text);
 }
@@ -202,6 +201,9 @@ void form_Main::StartMatch() {
     const std::optional<uint64_t> seed = ctx_.rnd.FreshSeed();
     match_ = std::make_unique<play::Match>(ctx_.m, ctx_.rnd, seed.value_or(0));
     replayable_ = seed.has_value();
+    // The story goes on from the game as it stands (a new one, or one loaded with its story).
+    if (!ctx_.history.Fits(ctx_.m)) ctx_.history.Start(ctx_.m);
+    match_->Chronicle(&ctx_.history);
     ctx_.match = match_.get();
 }
 
@@ -223,8 +225,8 @@ void form_Main::ShowTurn() {
     Autosave();
     lbl_Month->setText(Number(m.NowMonth));
     lbl_Week->setText(Number(m.NowWeek));
-    lbl_Month->setAccessibleName(Number(m.NowMonth) + "ヶ月");
-    lbl_Week->setAccessibleName(Number(m.NowWeek) + "週目");
+    lbl_Month->setAccessibleName(tr("%1ヶ月").arg(m.NowMonth));
+    lbl_Week->setAccessibleName(tr("%1週目").arg(m.NowWeek));
     // A group box reads '&' as a shortcut mark; doubled, it shows as typed.
     frame_Chara->setTitle(QString::fromStdString(m.Player.at(cno).Name).replace("&", "&&"));
     ShowStatus(cno);
@@ -236,8 +238,10 @@ void form_Main::ShowTurn() {
     // A computer's die and walk take no clicks or keys, so its turn asks nobody to press anything.
     const bool computer = ComputerTurn();
     lbl_Computer->setVisible(computer);
-    SetCaption(lbl_Msg, QString::fromStdString(m.Player[cno].Name) + "さんのターンです\r\n" +
-                            (computer ? kComputerPrompt : "サイコロをクリックまたはリターンキーを押してください"));
+    // The second line: the computer's turn in place of a person's prompt.
+    SetCaption(lbl_Msg, tr("%1さんのターンです").arg(QString::fromStdString(m.Player[cno].Name)) + "\r\n" +
+                            (computer ? tr("コンピュータの番です・・・")
+                                      : tr("サイコロをクリックまたはリターンキーを押してください")));
     pic_Sai[0]->show();
     // The speed may have changed in the settings window since the last turn.
     timer_Sai.setInterval(GameInterval(ctx_, kDieTickMs));
@@ -331,8 +335,8 @@ void form_Main::timer_Sai_Timer() {
 }
 
 QString form_Main::StepsLeft(int steps) const {
-    return "あと" + QString::number(steps) + "マスです\r\n" +
-           (ComputerTurn() ? kComputerPrompt : "矢印キーまたは矢印キーで移動できます");
+    return tr("あと%1マスです").arg(steps) + "\r\n" +
+           (ComputerTurn() ? tr("コンピュータの番です・・・") : tr("矢印キーまたは矢印キーで移動できます"));
 }
 
 void form_Main::pic_Sai_Click(int /*index*/) {

@@ -85,8 +85,10 @@ public:
     void Command4_Click();  // バージョン情報: the version window, modal
     void Command5_Click();  // 終了: stops the music and ends the program at once
     void Command6_Click();  // プレイ期間の変更: the settings window on its months question
-    // Ctrl+I 所有物リスト, Ctrl+S LOAD・SAVE, Ctrl+P プレイ期間の変更, Ctrl+O 音量の調節, Ctrl+Q 終了: presses
-    // the command as a click would, when a click could reach it. Whether the key is one of them.
+    // 記録: the story so far, beside the game.
+    void btn_Kiroku_Click();
+    // Ctrl+I 所有物リスト, Ctrl+S LOAD・SAVE, Ctrl+P プレイ期間の変更, Ctrl+O 音量の調節, Ctrl+L 記録, Ctrl+Q 終了:
+    // presses the command as a click would, when a click could reach it. Whether the key is one of them.
     bool CommandKey(int key);
     // F11: full screen and back to the window where it was; the board keeps its design size.
     void ToggleFullScreen();
@@ -138,6 +140,7 @@ public:
     QPushButton* Command3 = nullptr;         // HELP
     QPushButton* Command4 = nullptr;         // バージョン情報
     QPushButton* Command5 = nullptr;         // 終了
+    QPushButton* btn_Kiroku = nullptr;       // 記録
     std::array<QPushButton*, 4> btn_Move{};  // up, right, down, left
 
     QTimer timer_BGM;
@@ -176,7 +179,7 @@ private:
     // The window sees keys before its controls; returns whether the key was used up.
     bool Form_KeyDown(int key, Qt::KeyboardModifiers modifiers);
     // The side panel's buttons, from 所有物リスト down to 終了: the mouse's alone.
-    std::array<QPushButton*, 7> SidePanelCommands() const;
+    std::array<QPushButton*, 8> SidePanelCommands() const;
     // A match for the game in ctx_.m as it stands.
     void StartMatch();
     // The turn as the match stands at its start: texts, status, the die spinning.
@@ -226,6 +229,7 @@ private:
     QPointer<QWidget> helpViewer_;
     QPointer<QWidget> aboutWindow_;
     QPointer<QWidget> periodWindow_;
+    QPointer<QWidget> kirokuWindow_;
     bool quitting_ = false;
 
     // The computer players.

@@ -1,10 +1,11 @@
-// The main window's side-panel commands: volume, help (and F1), version, exit and the play period, with
+// The main window's side-panel commands: volume, help (and F1), version, exit, the play period and the story, with
 // their Ctrl keys; F11's full screen.
 #include <QApplication>
 #include <QCoreApplication>
 #include <array>
 
 #include "ui/form_about.h"
+#include "ui/form_kiroku.h"
 #include "ui/form_main.h"
 #include "ui/form_settei.h"
 #include "ui/form_volume.h"
@@ -29,11 +30,12 @@ struct CommandKeyRow {
     QPushButton* form_Main::*button;
     const char* shown;
 };
-constexpr std::array<CommandKeyRow, 5> kCommandKeys{{
+constexpr std::array<CommandKeyRow, 6> kCommandKeys{{
     {Qt::Key_I, &form_Main::Command1, "Ctrl+I"},
     {Qt::Key_S, &form_Main::btn_LoadSave, "Ctrl+S"},
     {Qt::Key_P, &form_Main::Command6, "Ctrl+P"},
     {Qt::Key_O, &form_Main::Command2, "Ctrl+O"},
+    {Qt::Key_L, &form_Main::btn_Kiroku, "Ctrl+L"},
     {Qt::Key_Q, &form_Main::Command5, "Ctrl+Q"},
 }};
 
@@ -53,6 +55,7 @@ void form_Main::ConnectCommands() {
     connect(Command4, &QPushButton::clicked, this, &form_Main::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &form_Main::Command5_Click);
     connect(Command6, &QPushButton::clicked, this, &form_Main::Command6_Click);
+    connect(btn_Kiroku, &QPushButton::clicked, this, &form_Main::btn_Kiroku_Click);
     // A click leaves the keyboard where it was, so Return still answers the square; only their Ctrl keys
     // press them.
     for (QPushButton* b : SidePanelCommands()) b->setFocusPolicy(Qt::TabFocus);
@@ -86,8 +89,8 @@ void form_Main::ToggleFullScreen() {
     showFullScreen();
 }
 
-std::array<QPushButton*, 7> form_Main::SidePanelCommands() const {
-    return {Command1, btn_LoadSave, Command6, Command2, Command3, Command4, Command5};
+std::array<QPushButton*, 8> form_Main::SidePanelCommands() const {
+    return {Command1, btn_LoadSave, Command6, Command2, Command3, Command4, Command5, btn_Kiroku};
 }
 
 void form_Main::CloseCommandWindows() {
@@ -140,6 +143,17 @@ void form_Main::Command6_Click() {
     if (periodWindow_.isNull()) periodWindow_ = new form_Settei(ctx_);
     static_cast<form_Settei*>(periodWindow_.data())->OpenPlayPeriod();
     Raise(periodWindow_);
+}
+
+// 記録
+void form_Main::btn_Kiroku_Click() {
+    ctx_.sound.PlayWaveWait("click");
+    if (Raise(kirokuWindow_)) {
+        static_cast<form_Kiroku*>(kirokuWindow_.data())->Refresh();
+        return;
+    }
+    kirokuWindow_ = new form_Kiroku(ctx_, this);
+    kirokuWindow_->show();
 }
 
 }  // namespace glimrow::ui

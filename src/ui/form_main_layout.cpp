@@ -85,7 +85,7 @@ void form_Main::BuildLayout() {
         {lbl_Clear, "lbl_Clear"},   {lbl_Like, "lbl_Like"},       {lbl_Love, "lbl_Love"},
         {lbl_Money, "lbl_Money"},   {Command1, "Command1"},       {btn_LoadSave, "btn_LoadSave"},
         {Command6, "Command6"},     {Command2, "Command2"},       {Command3, "Command3"},
-        {Command4, "Command4"},     {Command5, "Command5"}};
+        {Command4, "Command4"},     {Command5, "Command5"},       {btn_Kiroku, "btn_Kiroku"}};
     for (const auto& [w, n] : single) w->setObjectName(n);
     FinishControls(this);
     NameForScreenReaders();
@@ -244,6 +244,8 @@ void form_Main::BuildSidePanel() {
     Command3 = Button(Picture1, "HELP", 8, 312, 129, 17);
     Command4 = Button(Picture1, tr("バージョン情報"), 8, 336, 129, 17);
     Command5 = Button(Picture1, tr("終了"), 8, 360, 129, 17);
+    // In the gap above the arrows, so that no other control moves.
+    btn_Kiroku = Button(Picture1, tr("記録"), 8, 380, 129, 17);
 
     constexpr std::array<QPoint, 4> moveAt{{{56, 400}, {89, 416}, {56, 432}, {24, 416}}};
     constexpr std::array<const char*, 4> arrows{"arrow_up", "arrow_right", "arrow_down", "arrow_left"};

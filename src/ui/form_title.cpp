@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "persist/save_slots.h"
+#include "ui/form_kiroku.h"
 #include "ui/form_list.h"
 #include "ui/game_flow.h"
 #include "ui/qsettings_store.h"
@@ -139,7 +140,7 @@ void form_Title::OfferResume(bool ask) {
     }
     // A button pressed while the question was open may have left this window already.
     if (!isVisible()) return;
-    flow::PlaySaved(ctx_, *game, this);
+    flow::PlaySaved(ctx_, *game, store, persist::kAutosaveSection, this);
 }
 
 // 歴代Glimrows

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "ui/form_ending.h"
+#include "ui/form_kiroku.h"
 #include "ui/form_loadsave.h"
 #include "ui/form_main.h"
 #include "ui/form_settei.h"
@@ -28,6 +29,8 @@ form_Main* StartGame(Context& ctx) {
     const BusyCursor busy;
     auto* main = new form_Main(ctx);
     main->Initform();
+    // A new game begins its own story, whatever the last one told.
+    ctx.history.Start(ctx.m);
     main->show();
     main->Setform(1);
     return main;
@@ -43,11 +46,14 @@ void OpenLoadSave(Context& ctx, form_Main* main, QWidget* from) {
     if (from != nullptr) from->close();
 }
 
-form_Main* PlaySaved(Context& ctx, const persist::SavedGame& game, QWidget* from, form_Main* main) {
+form_Main* PlaySaved(Context& ctx, const persist::SavedGame& game, const persist::SettingsStore& store,
+                     std::string_view section, QWidget* from, form_Main* main) {
     const BusyCursor busy;
     GameState g = ctx.m;
     g.NewGame();
     persist::LoadData(g, game);
+    // The story kept with it goes on from there; the match's load finds it leading up to the game.
+    TakeHistory(ctx, store, section, g);
     if (main != nullptr) {
         main->LoadGame(g);
         if (from != nullptr) from->close();

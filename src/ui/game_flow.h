@@ -4,6 +4,8 @@
 // program never stands without a window.
 #pragma once
 
+#include <string_view>
+
 #include "persist/save_slots.h"
 #include "ui/context.h"
 
@@ -25,9 +27,10 @@ form_Main* StartGame(Context& ctx);
 // The load/save window: over the main window (`main`), or in place of the title (`main` none), where it
 // only loads.
 void OpenLoadSave(Context& ctx, form_Main* main, QWidget* from = nullptr);
-// A saved game (a slot or the autosave) in play: in the open main window `main`, or in a new one that
-// takes the place of `from`.
-form_Main* PlaySaved(Context& ctx, const persist::SavedGame& game, QWidget* from, form_Main* main = nullptr);
+// A saved game (a slot or the autosave, read from `section` of `store` with its story) in play: in the
+// open main window `main`, or in a new one that takes the place of `from`.
+form_Main* PlaySaved(Context& ctx, const persist::SavedGame& game, const persist::SettingsStore& store,
+                     std::string_view section, QWidget* from, form_Main* main = nullptr);
 // The game is over: the ceremony in place of the main window.
 void Ceremony(Context& ctx, form_Main* main);
 

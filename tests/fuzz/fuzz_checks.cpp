@@ -6,13 +6,16 @@
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
+#include "core/board.h"
 #include "core/module1.h"
 #include "core/random.h"
 #include "core/state.h"
 #include "persist/hall_of_fame.h"
 #include "persist/save_slots.h"
 #include "persist/settings_store.h"
+#include "play/history.h"
 #include "play/match.h"
 #include "play/record.h"
 #include "play/policy.h"
@@ -136,6 +139,58 @@ std::string CheckGameRecord(std::string_view text) {
     } catch (const std::runtime_error&) {
         // A record that does not play (an action refused, a die that draws another face) is refused.
     }
+    return {};
+}
+
+std::string CheckHistory(std::string_view text) {
+    const std::optional<play::History> h = play::History::Decode(text);
+    if (!h) return {};
+    if (h->players() < 2 || h->players() > kMaxPlayers)
+        return "a story of " + std::to_string(h->players()) + " players";
+    if (h->weeks().empty() || h->weeks().size() > play::History::kMaxWeeks)
+        return "a story of a week count out of bounds";
+    if (h->log().size() > play::History::kMaxEntries) return "a log longer than its bound";
+    for (const play::LogEntry& e : h->log()) {
+        if (e.who < 1 || e.who > h->players() || e.subject < 1 || e.subject > h->players())
+            return "a log entry of a player not in the game";
+        if (e.item < 0 || e.item > kItemCount) return "a log entry of a possession out of range";
+    }
+    const auto again = play::History::Decode(h->Encode());
+    if (!again || !(*again == *h)) return "a story written again reads differently";
+
+    // Told on by a match: a game of its players at its last week, one turn played.
+    GameState m;
+    m.Allno = static_cast<int16_t>(h->players());
+    m.Monthno = 99;
+    for (int k = 1; k <= m.Allno; ++k) m.Player[k].Imgno = static_cast<int16_t>(k);
+    m.NewGame();
+    m.NowMonth = std::min<int16_t>(h->weeks().back().month, 99);
+    m.NowWeek = h->weeks().back().week;
+    play::History told = *h;
+    SeededRandom rnd(1);
+    play::Match match(m, rnd, 1);
+    match.Chronicle(&told);
+    for (int step = 0; step < 200 && match.phase() != play::Phase::BetweenTurns && !match.over(); ++step) {
+        if (match.phase() == play::Phase::Die) {
+            match.StopDie();
+        } else if (match.phase() == play::Phase::Walk) {
+            for (int dir = kUp; dir <= kLeft; ++dir) {
+                if (match.CanWalk(dir)) {
+                    match.Walk(dir);
+                    break;
+                }
+            }
+        } else if (match.phase() == play::Phase::Scene) {
+            match.PauseElapsed();
+        } else {
+            std::vector<play::Option> options;
+            match.panel().Options(options);
+            if (options.empty()) break;
+            match.Press(options.front().set, options.front().index);
+        }
+    }
+    if (told.log().size() > play::History::kMaxEntries) return "a story told on grew past its bound";
+    if (!play::History::Decode(told.Encode())) return "a story told on does not read back";
     return {};
 }
 

@@ -20,4 +20,8 @@ std::string CheckSaveSlots(std::string_view text);
 // record that reads is replayed, and plays to its end or is refused, never anything worse.
 std::string CheckGameRecord(std::string_view text);
 
+// A game's story as a slot keeps it: refused, or read within every bound, and written again it reads the
+// same story; a story that reads goes on being told by a match playing a turn of a game it fits.
+std::string CheckHistory(std::string_view text);
+
 }  // namespace glimrow::fuzz

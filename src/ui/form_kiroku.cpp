@@ -1,0 +1,443 @@
+// The "記録" window: Qt Charts draws the weeks; the log's lines are put together here from the story's
+// structured entries, each word through the game's translation hook.
+#include "ui/form_kiroku.h"
+
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QStandardPaths>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <cmath>
+
+#include "core/ceremony.h"
+#include "core/translate.h"
+#include "persist/save_slots.h"
+#include "squares/items.h"
+
+namespace glimrow::ui {
+
+namespace {
+
+constexpr int kClientWidth = 640;
+constexpr int kClientHeight = 440;
+
+// A text of this window in the player's language; `source` is a literal.
+QString T(std::string_view source) {
+    const std::string_view t = Tr("story", source).view();
+    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+}
+// A content text (a caption, a good) in the player's language.
+QString Content(std::string_view source) {
+    const Text t = Tr("content", source);
+    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+}
+
+// Whether a week is the game's end: the week after the last, once the game is over. (Only the calendar
+// of the game itself says so: a period shortened in play leaves earlier weeks past its new end.)
+bool End(const play::WeekMark& w, const GameState& m) {
+    return m.NowMonth > m.Monthno && w.month == m.NowMonth && w.week == m.NowWeek;
+}
+
+QString Name(const GameState& m, int cno) {
+    return QString::fromStdString(m.Player.at(static_cast<std::size_t>(cno)).Name);
+}
+
+// The measures in the status frame's words, in play::Measure order.
+constexpr std::array<std::string_view, play::kMeasures> kMeasureNames{"体力",   "知力",   "カッコよさ", "清潔感",
+                                                                      "好感度", "マネー", "ナンパ成功"};
+
+QString Signed(int64_t v) {
+    return (v > 0 ? "+" : "") + QString::number(v);
+}
+
+// What changed in an entry, each change after a space.
+QString Changes(const play::LogEntry& e) {
+    QString out;
+    for (std::size_t k = 0; k < e.value.size(); ++k) {
+        if (e.value[k] != 0) out += " " + T(kMeasureNames[k]) + Signed(e.value[k]);
+    }
+    if (e.money != 0) out += " " + T(kMeasureNames[play::kMoney]) + Signed(e.money);
+    if (e.love != 0) out += " " + T(kMeasureNames[play::kLove]) + Signed(e.love);
+    if (e.approaches != 0) {
+        out += " " + T("声をかけた");
+        if (e.approaches > 1) out += "×" + QString::number(e.approaches);
+    }
+    if (e.item != 0) {
+        const QString good = "「" + Content(GoodOf(e.item).name) + "」";
+        out += " " + good + (e.itemValue == 1 ? T("を手に入れた") : T("を手放した"));
+    }
+    return out;
+}
+
+}  // namespace
+
+// ---- the story with the saved game ----
+
+void TakeHistory(Context& ctx, const persist::SettingsStore& store, std::string_view section, const GameState& game) {
+    std::optional<play::History> kept = play::History::Decode(persist::HistoryText(store, section));
+    if (kept && kept->Fits(game)) {
+        ctx.history = std::move(*kept);
+    } else {
+        ctx.history.Start(game);
+    }
+}
+
+std::string HistoryToKeep(const Context& ctx) {
+    return ctx.history.Fits(ctx.m) ? ctx.history.Encode() : std::string();
+}
+
+// ---- texts ----
+
+QString form_Kiroku::WeekName(const play::WeekMark& w, const GameState& m) {
+    if (End(w, m)) return T("ゲーム終了");
+    return QString::number(w.month) + T("ヶ月") + QString::number(w.week) + T("週目");
+}
+
+QString form_Kiroku::LogLine(const play::History& h, const play::LogEntry& e, const GameState& m) {
+    QString line = WeekName({e.month, e.week}, m) + "　" + Name(m, e.subject) + T("：");
+    switch (e.kind) {
+        case play::LogEntry::Square: {
+            constexpr std::array<std::string_view, 5> squares{"マス", "仕事のマス", "イベントのマス", "ナンパのマス",
+                                                              "お店のマス"};
+            line += T(squares[static_cast<std::size_t>(std::clamp<int>(e.square, 0, 4))]);
+            break;
+        }
+        case play::LogEntry::Answer: {
+            const std::string_view caption = h.Caption(e.caption);
+            line += caption.empty() ? T("選んだ") : "「" + Content(caption) + "」";
+            break;
+        }
+        case play::LogEntry::Change:
+            break;
+    }
+    // A line of changes alone starts with the first of them.
+    const QString changes = Changes(e);
+    line += e.kind == play::LogEntry::Change ? changes.mid(1) : changes;
+    if (e.kind == play::LogEntry::Change && e.who != e.subject) {
+        line += " " + T("（") + Name(m, e.who) + T("の番）");
+    }
+    return line;
+}
+
+std::array<std::vector<int>, kMaxPlayers + 1> form_Kiroku::AwardsNow(const GameState& m) {
+    std::array<std::vector<int>, kMaxPlayers + 1> won;
+    ceremony::Contest c;
+    for (int award = 1; award <= ceremony::kAwards; ++award) {
+        c.SelChara(m, award);
+        for (int k = 1; k <= std::min<int>(m.Allno, kMaxPlayers); ++k) {
+            if (c.Winner[static_cast<std::size_t>(k)] != 1) continue;
+            won[static_cast<std::size_t>(k)].push_back(award);
+            ++c.Crowns[static_cast<std::size_t>(k)];
+        }
+    }
+    return won;
+}
+
+QString form_Kiroku::AwardName(int award) {
+    constexpr std::array<std::string_view, ceremony::kAwards> names{
+        "力持ちで賞", "かしこいで賞", "カッコイイで賞", "きれい好きで賞", "人気者で賞",
+        "モテるで賞", "お金持ちで賞", "コレクターで賞", "Glimrow No.1"};
+    return award >= 1 && award <= ceremony::kAwards ? T(names[static_cast<std::size_t>(award - 1)]) : QString();
+}
+
+QColor form_Kiroku::PlayerColour(int cno) {
+    // Far apart in hue and in lightness, so the lines part also for a player who sees few colours.
+    static const std::array<QColor, kMaxPlayers + 1> colours{QColor(0, 0, 0), QColor(0xD6, 0x27, 0x28),
+                                                             QColor(0x1F, 0x5F, 0xD0), QColor(0x1E, 0x9E, 0x3A),
+                                                             QColor(0xE0, 0x8A, 0x00)};
+    return colours.at(static_cast<std::size_t>(std::clamp(cno, 0, kMaxPlayers)));
+}
+
+// ---- the window ----
+
+form_Kiroku::form_Kiroku(Context& ctx, QWidget* parent, View view)
+    : QWidget(parent, Qt::Window), ctx_(ctx), view_(view) {
+    if (view == View::Results) {
+        ownState_ = ctx.m;
+        ownHistory_ = ctx.history;
+    }
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(view == View::Results ? T("記録（結果）") : T("記録"));
+    setFixedSize(kClientWidth, kClientHeight);
+    setFont(GameFont(9));
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(8, 8, 8, 8);
+    tabs = new QTabWidget(this);
+    outer->addWidget(tabs);
+
+    // グラフ
+    auto* chartPage = new QWidget(tabs);
+    auto* chartRow = new QHBoxLayout(chartPage);
+    chartRow->setContentsMargins(4, 4, 4, 4);
+    auto* chartColumn = new QVBoxLayout;
+    auto* chartTools = new QHBoxLayout;
+    cmb_Measure = new QComboBox(chartPage);
+    cmb_Measure->setAccessibleName(T("グラフの項目"));
+    for (std::string_view m : kMeasureNames) cmb_Measure->addItem(T(m));
+    btn_SavePng = new QPushButton(T("画像で保存"), chartPage);
+    chartTools->addWidget(cmb_Measure);
+    chartTools->addStretch();
+    chartTools->addWidget(btn_SavePng);
+    chartColumn->addLayout(chartTools);
+    chartView = new QChartView(chartPage);
+    chartView->setAccessibleName(T("グラフ"));
+    chartView->setRenderHint(QPainter::Antialiasing);
+    chartColumn->addWidget(chartView, 1);
+    chartRow->addLayout(chartColumn, 1);
+    lbl_Results = new QLabel(chartPage);
+    lbl_Results->setAccessibleName(T("結果"));
+    lbl_Results->setTextFormat(Qt::PlainText);
+    lbl_Results->setWordWrap(true);
+    lbl_Results->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lbl_Results->setFixedWidth(170);
+    lbl_Results->setVisible(view == View::Results);
+    chartRow->addWidget(lbl_Results);
+    tabs->addTab(chartPage, T("グラフ"));
+
+    // 成績
+    tbl_Standings = new QTableWidget(tabs);
+    tbl_Standings->setAccessibleName(T("成績"));
+    tbl_Standings->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tbl_Standings->setWordWrap(true);
+    tbl_Standings->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    tbl_Standings->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tabs->addTab(tbl_Standings, T("成績"));
+
+    // ログ
+    auto* logPage = new QWidget(tabs);
+    auto* logColumn = new QVBoxLayout(logPage);
+    logColumn->setContentsMargins(4, 4, 4, 4);
+    cmb_Player = new QComboBox(logPage);
+    cmb_Player->setAccessibleName(T("ログのプレイヤー"));
+    logColumn->addWidget(cmb_Player, 0, Qt::AlignLeft);
+    lst_Log = new QListWidget(logPage);
+    lst_Log->setAccessibleName(T("ログ"));
+    lst_Log->setUniformItemSizes(true);
+    logColumn->addWidget(lst_Log, 1);
+    tabs->addTab(logPage, T("ログ"));
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    btn_Close = new QPushButton(T("閉じる"), this);
+    bottom->addWidget(btn_Close);
+    outer->addLayout(bottom);
+
+    connect(cmb_Measure, &QComboBox::currentIndexChanged, this, [this] { ShowChart(); });
+    connect(cmb_Player, &QComboBox::currentIndexChanged, this, [this] { ShowLog(); });
+    connect(btn_SavePng, &QPushButton::clicked, this, &form_Kiroku::btn_SavePng_Click);
+    connect(btn_Close, &QPushButton::clicked, this, &QWidget::close);
+    FinishControls(this);
+    Refresh();
+}
+
+form_Kiroku::~form_Kiroku() = default;
+
+void form_Kiroku::Refresh() {
+    const int chosen = cmb_Player->currentIndex();
+    {
+        const QSignalBlocker quiet(cmb_Player);
+        cmb_Player->clear();
+        cmb_Player->addItem(T("全員"));
+        for (int k = 1; k <= H().players(); ++k) cmb_Player->addItem(Name(M(), k));
+        cmb_Player->setCurrentIndex(chosen >= 0 && chosen < cmb_Player->count() ? chosen : 0);
+    }
+    ShowChart();
+    ShowStandings();
+    ShowLog();
+    ShowResults();
+}
+
+void form_Kiroku::ShowChart() {
+    // A game whose story has not begun (no match told it yet) shows where everyone stands now.
+    play::History now;
+    if (H().empty()) now.Start(M());
+    const play::History& h = H().empty() ? now : H();
+    const int measure = std::max(0, cmb_Measure->currentIndex());
+    auto* chart = new QChart;
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setFont(font());
+    chart->legend()->setFont(font());
+    chart->setBackgroundRoundness(0);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+
+    const auto weeks = h.weeks();
+    auto* xAxis = new QCategoryAxis;
+    xAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    xAxis->setLabelsFont(font());
+    // Months marked, at most a dozen of them, so that a long game's labels never run together.
+    int months = 0;
+    for (const play::WeekMark& w : weeks) months += w.week == 1 ? 1 : 0;
+    const int every = std::max(1, (months + 11) / 12);
+    for (std::size_t r = 0; r < weeks.size(); ++r) {
+        const play::WeekMark& w = weeks[r];
+        if (w.week != 1 || (w.month - 1) % every != 0) continue;
+        const QString label = End(w, M()) ? T("終了") : QString::number(w.month) + T("ヶ月");
+        xAxis->append(label, static_cast<qreal>(r));
+    }
+    xAxis->setRange(0, std::max<qreal>(1, static_cast<qreal>(weeks.size()) - 1));
+    auto* yAxis = new QValueAxis;
+    yAxis->setLabelFormat("%d");
+    yAxis->setLabelsFont(font());
+    chart->addAxis(xAxis, Qt::AlignBottom);
+    chart->addAxis(yAxis, Qt::AlignLeft);
+
+    int64_t low = 0, high = 1;
+    for (int k = 1; k <= h.players(); ++k) {
+        auto* line = new QLineSeries;
+        line->setName(Name(M(), k));
+        QPen pen(PlayerColour(k));
+        pen.setWidth(3);
+        line->setPen(pen);
+        line->setPointsVisible(weeks.size() < 2);
+        for (std::size_t r = 0; r < weeks.size(); ++r) {
+            const int32_t v = h.At(r, k).Get(measure);
+            low = std::min<int64_t>(low, v);
+            high = std::max<int64_t>(high, v);
+            line->append(static_cast<qreal>(r), v);
+        }
+        chart->addSeries(line);
+        line->attachAxis(xAxis);
+        line->attachAxis(yAxis);
+        connect(line, &QLineSeries::hovered, this, [this, k, measure, line](const QPointF& at, bool state) {
+            if (!state) {
+                QToolTip::hideText();
+                return;
+            }
+            // The points as drawn: the story, or the one point of a story not yet begun.
+            if (line->count() == 0) return;
+            const auto at_row = static_cast<int>(std::clamp<qreal>(std::round(at.x()), 0, line->count() - 1));
+            const play::History& story = H();
+            if (story.empty()) {
+                QToolTip::showText(QCursor::pos(),
+                                   Name(M(), k) + "　" + T(kMeasureNames[static_cast<std::size_t>(measure)]) + " " +
+                                       QString::number(static_cast<int64_t>(line->at(at_row).y())),
+                                   chartView);
+                return;
+            }
+            const auto row = static_cast<std::size_t>(at_row);
+            if (row >= story.weeks().size()) return;
+            const QString text = WeekName(story.weeks()[row], M()) + "　" + Name(M(), k) + "　" +
+                                 T(kMeasureNames[static_cast<std::size_t>(measure)]) + " " +
+                                 QString::number(story.At(row, k).Get(measure));
+            QToolTip::showText(QCursor::pos(), text, chartView);
+        });
+    }
+    yAxis->setRange(static_cast<qreal>(low), static_cast<qreal>(high));
+    yAxis->applyNiceNumbers();
+    // Whole numbers only: a short range gets one tick per unit rather than labels that repeat.
+    if (yAxis->max() - yAxis->min() < 4) {
+        yAxis->setRange(yAxis->min(), yAxis->min() + 4);
+        yAxis->setTickCount(5);
+    }
+
+    QChart* old = chart_;
+    chartView->setChart(chart);
+    chart_ = chart;
+    delete old;
+}
+
+void form_Kiroku::ShowStandings() {
+    const GameState& m = M();
+    const int n = std::clamp<int>(m.Allno, 0, kMaxPlayers);
+    const auto awards = AwardsNow(m);
+    QStringList rows;
+    for (std::string_view name : kMeasureNames) rows << T(name);
+    rows << T("持ち物") << T("今終わったら");
+    tbl_Standings->clear();
+    tbl_Standings->setRowCount(static_cast<int>(rows.size()));
+    tbl_Standings->setColumnCount(n);
+    tbl_Standings->setVerticalHeaderLabels(rows);
+    for (int k = 1; k <= n; ++k) {
+        const PlayerRecord& p = m.Player[static_cast<std::size_t>(k)];
+        auto* head = new QTableWidgetItem(Name(m, k));
+        head->setForeground(PlayerColour(k));
+        tbl_Standings->setHorizontalHeaderItem(k - 1, head);
+        const play::Values v = play::ValuesOf(p);
+        for (int measure = 0; measure < play::kMeasures; ++measure) {
+            auto* cell = new QTableWidgetItem(QString::number(v.Get(measure)));
+            cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            tbl_Standings->setItem(measure, k - 1, cell);
+        }
+        QStringList goods;
+        for (int item = 1; item <= kItemCount; ++item) {
+            if (Owns(m, static_cast<int16_t>(k), item)) goods << Content(GoodOf(item).name);
+        }
+        const QString owned = QString::number(goods.size()) + (goods.isEmpty() ? "" : "（" + goods.join("、") + "）");
+        tbl_Standings->setItem(play::kMeasures, k - 1, new QTableWidgetItem(owned));
+        QStringList won;
+        for (int award : awards[static_cast<std::size_t>(k)]) won << AwardName(award);
+        tbl_Standings->setItem(play::kMeasures + 1, k - 1,
+                               new QTableWidgetItem(won.isEmpty() ? T("なし") : won.join("、")));
+    }
+    tbl_Standings->resizeRowsToContents();
+}
+
+void form_Kiroku::ShowLog() {
+    const play::History& h = H();
+    const int only = std::max(0, cmb_Player->currentIndex());
+    lst_Log->clear();
+    QStringList lines;
+    for (const play::LogEntry& e : h.log()) {
+        if (only != 0 && e.who != only && e.subject != only) continue;
+        lines << LogLine(h, e, M());
+    }
+    lst_Log->addItems(lines);
+    lst_Log->scrollToBottom();
+}
+
+void form_Kiroku::ShowResults() {
+    if (view_ != View::Results) return;
+    const auto awards = AwardsNow(M());
+    QString text;
+    for (int k = 1; k <= std::clamp<int>(M().Allno, 0, kMaxPlayers); ++k) {
+        QStringList won;
+        for (int award : awards[static_cast<std::size_t>(k)]) won << AwardName(award);
+        text += Name(M(), k) + "\n　" + (won.isEmpty() ? T("なし") : won.join("\n　")) + "\n\n";
+    }
+    lbl_Results->setText(text.trimmed());
+}
+
+bool form_Kiroku::SaveChart(const QString& file) {
+    return chartView->grab().save(file, "PNG");
+}
+
+void form_Kiroku::btn_SavePng_Click() {
+    const QString where = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString file =
+        QFileDialog::getSaveFileName(this, T("画像で保存"), where + "/glimrow.png", T("PNG画像 (*.png)"));
+    if (file.isEmpty()) return;
+    if (!SaveChart(file)) ShowInfo(this, T("画像を保存できませんでした。") + "\n" + file);
+}
+
+void form_Kiroku::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void form_Kiroku::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    // Coming back to the window after a turn went on shows the turn as it stands.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && view_ == View::Play) Refresh();
+}
+
+void form_Kiroku::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (property("centred").toBool()) return;
+    setProperty("centred", true);
+    PlaceOnScreen(this, parentWidget());
+}
+
+}  // namespace glimrow::ui
