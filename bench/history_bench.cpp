@@ -11,7 +11,7 @@
 
 #include "play/history.h"
 #include "sim/game.h"
-#include "sim/policy.h"
+#include "play/policy.h"
 
 namespace glimrow {
 namespace {
@@ -30,7 +30,7 @@ void LongestGameStory(benchmark::State& state, const char* policy) {
         setup.players = 4;
         setup.months = 99;
         for (int k = 1; k <= 4; ++k) {
-            seats.push_back(sim::MakePolicy(policy));
+            seats.push_back(play::MakePolicy(policy));
             setup.seats[static_cast<std::size_t>(k)] = seats.back().get();
         }
         setup.history = &h;
@@ -59,7 +59,7 @@ void EncodeDecode(benchmark::State& state) {
     setup.players = 4;
     setup.months = 99;
     for (int k = 1; k <= 4; ++k) {
-        seats.push_back(sim::MakePolicy("first"));
+        seats.push_back(play::MakePolicy("first"));
         setup.seats[static_cast<std::size_t>(k)] = seats.back().get();
     }
     setup.history = &h;

@@ -18,7 +18,7 @@
 #include "persist/save_slots.h"
 #include "play/match.h"
 #include "sim/game.h"
-#include "sim/policy.h"
+#include "play/policy.h"
 #include "sim/turn.h"
 #include "squares/items.h"
 #include "ui/form_ending.h"
@@ -138,7 +138,7 @@ class FormKirokuTest : public QObject, protected ContextFixture {
         setup.players = static_cast<int16_t>(players);
         setup.months = static_cast<int16_t>(months);
         for (int k = 1; k <= players; ++k) {
-            seats.push_back(sim::MakePolicy("random"));
+            seats.push_back(play::MakePolicy("random"));
             setup.seats[static_cast<std::size_t>(k)] = seats.back().get();
         }
         setup.history = &ctx->history;
@@ -154,7 +154,7 @@ class FormKirokuTest : public QObject, protected ContextFixture {
         m.NewGame();
         SeededRandom dice(5), choices(6);
         sim::TurnDriver driver(m, dice, choices);
-        sim::RandomPolicy policy;
+        play::RandomPolicy policy;
         driver.Seat(1, policy);
         driver.Seat(2, policy);
         driver.match().Chronicle(&ctx->history);

@@ -202,9 +202,10 @@ private slots:
         m.Player[1].Item[5] = 0;
         DeleteGameWindows();
         m = GameState{};
-        // The autosave and its number, nothing else (the slots are untouched).
+        // The autosave, its number and its story, nothing else (the slots are untouched).
         for (const auto& [key, value] : store->kept) {
-            QVERIFY(key.first == persist::kAutosaveSection || key.first == persist::kResumeSection);
+            QVERIFY(key.first == persist::kAutosaveSection || key.first == persist::kResumeSection ||
+                    (key.first == persist::kHistorySection && key.second == persist::kAutosaveSection));
         }
 
         QPointer<form_Title> t = new form_Title(*ctx);

@@ -13,7 +13,7 @@
 #include "persist/save_slots.h"
 #include "persist/settings_store.h"
 #include "sim/game.h"
-#include "sim/policy.h"
+#include "play/policy.h"
 
 using namespace glimrow;
 using namespace glimrow::play;
@@ -46,7 +46,7 @@ Played Play(int players, int months, uint64_t seed, const char* policy = "random
     setup.players = static_cast<int16_t>(players);
     setup.months = static_cast<int16_t>(months);
     for (int k = 1; k <= players; ++k) {
-        seats.push_back(sim::MakePolicy(policy));
+        seats.push_back(play::MakePolicy(policy));
         setup.seats[static_cast<std::size_t>(k)] = seats.back().get();
     }
     setup.history = &p.history;

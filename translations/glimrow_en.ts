@@ -356,6 +356,10 @@ The save location cannot be written to.</translation>
         <source>矢印キーまたは矢印キーで移動できます</source>
         <translation>Move with the arrow keys or the arrow buttons</translation>
     </message>
+    <message>
+        <source>記録</source>
+        <translation>Log</translation>
+    </message>
 </context>
 <context>
     <name>glimrow::ui::form_Settei</name>
