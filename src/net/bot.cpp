@@ -46,9 +46,9 @@ void Bot::Look() {
     }
     if (options.empty()) return;
     const bool walk = v.phase == play::Phase::Walk;
-    const std::size_t k = std::min(
-        policy_.Choose(v.state, walk ? sim::Question::Direction : sim::Question::Choice, options, rnd_),
-        options.size() - 1);
+    const std::size_t k =
+        std::min(policy_.Choose(v.state, walk ? sim::Question::Direction : sim::Question::Choice, options, rnd_),
+                 options.size() - 1);
     const play::Option o = options[k];
     answered_ = v.seq;
     emit acting(v.seq);

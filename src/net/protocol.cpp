@@ -12,6 +12,7 @@
 
 #include "core/board.h"
 #include "core/state.h"
+#include "squares/items.h"
 
 namespace glimrow::net {
 
@@ -79,41 +80,73 @@ QCborArray SeatsArray(const Seats& seats) {
 
 // A step as [name, fields...]; the names are the reader's table too.
 QCborArray StepArray(const Step& step) {
-    return std::visit(
-        Overloaded{
-            [](const step::ShowChara& s) { return QCborArray{"chara", s.slot, s.cno, s.face}; },
-            [](const step::ShowCharaPicture& s) { return QCborArray{"charapicture", s.slot, s.picture}; },
-            [](const step::ShowNpc& s) { return QCborArray{"npc", s.slot, s.picture}; },
-            [](const step::HideChara& s) { return QCborArray{"hidechara", s.slot}; },
-            [](const step::HideNpc& s) { return QCborArray{"hidenpc", s.slot}; },
-            [](const step::ShowShop& s) { return QCborArray{"shop", s.picture}; },
-            [](const step::ShowItem& s) { return QCborArray{"item", s.slot, s.item}; },
-            [](const step::HideItem& s) { return QCborArray{"hideitem", s.slot}; },
-            [](const step::SetItemFlag& s) { return QCborArray{"flag", s.cno, s.item, s.value}; },
-            [](const step::CountApproach& s) { return QCborArray{"approach", s.cno}; },
-            [](const step::PlaySound& s) { return QCborArray{"sound", Str(s.name)}; },
-            [](const step::SetMessage& s) { return QCborArray{"message", Str(s.text)}; },
-            [](const step::AppendMessage& s) { return QCborArray{"append", Str(s.line)}; },
-            [](const step::SetNotice& s) { return QCborArray{"notice", static_cast<int>(s.which), Str(s.text)}; },
-            [](const step::Pause& s) { return QCborArray{"pause", s.ms}; },
-            [](const step::ApplyState& s) {
-                QCborArray delta;
-                ForEachStateField([&](const auto& f) { delta.append(s.delta.*f.delta); });
-                return QCborArray{"state", s.cno, delta};
-            },
-            [](const step::ShowChoices& s) {
-                QCborArray choices;
-                for (const step::Choice& c : s.choices) choices.append(QCborArray{Str(c.caption), Str(c.tag), c.enabled});
-                return QCborArray{"choices", static_cast<int>(s.set), choices, s.focus};
-            },
-            [](const step::EnableChoice& s) {
-                return QCborArray{"enable", static_cast<int>(s.set), s.index, s.enabled};
-            },
-            [](const step::HideChoices& s) { return QCborArray{"hidechoices", static_cast<int>(s.set)}; },
-            [](const step::Continue&) { return QCborArray{"continue"}; },
-            [](const step::EndTurn&) { return QCborArray{"endturn"}; },
-        },
-        step);
+    return std::visit(Overloaded{
+                          [](const step::ShowChara& s) {
+                              return QCborArray{"chara", s.slot, s.cno, s.face};
+                          },
+                          [](const step::ShowCharaPicture& s) {
+                              return QCborArray{"charapicture", s.slot, s.picture};
+                          },
+                          [](const step::ShowNpc& s) {
+                              return QCborArray{"npc", s.slot, s.picture};
+                          },
+                          [](const step::HideChara& s) {
+                              return QCborArray{"hidechara", s.slot};
+                          },
+                          [](const step::HideNpc& s) {
+                              return QCborArray{"hidenpc", s.slot};
+                          },
+                          [](const step::ShowShop& s) {
+                              return QCborArray{"shop", s.picture};
+                          },
+                          [](const step::ShowItem& s) {
+                              return QCborArray{"item", s.slot, s.item};
+                          },
+                          [](const step::HideItem& s) {
+                              return QCborArray{"hideitem", s.slot};
+                          },
+                          [](const step::SetItemFlag& s) {
+                              return QCborArray{"flag", s.cno, s.item, s.value};
+                          },
+                          [](const step::CountApproach& s) {
+                              return QCborArray{"approach", s.cno};
+                          },
+                          [](const step::PlaySound& s) {
+                              return QCborArray{"sound", Str(s.name)};
+                          },
+                          [](const step::SetMessage& s) {
+                              return QCborArray{"message", Str(s.text)};
+                          },
+                          [](const step::AppendMessage& s) {
+                              return QCborArray{"append", Str(s.line)};
+                          },
+                          [](const step::SetNotice& s) {
+                              return QCborArray{"notice", static_cast<int>(s.which), Str(s.text)};
+                          },
+                          [](const step::Pause& s) {
+                              return QCborArray{"pause", s.ms};
+                          },
+                          [](const step::ApplyState& s) {
+                              QCborArray delta;
+                              ForEachStateField([&](const auto& f) { delta.append(s.delta.*f.delta); });
+                              return QCborArray{"state", s.cno, delta};
+                          },
+                          [](const step::ShowChoices& s) {
+                              QCborArray choices;
+                              for (const step::Choice& c : s.choices)
+                                  choices.append(QCborArray{Str(c.caption), Str(c.tag), c.enabled});
+                              return QCborArray{"choices", static_cast<int>(s.set), choices, s.focus};
+                          },
+                          [](const step::EnableChoice& s) {
+                              return QCborArray{"enable", static_cast<int>(s.set), s.index, s.enabled};
+                          },
+                          [](const step::HideChoices& s) {
+                              return QCborArray{"hidechoices", static_cast<int>(s.set)};
+                          },
+                          [](const step::Continue&) { return QCborArray{"continue"}; },
+                          [](const step::EndTurn&) { return QCborArray{"endturn"}; },
+                      },
+                      step);
 }
 
 QCborMap Typed(const char* type) {
@@ -159,8 +192,7 @@ QCborMap ToMap(const Message& message) {
             [](const Applied& a) {
                 QCborMap m = Typed("applied");
                 m[QLatin1String("seat")] = a.seat;
-                m[QLatin1String("action")] =
-                    QCborArray{static_cast<int>(a.action.kind), a.action.a, a.action.b};
+                m[QLatin1String("action")] = QCborArray{static_cast<int>(a.action.kind), a.action.a, a.action.b};
                 QCborArray steps;
                 for (const Step& s : a.steps) steps.append(StepArray(s));
                 m[QLatin1String("steps")] = steps;
@@ -359,7 +391,7 @@ Step ReadStep(const QCborValue& v) {
     }
     if (name == QLatin1String("item")) {
         need(2);
-        return step::ShowItem{num(1, 0, 4), num(2, 1, kItemCount)};
+        return step::ShowItem{num(1, 0, 4), num(2, 1, kGoodsCount)};
     }
     if (name == QLatin1String("hideitem")) {
         need(1);
@@ -419,7 +451,7 @@ Step ReadStep(const QCborValue& v) {
             s.choices.push_back(
                 step::Choice{StepText(x[0], "a caption"), StepText(x[1], "a tag"), Bool(x[2], "enabled")});
         }
-        s.focus = num(3, 0, play::Panel::kMaxWidgets - 1);
+        s.focus = num(3, -1, play::Panel::kMaxWidgets - 1);  // -1 leaves the focus where it is
         return s;
     }
     if (name == QLatin1String("enable")) {

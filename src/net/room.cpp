@@ -135,7 +135,8 @@ View Room::view() const {
 
 void Room::Accept() {
     while (QWebSocket* socket = server_->nextPendingConnection()) {
-        const auto waiting = std::count_if(peers_.begin(), peers_.end(), [](const auto& e) { return e.second->seat == 0; });
+        const auto waiting =
+            std::count_if(peers_.begin(), peers_.end(), [](const auto& e) { return e.second->seat == 0; });
         if (closed_ || waiting >= kMaxWaitingConnections) {
             socket->close(QWebSocketProtocol::CloseCodeTooMuchData, QStringLiteral("the room is busy"));
             socket->deleteLater();
@@ -170,9 +171,9 @@ void Room::Send(QWebSocket* socket, const Message& m) {
     socket->sendBinaryMessage(Write(m));
 }
 
-void Room::Refuse(Peer& p, const char* code, const QString& reason) {
+void Room::Refuse(Peer& p, const char* code, const QString& reason, bool strike) {
     Send(p.socket, Error{QLatin1String(code), reason});
-    if (++p.strikes >= kMaxStrikes) Drop(p.socket, QStringLiteral("too many refused messages"));
+    if (strike && ++p.strikes >= kMaxStrikes) Drop(p.socket, QStringLiteral("too many refused messages"));
 }
 
 // The connection ends; its seat (if any) waits for its player. Safe to call twice.
@@ -202,7 +203,8 @@ void Room::Received(QWebSocket* socket, const QByteArray& bytes) {
     if (it == peers_.end() || closed_) return;
     Peer& p = *it->second;
     // The budget: tokens refill with time up to the burst; an empty purse refuses the message.
-    p.tokens = std::min(kBurstMessages, p.tokens + kMessagesPerSecond * static_cast<double>(p.since.restart()) / 1000.0);
+    p.tokens =
+        std::min(kBurstMessages, p.tokens + kMessagesPerSecond * static_cast<double>(p.since.restart()) / 1000.0);
     if (p.tokens < 1.0) {
         Refuse(p, kErrFlood, QStringLiteral("too many messages"));
         return;
@@ -306,7 +308,8 @@ void Room::HandleAct(Peer& p, const net::Act& a) {
         return;
     }
     if (a.seq != seq_) {
-        Refuse(p, kErrStale, QStringLiteral("the game has moved on since"));
+        // An honest client can cross the host's own pacing (a seat handed over, say): no strike.
+        Refuse(p, kErrStale, QStringLiteral("the game has moved on since"), false);
         return;
     }
     const play::Result r = Apply(p.seat, a.kind, a.a, a.b);
@@ -314,7 +317,9 @@ void Room::HandleAct(Peer& p, const net::Act& a) {
         Refuse(p, kErrRefused, QString::fromUtf8(r.refused.data(), static_cast<qsizetype>(r.refused.size())));
         return;
     }
+    // The game itself bounds how many actions it accepts: they cost nothing of the budget.
     p.strikes = std::max(0, p.strikes - 1);
+    p.tokens = std::min(kBurstMessages, p.tokens + 1.0);
 }
 
 // ---- the game ----
@@ -504,9 +509,9 @@ void Room::PlayComputer() {
                 return o.set == ButtonSet::Item && looked_[static_cast<std::size_t>(o.index)];
             });
             if (options.empty()) return;
-            const std::size_t k = policy.ChooseOn(
-                game_, sim::Situation{match_->square(), &match_->session(), &match_->panel()}, sim::Question::Choice,
-                options, choices_);
+            const std::size_t k =
+                policy.ChooseOn(game_, sim::Situation{match_->square(), &match_->session(), &match_->panel()},
+                                sim::Question::Choice, options, choices_);
             const play::Option o = options[std::min(k, options.size() - 1)];
             if (o.set == ButtonSet::Item) looked_[static_cast<std::size_t>(o.index)] = true;
             Apply(game_.Chara, net::Act::Press, static_cast<int>(o.set), o.index);

@@ -38,7 +38,8 @@ struct RoomSetup {
 };
 
 // What a client may cost the room before it is sent away: a burst of messages and a steady rate after
-// it, and a number of refused messages (each accepted action forgives one).
+// it (an accepted action costs nothing), and a number of refused messages (each accepted action
+// forgives one).
 inline constexpr double kBurstMessages = 40;
 inline constexpr double kMessagesPerSecond = 20;
 inline constexpr int kMaxStrikes = 10;
@@ -90,7 +91,7 @@ private:
     void Handle(Peer& p, const Message& m);
     void HandleJoin(Peer& p, const Join& j);
     void HandleAct(Peer& p, const net::Act& a);
-    void Refuse(Peer& p, const char* code, const QString& reason);
+    void Refuse(Peer& p, const char* code, const QString& reason, bool strike = true);
     void Send(QWebSocket* socket, const Message& m);
     void Drop(QWebSocket* socket, const QString& why);
     play::Result Apply(int seat, net::Act::Kind kind, int a, int b);
@@ -112,7 +113,7 @@ private:
     QString code_;
     QString error_;
     int64_t seq_ = 0;
-    int pauseMs_ = 0;                                  // the pause the scene waits on
+    int pauseMs_ = 0;                                      // the pause the scene waits on
     std::array<bool, play::Panel::kMaxWidgets> looked_{};  // shelf goods a computer seat picked this visit
     QWebSocketServer* server_ = nullptr;
     std::map<QWebSocket*, std::unique_ptr<Peer>> peers_;
