@@ -45,4 +45,8 @@ TEST(FuzzCorpus, GameRecords) {
     EXPECT_GE(Replay("game_record", glimrow::fuzz::CheckGameRecord), 3);
 }
 
+TEST(FuzzCorpus, NetMessages) {
+    EXPECT_GE(Replay("net_message", glimrow::fuzz::CheckNetMessage), 6);
+}
+
 }  // namespace

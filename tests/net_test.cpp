@@ -321,6 +321,12 @@ void NetTest::badInputIsAnsweredAndChangesNothing() {
              p.Send(Join{room.code(), 2, secrets[1], {}, 0});
          },
          kErrSeat, false},
+        {"a name the hall of fame cannot keep", 0,
+         [&](RawPeer& p) {
+             p.Send(Hello{});
+             p.Send(Join{room.code(), 0, {}, QStringLiteral("\"名前\n"), 0});
+         },
+         kErrName, false},
         {"no seat left", 0,
          [&](RawPeer& p) {
              p.Send(Hello{});

@@ -120,6 +120,7 @@ inline constexpr const char* kErrStale = "stale";
 inline constexpr const char* kErrRefused = "refused";
 inline constexpr const char* kErrFlood = "flood";
 inline constexpr const char* kErrFull = "full";
+inline constexpr const char* kErrName = "name";
 
 QByteArray Write(const Message& m);
 

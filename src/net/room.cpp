@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/board.h"
+#include "persist/hall_of_fame.h"
 
 namespace glimrow::net {
 
@@ -254,6 +255,11 @@ void Room::HandleJoin(Peer& p, const Join& j) {
     }
     if (!SameSecret(j.room.toUtf8(), code_.toUtf8())) {
         Refuse(p, kErrRoom, QStringLiteral("no room has that code"));
+        return;
+    }
+    // A name goes as far as the hall of fame: one it could not keep is refused, as the name box refuses it.
+    if (!j.name.isEmpty() && !persist::NameFitsHallOfFame(j.name.toStdString())) {
+        Refuse(p, kErrName, QStringLiteral("that name cannot be kept"));
         return;
     }
     int seat = j.seat;

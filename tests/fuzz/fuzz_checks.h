@@ -20,4 +20,8 @@ std::string CheckSaveSlots(std::string_view text);
 // record that reads is replayed, and plays to its end or is refused, never anything worse.
 std::string CheckGameRecord(std::string_view text);
 
+// Bytes as a message from the network: refused with a reason, or read, and then written again it reads
+// the same.
+std::string CheckNetMessage(std::string_view bytes);
+
 }  // namespace glimrow::fuzz
