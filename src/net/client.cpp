@@ -7,6 +7,7 @@ Client::Client(QObject* parent) : QObject(parent) {
     socket_.setMaxAllowedIncomingMessageSize(static_cast<quint64>(4 * kMaxMessageBytes));
     socket_.setMaxAllowedIncomingFrameSize(static_cast<quint64>(4 * kMaxMessageBytes));
     connect(&socket_, &QWebSocket::connected, this, [this] {
+        SendAtOnce(&socket_);
         socket_.sendBinaryMessage(Write(Hello{kProtocolVersion}));
         socket_.sendBinaryMessage(Write(net::Join{room_, askSeat_, askSecret_, name_, face_}));
     });

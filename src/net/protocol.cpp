@@ -1,6 +1,7 @@
 // The wire form of the messages: writing them, and reading untrusted bytes back with every field checked.
 #include "net/protocol.h"
 
+#include <QAbstractSocket>
 #include <QCborArray>
 #include <QCborMap>
 #include <QCborStreamReader>
@@ -556,6 +557,13 @@ ReadResult Read(const QByteArray& bytes) {
         return {Hello{}, e.why};
     } catch (const std::exception& e) {
         return {Hello{}, std::string("the message could not be read: ") + e.what()};
+    }
+}
+
+void SendAtOnce(QObject* webSocket) {
+    // The WebSocket keeps its TCP socket as a child and offers no option of its own for it.
+    for (QAbstractSocket* s : webSocket->findChildren<QAbstractSocket*>()) {
+        s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     }
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -132,6 +133,10 @@ struct ReadResult {
 };
 // Never throws.
 ReadResult Read(const QByteArray& bytes);
+
+// Small messages go out at once: without it the stack holds one back for the answer to the last
+// (Nagle's algorithm against delayed acknowledgement), some 40 ms a move.
+void SendAtOnce(QObject* webSocket);
 
 // Why two protocol versions do not play together, naming both.
 QString VersionMismatch(int ours, int theirs);

@@ -3,6 +3,8 @@
 
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QWebSocket>
 #include <QWebSocketServer>
 #include <algorithm>
@@ -99,16 +101,26 @@ bool Room::Listen(const QHostAddress& address, quint16 port) {
         server_->setMaxPendingConnections(kMaxWaitingConnections);
         server_->setHandshakeTimeout(std::chrono::milliseconds(kJoinWithinMs));
         connect(server_, &QWebSocketServer::newConnection, this, &Room::Accept);
+        // The room listens itself and hands each connection to the WebSocket server, so that its TCP socket
+        // can send small messages at once (the WebSocket server keeps its own sockets out of reach).
+        tcp_ = new QTcpServer(this);
+        tcp_->setMaxPendingConnections(kMaxWaitingConnections);
+        connect(tcp_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = tcp_->nextPendingConnection()) {
+                s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+                server_->handleConnection(s);
+            }
+        });
     }
-    if (!server_->listen(address, port)) {
-        error_ = server_->errorString();
+    if (!tcp_->listen(address, port)) {
+        error_ = tcp_->errorString();
         return false;
     }
     return true;
 }
 
 quint16 Room::port() const {
-    return server_ != nullptr ? server_->serverPort() : 0;
+    return tcp_ != nullptr ? tcp_->serverPort() : 0;
 }
 
 int Room::strikes(int seat) const {
@@ -408,7 +420,7 @@ void Room::Close(const QString& why) {
         socket->deleteLater();
     }
     peers_.clear();
-    if (server_ != nullptr) server_->close();
+    if (tcp_ != nullptr) tcp_->close();
 }
 
 void Room::Broadcast(int seat, const play::Action& action, std::span<const Step> steps) {

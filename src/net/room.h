@@ -24,6 +24,7 @@
 #include "sim/policy.h"
 
 class QWebSocket;
+class QTcpServer;
 class QWebSocketServer;
 
 namespace glimrow::net {
@@ -115,6 +116,7 @@ private:
     int64_t seq_ = 0;
     int pauseMs_ = 0;                                      // the pause the scene waits on
     std::array<bool, play::Panel::kMaxWidgets> looked_{};  // shelf goods a computer seat picked this visit
+    QTcpServer* tcp_ = nullptr;
     QWebSocketServer* server_ = nullptr;
     std::map<QWebSocket*, std::unique_ptr<Peer>> peers_;
     QTimer pace_;
