@@ -560,6 +560,44 @@ ReadResult Read(const QByteArray& bytes) {
     }
 }
 
+QString Invitation::Link() const {
+    QUrl u;
+    u.setScheme(QStringLiteral("glimrow"));
+    u.setHost(host);
+    u.setPort(port);
+    u.setPath(QLatin1Char('/') + code);
+    return u.toString(QUrl::FullyEncoded);
+}
+
+QUrl Invitation::Address() const {
+    QUrl u;
+    u.setScheme(QStringLiteral("ws"));
+    u.setHost(host);
+    u.setPort(port);
+    return u;
+}
+
+bool LooksLikeRoomCode(const QString& code) {
+    static const QString alphabet = QString::fromLatin1(kRoomCodeAlphabet);
+    return code.size() == kRoomCodeLength &&
+           std::all_of(code.begin(), code.end(), [](QChar c) { return alphabet.contains(c); });
+}
+
+std::optional<Invitation> ReadInvitation(const QString& link) {
+    const QString text = link.trimmed();
+    if (text.size() > 300) return std::nullopt;
+    const QUrl u(text, QUrl::StrictMode);
+    if (!u.isValid() || u.scheme() != QLatin1String("glimrow") || u.host().isEmpty() || u.port() < 1 ||
+        !u.userInfo().isEmpty() || u.hasQuery() || u.hasFragment()) {
+        return std::nullopt;
+    }
+    QString code = u.path();
+    if (!code.startsWith(QLatin1Char('/'))) return std::nullopt;
+    code = code.mid(1).toUpper();
+    if (!LooksLikeRoomCode(code)) return std::nullopt;
+    return Invitation{u.host(), static_cast<quint16>(u.port()), code};
+}
+
 void SendAtOnce(QObject* webSocket) {
     // The WebSocket keeps its TCP socket as a child and offers no option of its own for it.
     for (QAbstractSocket* s : webSocket->findChildren<QAbstractSocket*>()) {

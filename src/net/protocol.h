@@ -7,8 +7,10 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -29,6 +31,8 @@ inline constexpr qsizetype kMaxTextBytes = 2048;  // one text of a step, in UTF-
 inline constexpr std::size_t kMaxSteps = 256;     // steps one action shows
 inline constexpr qsizetype kSecretBytes = 16;     // a seat's secret: 128 random bits
 inline constexpr qsizetype kRoomCodeLength = 10;
+// No 0/O, 1/I/L: a code read aloud or copied by hand comes out the same.
+inline constexpr char kRoomCodeAlphabet[] = "ABCDEFGHJKMNPQRSTUVWXYZ23456789";
 
 // What sits in a seat of a networked game.
 enum class SeatKind : int8_t {
@@ -133,6 +137,20 @@ struct ReadResult {
 };
 // Never throws.
 ReadResult Read(const QByteArray& bytes);
+
+// Where a room is: the invitation link glimrow://HOST:PORT/CODE a host hands its players.
+struct Invitation {
+    QString host;
+    quint16 port = 0;
+    QString code;
+    QString Link() const;
+    // The WebSocket address the client connects to.
+    QUrl Address() const;
+};
+// A link as a player pastes it (spaces around it forgiven); nothing for anything else.
+std::optional<Invitation> ReadInvitation(const QString& link);
+// Whether a text could be a room code: its length, from the code alphabet.
+bool LooksLikeRoomCode(const QString& code);
 
 // Small messages go out at once: without it the stack holds one back for the answer to the last
 // (Nagle's algorithm against delayed acknowledgement), some 40 ms a move.

@@ -19,8 +19,6 @@ namespace glimrow::net {
 
 namespace {
 
-// No 0/O, 1/I/L: a code read aloud or copied by hand comes out the same.
-constexpr char kCodeAlphabet[] = "ABCDEFGHJKMNPQRSTUVWXYZ23456789";
 // The policies' source is a different stream from the match's, derived from the same seed.
 constexpr uint64_t kChoiceStream = 0x9E3779B97F4A7C15ull;
 // The window's die and walk ticks; the die spins at this pace at the least, so a wait for a player costs
@@ -36,9 +34,9 @@ constexpr int kComputerThinkMs = 500;
 
 QString NewRoomCode() {
     QString code;
-    constexpr quint32 n = sizeof(kCodeAlphabet) - 1;
+    constexpr quint32 n = sizeof(kRoomCodeAlphabet) - 1;
     for (int i = 0; i < kRoomCodeLength; ++i) {
-        code.append(QLatin1Char(kCodeAlphabet[QRandomGenerator::system()->bounded(n)]));
+        code.append(QLatin1Char(kRoomCodeAlphabet[QRandomGenerator::system()->bounded(n)]));
     }
     return code;
 }
