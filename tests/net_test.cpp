@@ -6,6 +6,7 @@
 #include <QHostAddress>
 #include <QSignalSpy>
 #include <QWebSocket>
+#include <QWebSocketServer>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -116,7 +117,64 @@ private slots:
     void droppedSeatHandedToTheComputer();
     void everyStepOfManyGamesReadsBack();
     void roomCodesAndSecrets();
+    void invitationLinks();
+    void clientRefusesAHostOfAnotherVersion();
 };
+
+void NetTest::invitationLinks() {
+    struct Row {
+        const char* link;
+        const char* host;  // nullptr: refused
+        quint16 port;
+    };
+    const Row rows[] = {
+        {"glimrow://127.0.0.1:4567/ABCDEFGHJK", "127.0.0.1", 4567},
+        {"  glimrow://players.example:80/abcdefghjk\n", "players.example", 80},
+        {"glimrow://[::1]:4567/ABCDEFGHJK", "::1", 4567},
+        {"http://127.0.0.1:4567/ABCDEFGHJK", nullptr, 0},
+        {"glimrow://127.0.0.1/ABCDEFGHJK", nullptr, 0},
+        {"glimrow://127.0.0.1:99999/ABCDEFGHJK", nullptr, 0},
+        {"glimrow://127.0.0.1:4567/ABCDEFGHJ0", nullptr, 0},
+        {"glimrow://127.0.0.1:4567/ABCDEFGH", nullptr, 0},
+        {"glimrow://127.0.0.1:4567/ABCDEFGHJK/more", nullptr, 0},
+        {"glimrow://someone@127.0.0.1:4567/ABCDEFGHJK", nullptr, 0},
+        {"glimrow://127.0.0.1:4567/ABCDEFGHJK?seat=2", nullptr, 0},
+        {"glimrow://:4567/ABCDEFGHJK", nullptr, 0},
+        {"", nullptr, 0},
+    };
+    for (const Row& row : rows) {
+        const auto inv = ReadInvitation(QString::fromUtf8(row.link));
+        QVERIFY2(inv.has_value() == (row.host != nullptr), row.link);
+        if (!inv) continue;
+        QCOMPARE(inv->host, QString::fromLatin1(row.host));
+        QCOMPARE(inv->port, row.port);
+        QCOMPARE(inv->code, QStringLiteral("ABCDEFGHJK"));
+        const auto again = ReadInvitation(inv->Link());
+        QVERIFY(again.has_value());
+        QCOMPARE(again->host, inv->host);
+        QCOMPARE(inv->Address().scheme(), QStringLiteral("ws"));
+    }
+}
+
+// A host that says another version is left at once, with both versions named.
+void NetTest::clientRefusesAHostOfAnotherVersion() {
+    QWebSocketServer server(QStringLiteral("other"), QWebSocketServer::NonSecureMode);
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    std::vector<QWebSocket*> accepted;
+    connect(&server, &QWebSocketServer::newConnection, this, [&] {
+        QWebSocket* s = server.nextPendingConnection();
+        accepted.push_back(s);
+        s->sendBinaryMessage(Write(Hello{kProtocolVersion + 5}));
+    });
+    Client client;
+    QSignalSpy closed(&client, &Client::closed);
+    client.Join(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server.serverPort())), QStringLiteral("ABCDEFGHJK"));
+    QTRY_VERIFY_WITH_TIMEOUT(closed.count() == 1, kReplyMs);
+    QVERIFY(client.why().contains(QString::number(kProtocolVersion)));
+    QVERIFY(client.why().contains(QString::number(kProtocolVersion + 5)));
+    QVERIFY(!client.joined());
+    QVERIFY(!client.Act(Act::Stop));
+}
 
 // Many whole games through the match alone: whatever any action shows, with the game after it, reads
 // back as the host wrote it. A range the reader holds too tight would cut a player off in the middle of
