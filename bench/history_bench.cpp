@@ -25,7 +25,7 @@ void LongestGameStory(benchmark::State& state, const char* policy) {
     int games = 0;
     for (auto _ : state) {
         play::History h;
-        std::vector<std::unique_ptr<sim::Policy>> seats;
+        std::vector<std::unique_ptr<play::Policy>> seats;
         sim::GameSetup setup;
         setup.players = 4;
         setup.months = 99;
@@ -54,7 +54,7 @@ BENCHMARK_CAPTURE(LongestGameStory, computer, "computer")->Unit(benchmark::kMill
 // The story's text written and read back, as every autosave and load of such a game does.
 void EncodeDecode(benchmark::State& state) {
     play::History h;
-    std::vector<std::unique_ptr<sim::Policy>> seats;
+    std::vector<std::unique_ptr<play::Policy>> seats;
     sim::GameSetup setup;
     setup.players = 4;
     setup.months = 99;

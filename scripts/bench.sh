@@ -2,10 +2,12 @@
 # The simulator's benchmarks: installs what the benchmark build needs if it is missing, builds it in
 # build-bench and runs scenes_bench (scenes per second of each square kind) and sim_bench (whole games
 # per second, with "x goal", the ratio to the goal of a million turns a second) and match_bench (whole
-# games through the match alone) and history_bench (the story of a 99-month four-player game: memory
-# and file bytes beside their goals). Extra arguments go to every program (for example --benchmark_repetitions=5).
+# games through the match alone), history_bench (the story of a 99-month four-player game: memory
+# and file bytes beside their goals), then net_bench (network play on loopback: a player's action to every
+# player having its result). Extra arguments go to the Google Benchmark programs (for example
+# --benchmark_repetitions=5).
 source "$(dirname "$0")/common.sh"
-packages+=(libbenchmark-dev libx11-dev)
+packages+=(libbenchmark-dev libx11-dev qt6-websockets-dev)
 ensure_packages
 build="$root/build-bench"
 configure_and_build -DGLIMROW_BUILD_BENCH=ON -DGLIMROW_BUILD_TESTS=OFF
@@ -13,3 +15,4 @@ configure_and_build -DGLIMROW_BUILD_BENCH=ON -DGLIMROW_BUILD_TESTS=OFF
 "$build/bin/sim_bench" "$@"
 "$build/bin/match_bench" "$@"
 "$build/bin/history_bench" "$@"
+"$build/bin/net_bench"

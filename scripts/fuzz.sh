@@ -3,7 +3,7 @@
 # the given number of seconds (default 600) over a working corpus seeded from tests/fuzz/corpus/.
 # A finding is written to build-fuzz/findings/<target>/; once it is fixed, keep the input under
 # tests/fuzz/regressions/<target>/, where the ordinary test command replays it.
-#   bash scripts/fuzz.sh [seconds] [hall_of_fame|save_slot|game_record|history ...]
+#   bash scripts/fuzz.sh [seconds] [hall_of_fame|save_slot|game_record|history|net_message ...]
 source "$(dirname "$0")/common.sh"
 packages+=("${test_build_packages[@]}" clang libclang-rt-14-dev)
 ensure_packages
@@ -11,7 +11,7 @@ cd "$root"
 seconds="${1:-600}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(hall_of_fame save_slot game_record history)
+[ ${#targets[@]} -eq 0 ] && targets=(hall_of_fame save_slot game_record history net_message)
 
 cmake --preset fuzz
 cmake --build --preset fuzz -j"$(nproc)"

@@ -133,7 +133,7 @@ class FormKirokuTest : public QObject, protected ContextFixture {
 
     // A whole game of `players` into the context: its end as the game state, its story as the history.
     void PlayedGame(int players, int months, uint64_t seed) {
-        std::vector<std::unique_ptr<sim::Policy>> seats;
+        std::vector<std::unique_ptr<play::Policy>> seats;
         sim::GameSetup setup;
         setup.players = static_cast<int16_t>(players);
         setup.months = static_cast<int16_t>(months);

@@ -49,4 +49,8 @@ TEST(FuzzCorpus, Histories) {
     EXPECT_GE(Replay("history", glimrow::fuzz::CheckHistory), 2);
 }
 
+TEST(FuzzCorpus, NetMessages) {
+    EXPECT_GE(Replay("net_message", glimrow::fuzz::CheckNetMessage), 6);
+}
+
 }  // namespace

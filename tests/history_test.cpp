@@ -41,7 +41,7 @@ struct Played {
 
 Played Play(int players, int months, uint64_t seed, const char* policy = "random") {
     Played p;
-    std::vector<std::unique_ptr<sim::Policy>> seats;
+    std::vector<std::unique_ptr<play::Policy>> seats;
     sim::GameSetup setup;
     setup.players = static_cast<int16_t>(players);
     setup.months = static_cast<int16_t>(months);

@@ -23,5 +23,8 @@ std::string CheckGameRecord(std::string_view text);
 // A game's story as a slot keeps it: refused, or read within every bound, and written again it reads the
 // same story; a story that reads goes on being told by a match playing a turn of a game it fits.
 std::string CheckHistory(std::string_view text);
+// Bytes as a message from the network: refused with a reason, or read, and then written again it reads
+// the same.
+std::string CheckNetMessage(std::string_view bytes);
 
 }  // namespace glimrow::fuzz

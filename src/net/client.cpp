@@ -1,0 +1,103 @@
+// The player's connection to a room and its mirror of the game.
+#include "net/client.h"
+
+namespace glimrow::net {
+
+Client::Client(QObject* parent) : QObject(parent) {
+    socket_.setMaxAllowedIncomingMessageSize(static_cast<quint64>(4 * kMaxMessageBytes));
+    socket_.setMaxAllowedIncomingFrameSize(static_cast<quint64>(4 * kMaxMessageBytes));
+    connect(&socket_, &QWebSocket::connected, this, [this] {
+        SendAtOnce(&socket_);
+        socket_.sendBinaryMessage(Write(Hello{kProtocolVersion}));
+        socket_.sendBinaryMessage(Write(net::Join{room_, askSeat_, askSecret_, name_, face_}));
+    });
+    connect(&socket_, &QWebSocket::binaryMessageReceived, this, &Client::Received);
+    connect(&socket_, &QWebSocket::textMessageReceived, this,
+            [this](const QString&) { End(QStringLiteral("the host sent a message that is not binary")); });
+    connect(&socket_, &QWebSocket::disconnected, this, [this] {
+        End(socket_.closeReason().isEmpty() ? QStringLiteral("the connection ended") : socket_.closeReason());
+    });
+}
+
+Client::~Client() {
+    socket_.disconnect(this);
+    socket_.abort();
+}
+
+void Client::Join(const QUrl& url, const QString& room, int seat, const QByteArray& secret, const QString& name,
+                  int face) {
+    room_ = room;
+    askSeat_ = seat;
+    askSecret_ = secret;
+    name_ = name;
+    face_ = face;
+    socket_.open(url);
+}
+
+bool Client::myTurn() const {
+    return seat_ != 0 && started_ && !ended_ && view_.state.Chara == seat_ && view_.phase != play::Phase::Ended;
+}
+
+bool Client::Act(net::Act::Kind kind, int a, int b) {
+    if (!myTurn()) return false;
+    socket_.sendBinaryMessage(Write(net::Act{view_.seq, kind, a, b}));
+    return true;
+}
+
+void Client::Leave() {
+    socket_.close();
+}
+
+void Client::End(const QString& why) {
+    if (ended_) return;
+    ended_ = true;
+    why_ = why;
+    socket_.abort();
+    emit closed(why);
+}
+
+void Client::Received(const QByteArray& bytes) {
+    if (ended_) return;
+    const ReadResult r = Read(bytes);
+    if (!r) {
+        End(QStringLiteral("the host sent a message that does not read: ") + QString::fromStdString(r.refused));
+        return;
+    }
+    if (const auto* hello = std::get_if<Hello>(&r.message)) {
+        if (hello_) return;
+        if (hello->version != kProtocolVersion) {
+            End(VersionMismatch(kProtocolVersion, hello->version));
+            return;
+        }
+        hello_ = true;
+        return;
+    }
+    if (!hello_) {
+        End(QStringLiteral("the host did not say its version first"));
+        return;
+    }
+    if (const auto* w = std::get_if<Welcome>(&r.message)) {
+        if (seat_ != 0) return;
+        seat_ = w->seat;
+        secret_ = w->secret;
+        seats_ = w->seats;
+        started_ = w->started;
+        view_ = w->view;
+        emit welcomed();
+    } else if (const auto* a = std::get_if<Applied>(&r.message)) {
+        // An older view never replaces a newer one.
+        if (seat_ == 0 || a->view.seq <= view_.seq) return;
+        view_ = a->view;
+        emit applied(*a);
+    } else if (const auto* n = std::get_if<SeatNews>(&r.message)) {
+        seats_ = n->seats;
+        started_ = n->started;
+        emit seatsChanged();
+    } else if (const auto* e = std::get_if<Error>(&r.message)) {
+        emit refused(e->code, e->reason);
+        if (e->code == QLatin1String(kErrVersion)) End(e->reason);
+    }
+    // A player's message coming back from the host means nothing here.
+}
+
+}  // namespace glimrow::net

@@ -1,0 +1,68 @@
+// A player's side of a networked game: connects to a host's room, says its version, joins with the room
+// code (and the seat's secret when it comes back), keeps a mirror of the game it is shown and sends its
+// own seat's actions. What the host sends is checked like anything else from the network.
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QWebSocket>
+
+#include "net/protocol.h"
+
+namespace glimrow::net {
+
+class Client : public QObject {
+    Q_OBJECT
+public:
+    explicit Client(QObject* parent = nullptr);
+    ~Client() override;
+
+    // Connects and joins: `seat` 0 asks for any seat never taken, a seat with its secret takes it back.
+    void Join(const QUrl& url, const QString& room, int seat = 0, const QByteArray& secret = {},
+              const QString& name = {}, int face = 0);
+    // This seat's action on the game as last shown. False (and nothing sent) when the game is not
+    // this seat's turn here or the client has no seat.
+    bool Act(net::Act::Kind kind, int a = 0, int b = 0);
+    void Leave();
+
+    bool joined() const { return seat_ != 0; }
+    int seat() const { return seat_; }
+    // The seat's secret, for coming back: kept by the player's computer, never shown.
+    const QByteArray& secret() const { return secret_; }
+    const View& view() const { return view_; }
+    const Seats& seats() const { return seats_; }
+    bool started() const { return started_; }
+    bool myTurn() const;
+    // Why the connection ended (empty while it stands or before it began).
+    const QString& why() const { return why_; }
+
+signals:
+    void welcomed();
+    void applied(const glimrow::net::Applied& a);
+    void seatsChanged();
+    void refused(const QString& code, const QString& reason);
+    void closed(const QString& why);
+
+private:
+    void Received(const QByteArray& bytes);
+    void End(const QString& why);
+
+    QWebSocket socket_;
+    QString room_;
+    int askSeat_ = 0;
+    QByteArray askSecret_;
+    QString name_;
+    int face_ = 0;
+    bool hello_ = false;
+    int seat_ = 0;
+    QByteArray secret_;
+    View view_;
+    Seats seats_{};
+    bool started_ = false;
+    QString why_;
+    bool ended_ = false;
+};
+
+}  // namespace glimrow::net

@@ -1,0 +1,162 @@
+// The messages of network play and their wire form: one CBOR map per WebSocket binary message, its
+// "type" naming it and every field named. The reader takes untrusted bytes: the size, the type and every
+// field (kind, range, length) are checked before a message is handed on, and a bad one is refused with
+// its reason. Nothing here knows a socket; the room and the client send and read through it.
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/module1.h"
+#include "core/scene.h"
+#include "play/match.h"
+#include "play/panel.h"
+
+namespace glimrow::net {
+
+// Raised whenever the meaning of a message changes; both sides say theirs first and differing
+// versions never play together.
+inline constexpr int kProtocolVersion = 1;
+// Far beyond the largest message a game sends (a long scene with the whole state: a few kilobytes).
+inline constexpr qsizetype kMaxMessageBytes = 64 * 1024;
+inline constexpr qsizetype kMaxTextBytes = 2048;  // one text of a step, in UTF-8
+inline constexpr std::size_t kMaxSteps = 256;     // steps one action shows
+inline constexpr qsizetype kSecretBytes = 16;     // a seat's secret: 128 random bits
+inline constexpr qsizetype kRoomCodeLength = 10;
+// No 0/O, 1/I/L: a code read aloud or copied by hand comes out the same.
+inline constexpr char kRoomCodeAlphabet[] = "ABCDEFGHJKMNPQRSTUVWXYZ23456789";
+
+// What sits in a seat of a networked game.
+enum class SeatKind : int8_t {
+    Local,     // a person at the host's computer
+    Computer,  // the host's computer player
+    Remote,    // a person on another computer
+};
+// Where a remote seat stands.
+enum class SeatState : int8_t {
+    Open,       // never taken
+    Connected,  // its player is connected
+    Dropped,    // its player's connection is gone; the seat waits for the player's secret
+};
+
+struct SeatInfo {
+    SeatKind kind = SeatKind::Local;
+    SeatState state = SeatState::Open;
+    bool operator==(const SeatInfo&) const = default;
+};
+using Seats = std::array<SeatInfo, kMaxPlayers + 1>;  // 1-based, as the players
+
+// The game as every computer is shown it after an action: the whole state (without the host's own
+// folders), where the turn stands and the choices the current player may take. Clients never hold the
+// random source: what the die and the squares draw reaches them only as the outcome.
+struct View {
+    int64_t seq = 0;  // how many actions the host has sent; an action names the view it answers
+    GameState state;
+    play::Phase phase = play::Phase::Die;
+    int back = -1;                      // the way back in a walk, -1 at its first step
+    std::vector<play::Option> options;  // the usable choices of the open square
+};
+
+// Both sides' first message.
+struct Hello {
+    int version = kProtocolVersion;
+};
+// A client asks for a seat of the room: seat 0 for any seat never taken, or a seat and its secret to
+// take it back. A name and face (face 0: keep the host's) count only before the game starts.
+struct Join {
+    QString room;
+    int seat = 0;
+    QByteArray secret;
+    QString name;
+    int face = 0;
+};
+// The action of the seat whose turn it is, on the view `seq`.
+struct Act {
+    enum Kind : int8_t { Stop, Walk, Press };
+    int64_t seq = 0;
+    Kind kind = Stop;
+    int a = 0;  // Walk: the direction; Press: the button set
+    int b = 0;  // Press: the index
+};
+// To the client that joined: its seat, that seat's secret (to this client alone), the seats and the game.
+struct Welcome {
+    int seat = 0;
+    QByteArray secret;
+    Seats seats{};
+    bool started = false;
+    View view;
+};
+// An action the host's match took, with the steps it showed and the game after it.
+struct Applied {
+    int seat = 0;  // who acted: a player, or 0 for the host's own pacing
+    play::Action action;
+    Scene steps;
+    View view;
+};
+// The seats changed (a player joined, dropped, a seat handed to the computer, the game started).
+struct SeatNews {
+    Seats seats{};
+    bool started = false;
+};
+// A refusal: nothing changed. `code` is for programs, `reason` for people and logs.
+struct Error {
+    QString code;
+    QString reason;
+};
+
+using Message = std::variant<Hello, Join, Act, Welcome, Applied, SeatNews, Error>;
+
+// Error codes.
+inline constexpr const char* kErrVersion = "version";
+inline constexpr const char* kErrMalformed = "malformed";
+inline constexpr const char* kErrUnexpected = "unexpected";
+inline constexpr const char* kErrRoom = "room";
+inline constexpr const char* kErrSeat = "seat";
+inline constexpr const char* kErrNotYourTurn = "turn";
+inline constexpr const char* kErrStale = "stale";
+inline constexpr const char* kErrRefused = "refused";
+inline constexpr const char* kErrFlood = "flood";
+inline constexpr const char* kErrFull = "full";
+inline constexpr const char* kErrName = "name";
+
+QByteArray Write(const Message& m);
+
+// A message read, or why not (`message` then holds nothing of the input).
+struct ReadResult {
+    Message message;
+    std::string refused;
+    explicit operator bool() const { return refused.empty(); }
+};
+// Never throws.
+ReadResult Read(const QByteArray& bytes);
+
+// Where a room is: the invitation link glimrow://HOST:PORT/CODE a host hands its players.
+struct Invitation {
+    QString host;
+    quint16 port = 0;
+    QString code;
+    QString Link() const;
+    // The WebSocket address the client connects to.
+    QUrl Address() const;
+};
+// A link as a player pastes it (spaces around it forgiven); nothing for anything else.
+std::optional<Invitation> ReadInvitation(const QString& link);
+// Whether a text could be a room code: its length, from the code alphabet.
+bool LooksLikeRoomCode(const QString& code);
+
+// Small messages go out at once: without it the stack holds one back for the answer to the last
+// (Nagle's algorithm against delayed acknowledgement), some 40 ms a move.
+void SendAtOnce(QObject* webSocket);
+
+// Why two protocol versions do not play together, naming both.
+QString VersionMismatch(int ours, int theirs);
+
+}  // namespace glimrow::net

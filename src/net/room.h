@@ -1,0 +1,135 @@
+// The host's room: the one match of a networked game, the seats around it and the connections of the
+// players on other computers. The host's match alone decides; a client only asks, for its own seat, on
+// its own turn, and anything else is answered with an error that changes nothing. The host paces what no
+// player decides (the die's spin, the pauses, the passing of the turn) and plays its computer seats.
+#pragma once
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "core/module1.h"
+#include "core/pacing.h"
+#include "core/random.h"
+#include "net/protocol.h"
+#include "play/match.h"
+#include "play/policy.h"
+
+class QWebSocket;
+class QTcpServer;
+class QWebSocketServer;
+
+namespace glimrow::net {
+
+struct RoomSetup {
+    GameState game;  // the new game: players, names, faces, the play period (NewGame already done)
+    std::array<SeatKind, kMaxPlayers + 1> seats{};
+    uint64_t seed = 0;       // the match's random source; it never leaves the host
+    double timeScale = 1.0;  // on every wait the host paces (0: none, for tests)
+    GameSpeed speed = GameSpeed::Normal;
+    play::Policy* computer = nullptr;  // how the computer seats play; required when any seat is, or becomes, one
+};
+
+// What a client may cost the room before it is sent away: a burst of messages and a steady rate after
+// it (an accepted action costs nothing), and a number of refused messages (each accepted action
+// forgives one).
+inline constexpr double kBurstMessages = 40;
+inline constexpr double kMessagesPerSecond = 20;
+inline constexpr int kMaxStrikes = 10;
+// Connections that have not joined yet, and how long one may take to join.
+inline constexpr int kMaxWaitingConnections = 16;
+inline constexpr int kJoinWithinMs = 15'000;
+
+class Room : public QObject {
+    Q_OBJECT
+public:
+    explicit Room(RoomSetup setup, QObject* parent = nullptr);
+    ~Room() override;
+
+    // Listens for players; port 0 takes any free port. False (with `error()`) when it cannot.
+    bool Listen(const QHostAddress& address, quint16 port = 0);
+    quint16 port() const;
+    QString error() const { return error_; }
+    // What a player needs besides the address; it does not let anyone take a seat already taken.
+    QString code() const { return code_; }
+
+    const Seats& seats() const { return seats_; }
+    bool started() const { return match_.has_value(); }
+    // The game as every client is shown it.
+    View view() const;
+    // The host's match; empty before Start.
+    const play::Match* match() const { return match_ ? &*match_ : nullptr; }
+    int strikes(int seat) const;  // for the host's window: how badly a seat's client behaves
+
+    // The game begins, once every remote seat has been taken. False while one has not (or if begun).
+    bool Start();
+    // The action of a seat the host's own player plays (SeatKind::Local). A refusal changes nothing.
+    play::Result LocalAct(int seat, net::Act::Kind kind, int a = 0, int b = 0);
+    // A remote seat is played by the computer from now on (its player's secret no longer takes it).
+    bool HandToComputer(int seat);
+    // The game ends for everyone: every client is told and let go.
+    void Close(const QString& why);
+
+signals:
+    void seatsChanged();
+    void seatDropped(int seat);
+    void applied(const glimrow::net::Applied& a);
+    void ended();
+
+private:
+    struct Peer;
+    void Accept();
+    void Received(QWebSocket* socket, const QByteArray& bytes);
+    void Gone(QWebSocket* socket);
+    void Handle(Peer& p, const Message& m);
+    void HandleJoin(Peer& p, const Join& j);
+    void HandleAct(Peer& p, const net::Act& a);
+    void Refuse(Peer& p, const char* code, const QString& reason, bool strike = true);
+    void Send(QWebSocket* socket, const Message& m);
+    void Drop(QWebSocket* socket, const QString& why);
+    play::Result Apply(int seat, net::Act::Kind kind, int a, int b);
+    void Broadcast(int seat, const play::Action& action, std::span<const Step> steps);
+    void BroadcastSeats();
+    void Pace();
+    void PaceStep();
+    void Spin();
+    void PlayComputer();
+    int Wait(int ms) const;
+
+    RoomSetup setup_;
+    GameState game_;
+    SeededRandom rnd_;
+    SeededRandom choices_;
+    std::optional<play::Match> match_;
+    Seats seats_{};
+    std::array<QByteArray, kMaxPlayers + 1> secrets_{};
+    QString code_;
+    QString error_;
+    int64_t seq_ = 0;
+    int pauseMs_ = 0;                                      // the pause the scene waits on
+    std::array<bool, play::Panel::kMaxWidgets> looked_{};  // shelf goods a computer seat picked this visit
+    QTcpServer* tcp_ = nullptr;
+    QWebSocketServer* server_ = nullptr;
+    std::map<QWebSocket*, std::unique_ptr<Peer>> peers_;
+    QTimer pace_;
+    QTimer spin_;
+    bool closed_ = false;
+};
+
+// A room code: kRoomCodeLength characters drawn by the system's secure source from an alphabet without
+// look-alikes (no 0/O, 1/I/L).
+QString NewRoomCode();
+// A seat's secret: kSecretBytes from the system's secure source.
+QByteArray NewSecret();
+// Equal bytes, compared in a time that does not depend on where they differ.
+bool SameSecret(const QByteArray& a, const QByteArray& b);
+
+}  // namespace glimrow::net

@@ -1,0 +1,639 @@
+// Network play on the loopback address: whole games between a host and headless players, a table of bad
+// input each answered with an error that changes nothing, and a player who drops in the middle of a turn
+// and comes back with the seat's secret. Every wait is bounded and every loop stops by itself.
+#include <QCborMap>
+#include <QCborValue>
+#include <QHostAddress>
+#include <QSignalSpy>
+#include <QWebSocket>
+#include <QWebSocketServer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/board.h"
+#include "net/bot.h"
+#include "net/client.h"
+#include "net/protocol.h"
+#include "net/room.h"
+#include "play/record.h"
+#include "play/policy.h"
+
+using namespace glimrow;
+using namespace glimrow::net;
+
+namespace {
+
+constexpr int kGameMs = 120'000;  // the bound on a whole game's wait, far beyond what one takes
+constexpr int kReplyMs = 5'000;
+
+GameState NewGame(int players, int months) {
+    GameState m;
+    m.Allno = static_cast<int16_t>(players);
+    m.Monthno = static_cast<int16_t>(months);
+    for (int k = 1; k <= kMaxPlayers; ++k) {
+        m.Player[static_cast<std::size_t>(k)].Name = "P" + std::to_string(k);
+        m.Player[static_cast<std::size_t>(k)].Imgno = static_cast<int16_t>(k);
+    }
+    m.NewGame();
+    return m;
+}
+
+RoomSetup Setup(int players, int months, std::initializer_list<SeatKind> kinds, play::Policy& computer) {
+    RoomSetup s;
+    s.game = NewGame(players, months);
+    int k = 1;
+    for (SeatKind kind : kinds) s.seats[static_cast<std::size_t>(k++)] = kind;
+    s.seed = 20'240'601;
+    s.timeScale = 0;
+    s.computer = &computer;
+    return s;
+}
+
+QUrl Url(const Room& room) {
+    return QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(room.port()));
+}
+
+// A player with a bot's hands.
+struct Player {
+    std::unique_ptr<Client> client = std::make_unique<Client>();
+    std::unique_ptr<Bot> bot;
+    Player(play::Policy& policy, uint64_t seed) : bot(std::make_unique<Bot>(*client, policy, seed)) {}
+};
+
+// A connection that sends whatever bytes a test gives it and keeps every message that comes back.
+struct RawPeer {
+    QWebSocket ws;
+    std::vector<Message> got;
+    std::vector<std::string> unreadable;
+    bool closed = false;
+
+    explicit RawPeer(quint16 port) {
+        QObject::connect(&ws, &QWebSocket::binaryMessageReceived, [this](const QByteArray& b) {
+            ReadResult r = Read(b);
+            if (r) {
+                got.push_back(std::move(r.message));
+            } else {
+                unreadable.push_back(r.refused);
+            }
+        });
+        QObject::connect(&ws, &QWebSocket::disconnected, [this] { closed = true; });
+        ws.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port)));
+    }
+    bool Open() {
+        return QTest::qWaitFor([this] { return ws.state() == QAbstractSocket::ConnectedState; }, kReplyMs);
+    }
+    void Send(const Message& m) { ws.sendBinaryMessage(Write(m)); }
+    // The first message of kind T from index `from` on that `fits`, waiting for it.
+    template <typename T>
+    const T* Next(std::size_t from, const std::function<bool(const T&)>& fits = {}) {
+        const T* found = nullptr;
+        (void)QTest::qWaitFor(
+            [&] {
+                for (std::size_t i = from; i < got.size() && found == nullptr; ++i) {
+                    const T* m = std::get_if<T>(&got[i]);
+                    if (m != nullptr && (!fits || fits(*m))) found = m;
+                }
+                return found != nullptr;
+            },
+            kReplyMs);
+        return found;
+    }
+};
+
+std::string Final(const GameState& m) {
+    return play::StateText(m);
+}
+
+}  // namespace
+
+class NetTest : public QObject {
+    Q_OBJECT
+private slots:
+    void wholeGameEveryClientEndsWithTheHostsState();
+    void badInputIsAnsweredAndChangesNothing();
+    void droppedPlayerTakesTheSeatBackMidTurn();
+    void droppedSeatHandedToTheComputer();
+    void everyStepOfManyGamesReadsBack();
+    void roomCodesAndSecrets();
+    void invitationLinks();
+    void clientRefusesAHostOfAnotherVersion();
+};
+
+void NetTest::invitationLinks() {
+    struct Row {
+        const char* link;
+        const char* host;  // nullptr: refused
+        quint16 port;
+    };
+    const Row rows[] = {
+        {"glimrow://127.0.0.1:4567/ABCDEFGHJK", "127.0.0.1", 4567},
+        {"  glimrow://players.example:80/abcdefghjk\n", "players.example", 80},
+        {"glimrow://[::1]:4567/ABCDEFGHJK", "::1", 4567},
+        {"http://127.0.0.1:4567/ABCDEFGHJK", nullptr, 0},
+        {"glimrow://127.0.0.1/ABCDEFGHJK", nullptr, 0},
+        {"glimrow://127.0.0.1:99999/ABCDEFGHJK", nullptr, 0},
+        {"glimrow://127.0.0.1:4567/ABCDEFGHJ0", nullptr, 0},
+        {"glimrow://127.0.0.1:4567/ABCDEFGH", nullptr, 0},
+        {"glimrow://127.0.0.1:4567/ABCDEFGHJK/more", nullptr, 0},
+        {"glimrow://someone@127.0.0.1:4567/ABCDEFGHJK", nullptr, 0},
+        {"glimrow://127.0.0.1:4567/ABCDEFGHJK?seat=2", nullptr, 0},
+        {"glimrow://:4567/ABCDEFGHJK", nullptr, 0},
+        {"", nullptr, 0},
+    };
+    for (const Row& row : rows) {
+        const auto inv = ReadInvitation(QString::fromUtf8(row.link));
+        QVERIFY2(inv.has_value() == (row.host != nullptr), row.link);
+        if (!inv) continue;
+        QCOMPARE(inv->host, QString::fromLatin1(row.host));
+        QCOMPARE(inv->port, row.port);
+        QCOMPARE(inv->code, QStringLiteral("ABCDEFGHJK"));
+        const auto again = ReadInvitation(inv->Link());
+        QVERIFY(again.has_value());
+        QCOMPARE(again->host, inv->host);
+        QCOMPARE(inv->Address().scheme(), QStringLiteral("ws"));
+    }
+}
+
+// A host that says another version is left at once, with both versions named.
+void NetTest::clientRefusesAHostOfAnotherVersion() {
+    QWebSocketServer server(QStringLiteral("other"), QWebSocketServer::NonSecureMode);
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    std::vector<QWebSocket*> accepted;
+    connect(&server, &QWebSocketServer::newConnection, this, [&] {
+        QWebSocket* s = server.nextPendingConnection();
+        accepted.push_back(s);
+        s->sendBinaryMessage(Write(Hello{kProtocolVersion + 5}));
+    });
+    Client client;
+    QSignalSpy closed(&client, &Client::closed);
+    client.Join(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server.serverPort())), QStringLiteral("ABCDEFGHJK"));
+    QTRY_VERIFY_WITH_TIMEOUT(closed.count() == 1, kReplyMs);
+    QVERIFY(client.why().contains(QString::number(kProtocolVersion)));
+    QVERIFY(client.why().contains(QString::number(kProtocolVersion + 5)));
+    QVERIFY(!client.joined());
+    QVERIFY(!client.Act(Act::Stop));
+}
+
+// Many whole games through the match alone: whatever any action shows, with the game after it, reads
+// back as the host wrote it. A range the reader holds too tight would cut a player off in the middle of
+// a game; this finds it without a network.
+void NetTest::everyStepOfManyGamesReadsBack() {
+    play::RandomPolicy random;
+    play::FirstPolicy first;
+    std::size_t messages = 0;
+    std::vector<play::Option> options;
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        GameState m = NewGame(2 + static_cast<int>(seed % 3), 4);
+        SeededRandom rnd(seed), choices(seed * 7);
+        play::Match match(m, rnd, seed);
+        play::Policy& policy = seed % 4 == 0 ? static_cast<play::Policy&>(first) : random;
+        std::array<bool, play::Panel::kMaxWidgets> looked{};
+        for (int k = 0; k < 200'000 && !match.over(); ++k) {
+            play::Result r;
+            play::Action action;
+            options.clear();
+            switch (match.phase()) {
+                case play::Phase::Die:
+                    looked = {};
+                    for (uint64_t spin = 0; spin < seed % 5; ++spin) (void)match.SpinDie();
+                    r = match.StopDie();
+                    break;
+                case play::Phase::Walk:
+                    for (int d = kUp; d <= kLeft; ++d) {
+                        if (match.CanWalk(d)) options.push_back({ButtonSet::Work, d});
+                    }
+                    QVERIFY(!options.empty());
+                    r = match.Walk(options[policy.Choose(m, play::Question::Direction, options, choices)].index);
+                    break;
+                case play::Phase::Square: {
+                    match.panel().Options(options);
+                    std::erase_if(options, [&](const play::Option& o) {
+                        return o.set == ButtonSet::Item && looked[static_cast<std::size_t>(o.index)];
+                    });
+                    QVERIFY(!options.empty());
+                    const play::Option o = options[policy.Choose(m, play::Question::Choice, options, choices)];
+                    if (o.set == ButtonSet::Item) looked[static_cast<std::size_t>(o.index)] = true;
+                    r = match.Press(o.set, o.index);
+                    action = {play::Action::Press, static_cast<int16_t>(o.set), static_cast<int16_t>(o.index)};
+                    break;
+                }
+                case play::Phase::Scene:
+                    r = match.PauseElapsed();
+                    break;
+                case play::Phase::BetweenTurns:
+                    r = match.NextTurn();
+                    break;
+                case play::Phase::Ended:
+                    break;
+            }
+            QVERIFY2(r, r.refused.data());
+            View v;
+            v.seq = static_cast<int64_t>(messages);
+            v.state = m;
+            v.phase = match.phase();
+            v.back = match.back();
+            if (v.phase == play::Phase::Square || v.phase == play::Phase::Scene) match.panel().Options(v.options);
+            const QByteArray bytes = Write(Applied{m.Chara, action, Scene(r.steps.begin(), r.steps.end()), v});
+            const ReadResult back = Read(bytes);
+            QVERIFY2(back, qPrintable(QString::fromStdString(back.refused + " in " +
+                                                             Describe(Scene(r.steps.begin(), r.steps.end())))));
+            QCOMPARE(Write(back.message), bytes);
+            ++messages;
+        }
+        QVERIFY(match.over());
+    }
+    QVERIFY(messages > 10'000);
+}
+
+// A host with its computer player and three players on the network play two months; every player's
+// mirror ends as the host's game, the host's record replays to it, and every message reads back as sent.
+void NetTest::wholeGameEveryClientEndsWithTheHostsState() {
+    play::RandomPolicy policy;
+    Room room(Setup(4, 2, {SeatKind::Computer, SeatKind::Remote, SeatKind::Remote, SeatKind::Remote}, policy));
+    QVERIFY2(room.Listen(QHostAddress::LocalHost), qPrintable(room.error()));
+    std::vector<QByteArray> sent;
+    connect(&room, &Room::applied, this, [&](const Applied& a) {
+        if (sent.size() < 400) sent.push_back(Write(a));
+    });
+    QSignalSpy ended(&room, &Room::ended);
+
+    std::vector<std::unique_ptr<Player>> players;
+    for (int k = 0; k < 3; ++k) {
+        players.push_back(std::make_unique<Player>(policy, 100 + k));
+        players.back()->client->Join(Url(room), room.code(), 0, {}, QStringLiteral("ネット%1").arg(k), 0);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(players.begin(), players.end(), [](auto& p) { return p->client->joined(); }),
+                             kReplyMs);
+    QCOMPARE(room.view().state.Player[2].Name, std::string("ネット0"));
+    QVERIFY(room.Start());
+    QVERIFY(!room.Start());
+
+    QTRY_VERIFY_WITH_TIMEOUT(ended.count() == 1 && std::all_of(players.begin(), players.end(),
+                                                               [&](auto& p) {
+                                                                   return p->client->view().phase ==
+                                                                              play::Phase::Ended &&
+                                                                          p->client->view().seq == room.view().seq;
+                                                               }),
+                             kGameMs);
+    const GameState& host = room.match()->state();
+    QCOMPARE(host.NowMonth, int16_t{3});
+    for (auto& p : players) {
+        QCOMPARE(Final(p->client->view().state), Final(host));
+        QVERIFY(p->bot->actions() > 0);
+        QCOMPARE(room.strikes(p->client->seat()), 0);
+    }
+    GameState replayed;
+    play::Replay(room.match()->record(), replayed);
+    QCOMPARE(Final(replayed), Final(host));
+
+    // What the host sent reads back as it was written; no cut of it reads at all.
+    QVERIFY(!sent.empty());
+    for (const QByteArray& bytes : sent) {
+        const ReadResult r = Read(bytes);
+        QVERIFY2(r, r.refused.c_str());
+        QCOMPARE(Write(r.message), bytes);
+    }
+    for (qsizetype n = 0; n < sent.front().size(); n += 7) QVERIFY(!Read(sent.front().left(n)));
+}
+
+// Every row is one bad message on a connection of its own; each is answered with its error and the game,
+// the seats and the record stay as they were.
+void NetTest::badInputIsAnsweredAndChangesNothing() {
+    play::FirstPolicy policy;
+    Room room(Setup(3, 3, {SeatKind::Remote, SeatKind::Computer, SeatKind::Remote}, policy));
+    QVERIFY(room.Listen(QHostAddress::LocalHost));
+    // Seat 1 and seat 3 taken by raw connections.
+    std::array<QByteArray, kMaxPlayers + 1> secrets{};
+    std::vector<std::unique_ptr<RawPeer>> peers;
+    for (int seat : {1, 3}) {
+        peers.push_back(std::make_unique<RawPeer>(room.port()));
+        QVERIFY(peers.back()->Open());
+        peers.back()->Send(Hello{});
+        peers.back()->Send(Join{room.code(), 0, {}, {}, 0});
+        const Welcome* w = peers.back()->Next<Welcome>(0);
+        QVERIFY(w != nullptr);
+        QCOMPARE(w->seat, seat);
+        QCOMPARE(w->secret.size(), kSecretBytes);
+        secrets[static_cast<std::size_t>(seat)] = w->secret;
+    }
+    QVERIFY(secrets[1] != secrets[3]);
+    QVERIFY(room.Start());
+    QCOMPARE(room.view().state.Chara, int16_t{1});
+
+    struct Row {
+        const char* name;
+        int seat;  // the seat this connection takes back first, 0 for none
+        std::function<void(RawPeer&)> send;
+        const char* code;
+        bool closes;
+    };
+    const auto cbor = [](QCborMap m) { return QCborValue(m).toCbor(); };
+    const std::vector<Row> rows = {
+        {"not CBOR", 1, [](RawPeer& p) { p.ws.sendBinaryMessage("\xff\x00\x13 not a map"); }, kErrMalformed, false},
+        {"oversized", 1, [](RawPeer& p) { p.ws.sendBinaryMessage(QByteArray(kMaxMessageBytes + 1, '\x01')); },
+         kErrMalformed, false},
+        {"text frame", 1, [](RawPeer& p) { p.ws.sendTextMessage(QStringLiteral("{\"type\":\"act\"}")); }, kErrMalformed,
+         false},
+        {"unknown type", 1,
+         [&](RawPeer& p) {
+             p.ws.sendBinaryMessage(cbor({{QStringLiteral("type"), QStringLiteral("teleport")}}));
+         },
+         kErrMalformed, false},
+        {"field of the wrong kind", 1,
+         [&](RawPeer& p) {
+             p.ws.sendBinaryMessage(cbor({{QStringLiteral("type"), QStringLiteral("act")},
+                                          {QStringLiteral("seq"), QStringLiteral("0")},
+                                          {QStringLiteral("kind"), 0},
+                                          {QStringLiteral("a"), 0},
+                                          {QStringLiteral("b"), 0}}));
+         },
+         kErrMalformed, false},
+        {"field out of range", 1,
+         [&](RawPeer& p) {
+             p.Send(Act{room.view().seq, Act::Walk, 70'000, 0});
+         },
+         kErrMalformed, false},
+        {"wrong version", 0, [](RawPeer& p) { p.Send(Hello{kProtocolVersion + 1}); }, kErrVersion, true},
+        {"action before hello", 0,
+         [&](RawPeer& p) {
+             p.Send(Act{room.view().seq, Act::Stop, 0, 0});
+         },
+         kErrUnexpected, false},
+        {"wrong room code", 0,
+         [](RawPeer& p) {
+             p.Send(Hello{});
+             p.Send(Join{QStringLiteral("ABCDEFGHJK"), 0, {}, {}, 0});
+         },
+         kErrRoom, false},
+        {"another seat's secret", 0,
+         [&](RawPeer& p) {
+             p.Send(Hello{});
+             p.Send(Join{room.code(), 3, secrets[1], {}, 0});
+         },
+         kErrSeat, false},
+        {"the computer's seat", 0,
+         [&](RawPeer& p) {
+             p.Send(Hello{});
+             p.Send(Join{room.code(), 2, secrets[1], {}, 0});
+         },
+         kErrSeat, false},
+        {"a name the hall of fame cannot keep", 0,
+         [&](RawPeer& p) {
+             p.Send(Hello{});
+             p.Send(Join{room.code(), 0, {}, QStringLiteral("\"名前\n"), 0});
+         },
+         kErrName, false},
+        {"no seat left", 0,
+         [&](RawPeer& p) {
+             p.Send(Hello{});
+             p.Send(Join{room.code(), 0, {}, {}, 0});
+         },
+         kErrFull, false},
+        {"action out of turn", 3,
+         [&](RawPeer& p) {
+             p.Send(Act{room.view().seq, Act::Stop, 0, 0});
+         },
+         kErrNotYourTurn, false},
+        {"action on an old view", 1,
+         [&](RawPeer& p) {
+             p.Send(Act{room.view().seq + 1, Act::Stop, 0, 0});
+         },
+         kErrStale, false},
+        {"a walk before the die stops", 1,
+         [&](RawPeer& p) {
+             p.Send(Act{room.view().seq, Act::Walk, kUp, 0});
+         },
+         kErrRefused, false},
+        {"a host's message", 1,
+         [&](RawPeer& p) {
+             p.Send(SeatNews{room.seats(), true});
+         },
+         kErrUnexpected, false},
+        {"joining twice", 1,
+         [&](RawPeer& p) {
+             p.Send(Join{room.code(), 1, secrets[1], {}, 0});
+         },
+         kErrUnexpected, false},
+        {"a flood", 1,
+         [&](RawPeer& p) {
+             for (int i = 0; i < 200; ++i) p.Send(Act{room.view().seq + 1, Act::Stop, 0, 0});
+         },
+         kErrFlood, true},
+        {"bad messages without end", 0,
+         [](RawPeer& p) {
+             for (int i = 0; i < kMaxStrikes; ++i) p.ws.sendBinaryMessage("\x01");
+         },
+         kErrMalformed, true},
+    };
+
+    for (const Row& row : rows) {
+        auto peer = std::make_unique<RawPeer>(room.port());
+        QVERIFY2(peer->Open(), row.name);
+        if (row.seat != 0) {
+            peer->Send(Hello{});
+            peer->Send(Join{room.code(), row.seat, secrets[static_cast<std::size_t>(row.seat)], {}, 0});
+            QVERIFY2(peer->Next<Welcome>(0) != nullptr, row.name);
+        }
+        const int64_t seq = room.view().seq;
+        const std::size_t actions = room.match()->record().actions.size();
+        const Seats seats = room.seats();
+        const std::size_t from = peer->got.size();
+        row.send(*peer);
+        const Error* e = peer->Next<Error>(from, [&](const Error& x) { return x.code == QLatin1String(row.code); });
+        QVERIFY2(e != nullptr, row.name);
+        QVERIFY2(!e->reason.isEmpty(), row.name);
+        if (row.code == std::string_view(kErrVersion)) {
+            QVERIFY(e->reason.contains(QString::number(kProtocolVersion)));
+            QVERIFY(e->reason.contains(QString::number(kProtocolVersion + 1)));
+        }
+        if (row.closes) {
+            QTRY_VERIFY2_WITH_TIMEOUT(peer->closed, row.name, kReplyMs);
+        } else {
+            QTest::qWait(20);
+            QVERIFY2(!peer->closed, row.name);
+        }
+        QVERIFY2(peer->unreadable.empty(), row.name);
+        QCOMPARE(room.view().seq, seq);
+        QCOMPARE(room.match()->record().actions.size(), actions);
+        QCOMPARE(room.match()->phase(), play::Phase::Die);
+        for (int k = 1; k <= 3; ++k) {
+            // A seat taken back on another connection stays taken; nobody else's changes.
+            QCOMPARE(room.seats()[static_cast<std::size_t>(k)].kind, seats[static_cast<std::size_t>(k)].kind);
+        }
+        if (row.seat != 0 && !row.closes) peers.push_back(std::move(peer));
+    }
+
+    // A hidden choice: seat 1 plays on (first legal answer each time, seat 3 too, the computer seat 2)
+    // until a square of seat 1 shows its choices, then presses one that is not shown or not enabled.
+    std::array<RawPeer*, kMaxPlayers + 1> bySeat{};
+    for (int seat : {1, 3}) {
+        peers.push_back(std::make_unique<RawPeer>(room.port()));
+        QVERIFY(peers.back()->Open());
+        peers.back()->Send(Hello{});
+        peers.back()->Send(Join{room.code(), seat, secrets[static_cast<std::size_t>(seat)], {}, 0});
+        QVERIFY(peers.back()->Next<Welcome>(0) != nullptr);
+        bySeat[static_cast<std::size_t>(seat)] = peers.back().get();
+    }
+    bool found = false;
+    int64_t answered = -1;
+    for (int round = 0; round < 5000 && !found && !room.match()->over(); ++round, QTest::qWait(2)) {
+        const View v = room.view();
+        if (v.seq == answered) continue;
+        RawPeer* p = v.state.Chara == 2 ? nullptr : bySeat[static_cast<std::size_t>(v.state.Chara)];
+        if (p != nullptr &&
+            (v.phase == play::Phase::Die || v.phase == play::Phase::Walk || v.phase == play::Phase::Square)) {
+            answered = v.seq;
+        }
+        if (p != nullptr && v.phase == play::Phase::Die) p->Send(Act{v.seq, Act::Stop, 0, 0});
+        if (p != nullptr && v.phase == play::Phase::Walk) {
+            for (int d = kUp; d <= kLeft; ++d) {
+                if (room.match()->CanWalk(d)) {
+                    p->Send(Act{v.seq, Act::Walk, d, 0});
+                    break;
+                }
+            }
+        }
+        if (p != nullptr && v.phase == play::Phase::Square && !v.options.empty()) {
+            if (v.state.Chara == 1) {
+                found = true;
+                break;
+            }
+            p->Send(Act{v.seq, Act::Press, static_cast<int>(v.options.front().set), v.options.front().index});
+        }
+    }
+    QVERIFY(found);
+    const play::Panel& panel = room.match()->panel();
+    int hiddenSet = -1, hiddenIndex = -1;
+    for (int s = 0; s < play::Panel::kSets && hiddenSet < 0; ++s) {
+        for (int i = 0; i < play::Panel::Count(static_cast<ButtonSet>(s)); ++i) {
+            if (!panel.Usable(static_cast<ButtonSet>(s), i)) {
+                hiddenSet = s;
+                hiddenIndex = i;
+                break;
+            }
+        }
+    }
+    QVERIFY(hiddenSet >= 0);
+    const int64_t seq = room.view().seq;
+    const std::string before = Final(room.match()->state());
+    const std::size_t from = bySeat[1]->got.size();
+    bySeat[1]->Send(Act{seq, Act::Press, hiddenSet, hiddenIndex});
+    const Error* e = bySeat[1]->Next<Error>(from);
+    QVERIFY(e != nullptr);
+    QCOMPARE(e->code, QString::fromLatin1(kErrRefused));
+    QVERIFY(e->reason.contains(QStringLiteral("hidden")));
+    QCOMPARE(room.view().seq, seq);
+    QCOMPARE(Final(room.match()->state()), before);
+    QCOMPARE(room.match()->phase(), play::Phase::Square);
+}
+
+// The player of seat 2 drops while walking; the host keeps the seat and its turn, and the player comes
+// back with the seat's secret, takes the turn up where it stood and plays the game to its end.
+void NetTest::droppedPlayerTakesTheSeatBackMidTurn() {
+    play::RandomPolicy policy;
+    Room room(Setup(2, 2, {SeatKind::Remote, SeatKind::Remote}, policy));
+    QVERIFY(room.Listen(QHostAddress::LocalHost));
+    auto one = std::make_unique<Player>(policy, 1);
+    auto two = std::make_unique<Player>(policy, 2);
+    one->client->Join(Url(room), room.code());
+    QTRY_VERIFY_WITH_TIMEOUT(one->client->joined(), kReplyMs);
+    two->client->Join(Url(room), room.code());
+    QTRY_VERIFY_WITH_TIMEOUT(two->client->joined(), kReplyMs);
+    QCOMPARE(two->client->seat(), 2);
+    const QByteArray secret = two->client->secret();
+
+    QSignalSpy dropped(&room, &Room::seatDropped);
+    QSignalSpy ended(&room, &Room::ended);
+    // The first walk of seat 2 that leaves steps to go: the player's computer goes away at once.
+    bool cut = false;
+    connect(&room, &Room::applied, this, [&](const Applied& a) {
+        if (!cut && a.seat == 2 && a.view.phase == play::Phase::Walk && a.view.state.NowWeek >= 2) {
+            cut = true;
+            two.reset();
+        }
+    });
+    QVERIFY(room.Start());
+    QTRY_VERIFY_WITH_TIMEOUT(dropped.count() == 1, kGameMs);
+    QCOMPARE(dropped.first().first().toInt(), 2);
+    QCOMPARE(room.seats()[2].state, SeatState::Dropped);
+    // The host waits on the seat: nothing moves while its player is away.
+    const int64_t seq = room.view().seq;
+    QTest::qWait(50);
+    QCOMPARE(room.view().seq, seq);
+    QCOMPARE(room.match()->phase(), play::Phase::Walk);
+    QCOMPARE(room.view().state.Chara, int16_t{2});
+
+    // Without the secret nobody takes it.
+    Client thief;
+    QSignalSpy thiefRefused(&thief, &Client::refused);
+    thief.Join(Url(room), room.code(), 2, one->client->secret());
+    QTRY_VERIFY_WITH_TIMEOUT(thiefRefused.count() == 1, kReplyMs);
+    QCOMPARE(thiefRefused.first().first().toString(), QString::fromLatin1(kErrSeat));
+    QVERIFY(!thief.joined());
+
+    two = std::make_unique<Player>(policy, 3);
+    two->client->Join(Url(room), room.code(), 2, secret);
+    QTRY_VERIFY_WITH_TIMEOUT(two->client->joined(), kReplyMs);
+    QCOMPARE(two->client->seat(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(ended.count() == 1 && two->client->view().phase == play::Phase::Ended &&
+                                 one->client->view().phase == play::Phase::Ended,
+                             kGameMs);
+    QVERIFY(two->bot->actions() > 0);
+    QCOMPARE(Final(two->client->view().state), Final(room.match()->state()));
+    QCOMPARE(Final(one->client->view().state), Final(room.match()->state()));
+}
+
+// A seat whose player is gone goes to the computer, which plays it to the end; the old secret no longer
+// takes it.
+void NetTest::droppedSeatHandedToTheComputer() {
+    play::RandomPolicy policy;
+    Room room(Setup(2, 3, {SeatKind::Remote, SeatKind::Remote}, policy));
+    QVERIFY(room.Listen(QHostAddress::LocalHost));
+    auto one = std::make_unique<Player>(policy, 1);
+    auto two = std::make_unique<Player>(policy, 2);
+    one->client->Join(Url(room), room.code());
+    QTRY_VERIFY_WITH_TIMEOUT(one->client->joined(), kReplyMs);
+    two->client->Join(Url(room), room.code());
+    QTRY_VERIFY_WITH_TIMEOUT(two->client->joined(), kReplyMs);
+    const QByteArray secret = two->client->secret();
+    QVERIFY(!room.HandToComputer(2));  // connected: its player plays it
+    QVERIFY(room.Start());
+    QSignalSpy ended(&room, &Room::ended);
+    two.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(room.seats()[2].state == SeatState::Dropped, kReplyMs);
+    QVERIFY(room.HandToComputer(2));
+    QVERIFY(!room.HandToComputer(2));
+    QTRY_VERIFY_WITH_TIMEOUT(ended.count() == 1 && one->client->view().phase == play::Phase::Ended, kGameMs);
+    QCOMPARE(Final(one->client->view().state), Final(room.match()->state()));
+    QCOMPARE(one->client->seats()[2].kind, SeatKind::Computer);
+
+    Client late;
+    QSignalSpy refused(&late, &Client::refused);
+    late.Join(Url(room), room.code(), 2, secret);
+    QTRY_VERIFY_WITH_TIMEOUT(refused.count() == 1, kReplyMs);
+    QVERIFY(!late.joined());
+}
+
+void NetTest::roomCodesAndSecrets() {
+    const QString alphabet = QStringLiteral("ABCDEFGHJKMNPQRSTUVWXYZ23456789");
+    QSet<QString> codes;
+    for (int i = 0; i < 50; ++i) {
+        const QString c = NewRoomCode();
+        QCOMPARE(c.size(), kRoomCodeLength);
+        for (QChar ch : c) QVERIFY2(alphabet.contains(ch), qPrintable(c));
+        codes.insert(c);
+    }
+    QCOMPARE(codes.size(), 50);
+    const QByteArray a = NewSecret(), b = NewSecret();
+    QCOMPARE(a.size(), kSecretBytes);
+    QVERIFY(a != b);
+    QVERIFY(SameSecret(a, a));
+    QVERIFY(!SameSecret(a, b));
+    QVERIFY(!SameSecret(a, a.left(kSecretBytes - 1)));
+    QVERIFY(!SameSecret({}, {}));
+}
+
+QTEST_GUILESS_MAIN(NetTest)
+#include "net_test.moc"
