@@ -112,6 +112,7 @@ void form_Main::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
     AbandonTurn();
+    KeepRecord();
     if (ctx_.match == match_.get()) ctx_.match = nullptr;
     CloseCommandWindows();
     SetBgm(ctx_, timer_BGM, "", false, 1);
@@ -223,6 +224,7 @@ void form_Main::ShowTurn() {
     const int16_t cno = m.Chara;
     ++turnSerial_;
     Autosave();
+    KeepRecord();
     lbl_Month->setText(Number(m.NowMonth));
     lbl_Week->setText(Number(m.NowWeek));
     lbl_Month->setAccessibleName(tr("%1ヶ月").arg(m.NowMonth));
@@ -297,6 +299,13 @@ void form_Main::NextChara() {
     // autosave as it records the winners).
     SetBgm(ctx_, timer_BGM, "", false, 1);
     flow::Ceremony(ctx_, this);
+}
+
+void form_Main::KeepRecord() const {
+    // For finding faults: GLIMROW_RECORD names a file that holds the record of the game in play, written
+    // at every turn's start, so that a game a player met a fault in can be played again without a window.
+    static const QString file = qEnvironmentVariable("GLIMROW_RECORD");
+    if (!file.isEmpty() && !WriteRecord(file)) qWarning("glimrow: the game record could not be written to GLIMROW_RECORD");
 }
 
 bool form_Main::WriteRecord(const QString& file) const {

@@ -151,8 +151,11 @@ public:
     int16_t MoveDir = 0;
     int16_t MoveTick = 0;
 
-    // Writes the game record of the match in play; false when there is none or it cannot be written.
+    // Writes the game record of the match in play; false when there is none, its draws came from a source
+    // that cannot name its seed, or the file cannot be written.
     bool WriteRecord(const QString& file) const;
+    // The record to the file GLIMROW_RECORD names, if it names one.
+    void KeepRecord() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
