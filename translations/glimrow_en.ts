@@ -46,19 +46,19 @@
     <name>glimrow::ui::StatusLabels</name>
     <message>
         <source>体力</source>
-        <translation>Stamina</translation>
+        <translation>Strength</translation>
     </message>
     <message>
         <source>知力</source>
-        <translation>Brains</translation>
+        <translation>Smarts</translation>
     </message>
     <message>
         <source>カッコよさ</source>
-        <translation>Coolness</translation>
+        <translation>Cool</translation>
     </message>
     <message>
         <source>清潔感</source>
-        <translation>Grooming</translation>
+        <translation>Neatness</translation>
     </message>
     <message>
         <source>好感度</source>
