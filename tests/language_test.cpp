@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -25,6 +26,7 @@
 #include "core/translate.h"
 #include "ui/form_about.h"
 #include "ui/form_item.h"
+#include "ui/form_kiroku.h"
 #include "ui/form_volume.h"
 #include "ui/help_viewer.h"
 #include "ui/qsettings_store.h"
@@ -317,6 +319,13 @@ private slots:
             [&] { return new form_Volume(*ctx, main); }, [&] { return new form_Item(*ctx, main); },
             [&] { return new form_List(*ctx, main); },   [&] { return new form_LoadSave(*ctx, main); },
             [&] { return new form_About(*ctx, main); },  [&] { return new HelpViewer(main); },
+            [&] {
+                // Laid out by its layouts: measured as shown.
+                auto* k = new form_Kiroku(*ctx, main);
+                k->show();
+                k->layout()->activate();
+                return k;
+            },
         };
         for (const auto& open : windows) {
             QWidget* w = open();
@@ -325,6 +334,21 @@ private slots:
         }
         QVERIFY2(fit.japanese.isEmpty(), qPrintable("left in Japanese:\n" + fit.japanese.join('\n')));
         QVERIFY2(fit.overflow.isEmpty(), qPrintable("clipped:\n" + fit.overflow.join('\n')));
+
+        // The 記録 window's words are English too: its weeks, its log lines and the awards.
+        QCOMPARE(form_Kiroku::WeekName({2, 3}, m), QString("Month 2, week 3"));
+        QCOMPARE(form_Kiroku::AwardName(1), QString("Mighty Muscles Award"));
+        play::History story;
+        story.Start(m);
+        play::LogEntry square;
+        square.month = 1;
+        square.week = 1;
+        square.subject = 1;
+        square.who = 1;
+        square.kind = play::LogEntry::Square;
+        square.square = static_cast<int8_t>(kJob);
+        QCOMPARE(form_Kiroku::LogLine(story, square, m),
+                 QString("Month 1, week 1  %1: a job square").arg(QString::fromStdString(m.Player[1].Name)));
     }
 
     // The language row: kept in the settings file, and a restart offered, in both languages, only when what

@@ -143,6 +143,205 @@ Next time the game starts, please don&apos;t choose to continue this game.</tran
     </message>
 </context>
 <context>
+    <name>glimrow::ui::form_Kiroku</name>
+    <message>
+        <source>体力</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>知力</source>
+        <translation>Smarts</translation>
+    </message>
+    <message>
+        <source>カッコよさ</source>
+        <translation>Cool</translation>
+    </message>
+    <message>
+        <source>清潔感</source>
+        <translation>Neatness</translation>
+    </message>
+    <message>
+        <source>好感度</source>
+        <translation>Charm</translation>
+    </message>
+    <message>
+        <source>マネー</source>
+        <translation>Money</translation>
+    </message>
+    <message>
+        <source>ナンパ成功</source>
+        <translation>Pick-ups</translation>
+    </message>
+    <message>
+        <source>声をかけた</source>
+        <translation>asked someone out</translation>
+    </message>
+    <message>
+        <source>「%1」を手に入れた</source>
+        <translation>got “%1”</translation>
+    </message>
+    <message>
+        <source>「%1」を手放した</source>
+        <translation>gave up “%1”</translation>
+    </message>
+    <message>
+        <source>ゲーム終了</source>
+        <translation>Game over</translation>
+    </message>
+    <message>
+        <source>%1ヶ月%2週目</source>
+        <translation>Month %1, week %2</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2：</source>
+        <translation>%1  %2: </translation>
+    </message>
+    <message>
+        <source>マス</source>
+        <translation>a square</translation>
+    </message>
+    <message>
+        <source>仕事のマス</source>
+        <translation>a job square</translation>
+    </message>
+    <message>
+        <source>イベントのマス</source>
+        <translation>an event square</translation>
+    </message>
+    <message>
+        <source>ナンパのマス</source>
+        <translation>a pick-up square</translation>
+    </message>
+    <message>
+        <source>お店のマス</source>
+        <translation>a shop square</translation>
+    </message>
+    <message>
+        <source>選んだ</source>
+        <translation>chose</translation>
+    </message>
+    <message>
+        <source>「%1」</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>（%1の番）</source>
+        <translation>(on %1&apos;s turn)</translation>
+    </message>
+    <message>
+        <source>力持ちで賞</source>
+        <translation>Mighty Muscles Award</translation>
+    </message>
+    <message>
+        <source>かしこいで賞</source>
+        <translation>Big Brain Award</translation>
+    </message>
+    <message>
+        <source>カッコイイで賞</source>
+        <translation>Too Cool Award</translation>
+    </message>
+    <message>
+        <source>きれい好きで賞</source>
+        <translation>Squeaky Clean Award</translation>
+    </message>
+    <message>
+        <source>人気者で賞</source>
+        <translation>Mr. Popular Award</translation>
+    </message>
+    <message>
+        <source>モテるで賞</source>
+        <translation>Ladies&apos; Man Award</translation>
+    </message>
+    <message>
+        <source>お金持ちで賞</source>
+        <translation>Moneybags Award</translation>
+    </message>
+    <message>
+        <source>コレクターで賞</source>
+        <translation>Collector Award</translation>
+    </message>
+    <message>
+        <source>Glimrow No.1</source>
+        <translation>Glimrow No.1</translation>
+    </message>
+    <message>
+        <source>記録（結果）</source>
+        <translation>Log (results)</translation>
+    </message>
+    <message>
+        <source>記録</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>グラフの項目</source>
+        <translation>Chart measure</translation>
+    </message>
+    <message>
+        <source>画像で保存</source>
+        <translation>Save as picture</translation>
+    </message>
+    <message>
+        <source>グラフ</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>結果</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>成績</source>
+        <translation>Standings</translation>
+    </message>
+    <message>
+        <source>ログのプレイヤー</source>
+        <translation>Log player</translation>
+    </message>
+    <message>
+        <source>ログ</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>全員</source>
+        <translation>Everyone</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>%1ヶ月</source>
+        <translation>Month %1</translation>
+    </message>
+    <message>
+        <source>持ち物</source>
+        <translation>Possessions</translation>
+    </message>
+    <message>
+        <source>今終わったら</source>
+        <translation>If it ended now</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>PNG画像 (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>画像を保存できませんでした。</source>
+        <translation>The picture could not be saved.</translation>
+    </message>
+</context>
+<context>
     <name>glimrow::ui::form_List</name>
     <message>
         <source>歴代Glimrows</source>

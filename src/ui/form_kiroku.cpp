@@ -12,6 +12,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QStandardPaths>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -29,11 +30,6 @@ namespace {
 constexpr int kClientWidth = 640;
 constexpr int kClientHeight = 440;
 
-// A text of this window in the player's language; `source` is a literal.
-QString T(std::string_view source) {
-    const std::string_view t = Tr("story", source).view();
-    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
-}
 // A content text (a caption, a good) in the player's language.
 QString Content(std::string_view source) {
     const Text t = Tr("content", source);
@@ -51,8 +47,19 @@ QString Name(const GameState& m, int cno) {
 }
 
 // The measures in the status frame's words, in play::Measure order.
-constexpr std::array<std::string_view, play::kMeasures> kMeasureNames{"体力",   "知力",   "カッコよさ", "清潔感",
-                                                                      "好感度", "マネー", "ナンパ成功"};
+constexpr std::array<const char*, play::kMeasures> kMeasureNames{
+    QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "体力"),
+    QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "知力"),
+    QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "カッコよさ"),
+    QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "清潔感"),
+    QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "好感度"),
+    QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "マネー"),
+    QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "ナンパ成功")};
+
+// A tooltip reads a text with markup in it as rich text; such a text (a name typed with tags) is shown as typed.
+QString PlainTip(const QString& text) {
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
+}
 
 QString Signed(int64_t v) {
     return (v > 0 ? "+" : "") + QString::number(v);
@@ -62,17 +69,19 @@ QString Signed(int64_t v) {
 QString Changes(const play::LogEntry& e) {
     QString out;
     for (std::size_t k = 0; k < e.value.size(); ++k) {
-        if (e.value[k] != 0) out += " " + T(kMeasureNames[k]) + Signed(e.value[k]);
+        if (e.value[k] != 0) out += " " + form_Kiroku::tr(kMeasureNames[k]) + Signed(e.value[k]);
     }
-    if (e.money != 0) out += " " + T(kMeasureNames[play::kMoney]) + Signed(e.money);
-    if (e.love != 0) out += " " + T(kMeasureNames[play::kLove]) + Signed(e.love);
+    if (e.money != 0) out += " " + form_Kiroku::tr(kMeasureNames[play::kMoney]) + Signed(e.money);
+    if (e.love != 0) out += " " + form_Kiroku::tr(kMeasureNames[play::kLove]) + Signed(e.love);
     if (e.approaches != 0) {
-        out += " " + T("声をかけた");
+        out += " " + form_Kiroku::tr("声をかけた");
         if (e.approaches > 1) out += "×" + QString::number(e.approaches);
     }
     if (e.item != 0) {
-        const QString good = "「" + Content(GoodOf(e.item).name) + "」";
-        out += " " + good + (e.itemValue == 1 ? T("を手に入れた") : T("を手放した"));
+        const QString good = Content(GoodOf(e.item).name);
+        out +=
+            " " +
+            (e.itemValue == 1 ? form_Kiroku::tr("「%1」を手に入れた") : form_Kiroku::tr("「%1」を手放した")).arg(good);
     }
     return out;
 }
@@ -97,22 +106,26 @@ std::string HistoryToKeep(const Context& ctx) {
 // ---- texts ----
 
 QString form_Kiroku::WeekName(const play::WeekMark& w, const GameState& m) {
-    if (End(w, m)) return T("ゲーム終了");
-    return QString::number(w.month) + T("ヶ月") + QString::number(w.week) + T("週目");
+    if (End(w, m)) return tr("ゲーム終了");
+    return tr("%1ヶ月%2週目").arg(w.month).arg(w.week);
 }
 
 QString form_Kiroku::LogLine(const play::History& h, const play::LogEntry& e, const GameState& m) {
-    QString line = WeekName({e.month, e.week}, m) + "　" + Name(m, e.subject) + T("：");
+    QString line = tr("%1　%2：").arg(WeekName({e.month, e.week}, m), Name(m, e.subject));
     switch (e.kind) {
         case play::LogEntry::Square: {
-            constexpr std::array<std::string_view, 5> squares{"マス", "仕事のマス", "イベントのマス", "ナンパのマス",
-                                                              "お店のマス"};
-            line += T(squares[static_cast<std::size_t>(std::clamp<int>(e.square, 0, 4))]);
+            constexpr std::array<const char*, 5> squares{
+                QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "マス"),
+                QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "仕事のマス"),
+                QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "イベントのマス"),
+                QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "ナンパのマス"),
+                QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "お店のマス")};
+            line += tr(squares[static_cast<std::size_t>(std::clamp<int>(e.square, 0, 4))]);
             break;
         }
         case play::LogEntry::Answer: {
             const std::string_view caption = h.Caption(e.caption);
-            line += caption.empty() ? T("選んだ") : "「" + Content(caption) + "」";
+            line += caption.empty() ? tr("選んだ") : tr("「%1」").arg(Content(caption));
             break;
         }
         case play::LogEntry::Change:
@@ -122,7 +135,7 @@ QString form_Kiroku::LogLine(const play::History& h, const play::LogEntry& e, co
     const QString changes = Changes(e);
     line += e.kind == play::LogEntry::Change ? changes.mid(1) : changes;
     if (e.kind == play::LogEntry::Change && e.who != e.subject) {
-        line += " " + T("（") + Name(m, e.who) + T("の番）");
+        line += " " + tr("（%1の番）").arg(Name(m, e.who));
     }
     return line;
 }
@@ -142,10 +155,17 @@ std::array<std::vector<int>, kMaxPlayers + 1> form_Kiroku::AwardsNow(const GameS
 }
 
 QString form_Kiroku::AwardName(int award) {
-    constexpr std::array<std::string_view, ceremony::kAwards> names{
-        "力持ちで賞", "かしこいで賞", "カッコイイで賞", "きれい好きで賞", "人気者で賞",
-        "モテるで賞", "お金持ちで賞", "コレクターで賞", "Glimrow No.1"};
-    return award >= 1 && award <= ceremony::kAwards ? T(names[static_cast<std::size_t>(award - 1)]) : QString();
+    constexpr std::array<const char*, ceremony::kAwards> names{
+        QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "力持ちで賞"),
+        QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "かしこいで賞"),
+        QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "カッコイイで賞"),
+        QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "きれい好きで賞"),
+        QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "人気者で賞"),
+        QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "モテるで賞"),
+        QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "お金持ちで賞"),
+        QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "コレクターで賞"),
+        QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "Glimrow No.1")};
+    return award >= 1 && award <= ceremony::kAwards ? tr(names[static_cast<std::size_t>(award - 1)]) : QString();
 }
 
 QColor form_Kiroku::PlayerColour(int cno) {
@@ -165,7 +185,7 @@ form_Kiroku::form_Kiroku(Context& ctx, QWidget* parent, View view)
         ownHistory_ = ctx.history;
     }
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(view == View::Results ? T("記録（結果）") : T("記録"));
+    setWindowTitle(view == View::Results ? tr("記録（結果）") : tr("記録"));
     setFixedSize(kClientWidth, kClientHeight);
     setFont(GameFont(9));
 
@@ -181,53 +201,53 @@ form_Kiroku::form_Kiroku(Context& ctx, QWidget* parent, View view)
     auto* chartColumn = new QVBoxLayout;
     auto* chartTools = new QHBoxLayout;
     cmb_Measure = new QComboBox(chartPage);
-    cmb_Measure->setAccessibleName(T("グラフの項目"));
-    for (std::string_view m : kMeasureNames) cmb_Measure->addItem(T(m));
-    btn_SavePng = new QPushButton(T("画像で保存"), chartPage);
+    cmb_Measure->setAccessibleName(tr("グラフの項目"));
+    for (const char* m : kMeasureNames) cmb_Measure->addItem(tr(m));
+    btn_SavePng = new QPushButton(tr("画像で保存"), chartPage);
     chartTools->addWidget(cmb_Measure);
     chartTools->addStretch();
     chartTools->addWidget(btn_SavePng);
     chartColumn->addLayout(chartTools);
     chartView = new QChartView(chartPage);
-    chartView->setAccessibleName(T("グラフ"));
+    chartView->setAccessibleName(tr("グラフ"));
     chartView->setRenderHint(QPainter::Antialiasing);
     chartColumn->addWidget(chartView, 1);
     chartRow->addLayout(chartColumn, 1);
     lbl_Results = new QLabel(chartPage);
-    lbl_Results->setAccessibleName(T("結果"));
+    lbl_Results->setAccessibleName(tr("結果"));
     lbl_Results->setTextFormat(Qt::PlainText);
     lbl_Results->setWordWrap(true);
     lbl_Results->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lbl_Results->setFixedWidth(170);
     lbl_Results->setVisible(view == View::Results);
     chartRow->addWidget(lbl_Results);
-    tabs->addTab(chartPage, T("グラフ"));
+    tabs->addTab(chartPage, tr("グラフ"));
 
     // 成績
     tbl_Standings = new QTableWidget(tabs);
-    tbl_Standings->setAccessibleName(T("成績"));
+    tbl_Standings->setAccessibleName(tr("成績"));
     tbl_Standings->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tbl_Standings->setWordWrap(true);
     tbl_Standings->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     tbl_Standings->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tabs->addTab(tbl_Standings, T("成績"));
+    tabs->addTab(tbl_Standings, tr("成績"));
 
     // ログ
     auto* logPage = new QWidget(tabs);
     auto* logColumn = new QVBoxLayout(logPage);
     logColumn->setContentsMargins(4, 4, 4, 4);
     cmb_Player = new QComboBox(logPage);
-    cmb_Player->setAccessibleName(T("ログのプレイヤー"));
+    cmb_Player->setAccessibleName(tr("ログのプレイヤー"));
     logColumn->addWidget(cmb_Player, 0, Qt::AlignLeft);
     lst_Log = new QListWidget(logPage);
-    lst_Log->setAccessibleName(T("ログ"));
+    lst_Log->setAccessibleName(tr("ログ"));
     lst_Log->setUniformItemSizes(true);
     logColumn->addWidget(lst_Log, 1);
-    tabs->addTab(logPage, T("ログ"));
+    tabs->addTab(logPage, tr("ログ"));
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
-    btn_Close = new QPushButton(T("閉じる"), this);
+    btn_Close = new QPushButton(tr("閉じる"), this);
     bottom->addWidget(btn_Close);
     outer->addLayout(bottom);
 
@@ -246,7 +266,7 @@ void form_Kiroku::Refresh() {
     {
         const QSignalBlocker quiet(cmb_Player);
         cmb_Player->clear();
-        cmb_Player->addItem(T("全員"));
+        cmb_Player->addItem(tr("全員"));
         for (int k = 1; k <= H().players(); ++k) cmb_Player->addItem(Name(M(), k));
         cmb_Player->setCurrentIndex(chosen >= 0 && chosen < cmb_Player->count() ? chosen : 0);
     }
@@ -281,7 +301,7 @@ void form_Kiroku::ShowChart() {
     for (std::size_t r = 0; r < weeks.size(); ++r) {
         const play::WeekMark& w = weeks[r];
         if (w.week != 1 || (w.month - 1) % every != 0) continue;
-        const QString label = End(w, M()) ? T("終了") : QString::number(w.month) + T("ヶ月");
+        const QString label = End(w, M()) ? tr("終了") : tr("%1ヶ月").arg(w.month);
         xAxis->append(label, static_cast<qreal>(r));
     }
     xAxis->setRange(0, std::max<qreal>(1, static_cast<qreal>(weeks.size()) - 1));
@@ -294,7 +314,8 @@ void form_Kiroku::ShowChart() {
     int64_t low = 0, high = 1;
     for (int k = 1; k <= h.players(); ++k) {
         auto* line = new QLineSeries;
-        line->setName(Name(M(), k));
+        // The legend reads its labels as rich text: a name is shown as typed, markup and all.
+        line->setName(Name(M(), k).toHtmlEscaped());
         QPen pen(PlayerColour(k));
         pen.setWidth(3);
         line->setPen(pen);
@@ -319,17 +340,17 @@ void form_Kiroku::ShowChart() {
             const play::History& story = H();
             if (story.empty()) {
                 QToolTip::showText(QCursor::pos(),
-                                   Name(M(), k) + "　" + T(kMeasureNames[static_cast<std::size_t>(measure)]) + " " +
-                                       QString::number(static_cast<int64_t>(line->at(at_row).y())),
+                                   PlainTip(Name(M(), k) + "　" + tr(kMeasureNames[static_cast<std::size_t>(measure)]) +
+                                            " " + QString::number(static_cast<int64_t>(line->at(at_row).y()))),
                                    chartView);
                 return;
             }
             const auto row = static_cast<std::size_t>(at_row);
             if (row >= story.weeks().size()) return;
             const QString text = WeekName(story.weeks()[row], M()) + "　" + Name(M(), k) + "　" +
-                                 T(kMeasureNames[static_cast<std::size_t>(measure)]) + " " +
+                                 tr(kMeasureNames[static_cast<std::size_t>(measure)]) + " " +
                                  QString::number(story.At(row, k).Get(measure));
-            QToolTip::showText(QCursor::pos(), text, chartView);
+            QToolTip::showText(QCursor::pos(), PlainTip(text), chartView);
         });
     }
     yAxis->setRange(static_cast<qreal>(low), static_cast<qreal>(high));
@@ -351,8 +372,8 @@ void form_Kiroku::ShowStandings() {
     const int n = std::clamp<int>(m.Allno, 0, kMaxPlayers);
     const auto awards = AwardsNow(m);
     QStringList rows;
-    for (std::string_view name : kMeasureNames) rows << T(name);
-    rows << T("持ち物") << T("今終わったら");
+    for (const char* name : kMeasureNames) rows << tr(name);
+    rows << tr("持ち物") << tr("今終わったら");
     tbl_Standings->clear();
     tbl_Standings->setRowCount(static_cast<int>(rows.size()));
     tbl_Standings->setColumnCount(n);
@@ -377,7 +398,7 @@ void form_Kiroku::ShowStandings() {
         QStringList won;
         for (int award : awards[static_cast<std::size_t>(k)]) won << AwardName(award);
         tbl_Standings->setItem(play::kMeasures + 1, k - 1,
-                               new QTableWidgetItem(won.isEmpty() ? T("なし") : won.join("、")));
+                               new QTableWidgetItem(won.isEmpty() ? tr("なし") : won.join(tr("、"))));
     }
     tbl_Standings->resizeRowsToContents();
 }
@@ -402,7 +423,7 @@ void form_Kiroku::ShowResults() {
     for (int k = 1; k <= std::clamp<int>(M().Allno, 0, kMaxPlayers); ++k) {
         QStringList won;
         for (int award : awards[static_cast<std::size_t>(k)]) won << AwardName(award);
-        text += Name(M(), k) + "\n　" + (won.isEmpty() ? T("なし") : won.join("\n　")) + "\n\n";
+        text += Name(M(), k) + "\n　" + (won.isEmpty() ? tr("なし") : won.join("\n　")) + "\n\n";
     }
     lbl_Results->setText(text.trimmed());
 }
@@ -414,9 +435,9 @@ bool form_Kiroku::SaveChart(const QString& file) {
 void form_Kiroku::btn_SavePng_Click() {
     const QString where = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     const QString file =
-        QFileDialog::getSaveFileName(this, T("画像で保存"), where + "/glimrow.png", T("PNG画像 (*.png)"));
+        QFileDialog::getSaveFileName(this, tr("画像で保存"), where + "/glimrow.png", tr("PNG画像 (*.png)"));
     if (file.isEmpty()) return;
-    if (!SaveChart(file)) ShowInfo(this, T("画像を保存できませんでした。") + "\n" + file);
+    if (!SaveChart(file)) ShowInfo(this, tr("画像を保存できませんでした。") + "\n" + file);
 }
 
 void form_Kiroku::keyPressEvent(QKeyEvent* e) {
