@@ -202,8 +202,7 @@ void form_Main::StartMatch() {
     const std::optional<uint64_t> seed = ctx_.rnd.FreshSeed();
     match_ = std::make_unique<play::Match>(ctx_.m, ctx_.rnd, seed.value_or(0));
     replayable_ = seed.has_value();
-    // The story goes on from the game as it stands (a new one, or one loaded with its story).
-    if (!ctx_.history.Fits(ctx_.m)) ctx_.history.Start(ctx_.m);
+    // The story goes on from the game as it stands, or begins there when it leads elsewhere.
     match_->Chronicle(&ctx_.history);
     ctx_.match = match_.get();
 }
