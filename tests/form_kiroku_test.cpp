@@ -25,6 +25,7 @@
 #include "ui/form_loadsave.h"
 #include "ui/form_settei.h"
 #include "ui/form_title.h"
+#include "ui/language.h"
 #include "window_test.h"
 
 using namespace glimrow;
@@ -200,6 +201,27 @@ private slots:
     }
 
     // One line per player, each in the player's colour; no colour of a seat nobody plays.
+    // In English every word of a log line is English, the choices the main window names itself
+    // (「声をかける」, 「購入する」) as much as those the game's texts name; only the names stay as typed.
+    void logLinesInEnglish_data() {
+        QTest::addColumn<int>("kind");
+        for (int16_t kind : {kJob, kEvent, kPickUp, kShop}) QTest::newRow(QByteArray::number(kind)) << int(kind);
+    }
+
+    void logLinesInEnglish() {
+        QFETCH(int, kind);
+        QVERIFY(InstallLanguage(Language::English));
+        const QStringList lines = TurnOn(static_cast<int16_t>(kind));
+        QVERIFY(InstallLanguage(Language::Japanese));
+        QVERIFY(!lines.isEmpty());
+        for (QString line : lines) {
+            line.remove(QStringLiteral("たろう")).remove(QStringLiteral("じろう"));
+            for (const QChar c : line) {
+                QVERIFY2(c.unicode() < 0x3000, qPrintable(line));
+            }
+        }
+    }
+
     void chartShowsOneLinePerPlayer_data() {
         QTest::addColumn<int>("players");
         QTest::newRow("2 players") << 2;

@@ -27,6 +27,7 @@
 #include "ui/form_about.h"
 #include "ui/form_item.h"
 #include "ui/form_kiroku.h"
+#include "ui/form_title.h"
 #include "ui/form_volume.h"
 #include "ui/help_viewer.h"
 #include "ui/qsettings_store.h"
@@ -244,6 +245,12 @@ private slots:
         QCoreApplication::installTranslator(&content);
         QCOMPARE(std::string_view(Tr("content", "翻訳のある文")), std::string_view("A translated line"));
         QCoreApplication::removeTranslator(&content);
+        // The title picture's slogan is painted in: each language has its own picture.
+        const auto titlePicture = [&] {
+            form_Title t(*ctx);
+            return t.Image1->pixmap().toImage();
+        };
+        const QImage englishTitle = titlePicture();
         {
             form_Volume v(*ctx, nullptr);
             QCOMPARE(v.windowTitle(), QString("Settings"));
@@ -253,6 +260,10 @@ private slots:
         QVERIFY(!Translating());
         form_Volume v(*ctx, nullptr);
         QCOMPARE(v.windowTitle(), QString("設定"));
+        const QImage japaneseTitle = titlePicture();
+        QCOMPARE(japaneseTitle, UiPicture("title").toImage());
+        QCOMPARE(englishTitle, UiPicture("title_en").toImage());
+        QVERIFY(englishTitle != japaneseTitle);
     }
 
     // Every entry is finished English with the placeholders (and key marks) of its source.

@@ -11,7 +11,7 @@ generator="${GLIMROW_ASSETGEN:?set GLIMROW_ASSETGEN to the generator (tools/make
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$root/assets/gif" "$root/assets/ui"
-ui=(map title icon notice_info notice_question arrow_up arrow_right arrow_down arrow_left stage_dark stage_light)
+ui=(map title title_en icon notice_info notice_question arrow_up arrow_right arrow_down arrow_left stage_dark stage_light)
 for n in 1 2 3 4; do ui+=("koma$n" "face$n"); done
 for n in 1 2 3 4 5 6; do ui+=("sai$n"); done
 for n in $(seq 1 34); do ui+=("possession$n"); done

@@ -5,6 +5,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -34,6 +35,15 @@ constexpr int kClientHeight = 440;
 QString Content(std::string_view source) {
     const Text t = Tr("content", source);
     return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+}
+
+// A caption pressed, in the player's language: the game's texts name most choices, the main window's
+// own design the rest (「声をかける」, 「店を出る」).
+QString CaptionText(std::string_view caption) {
+    const QString content = Content(caption);
+    if (content != QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()))) return content;
+    const std::string source(caption);
+    return QCoreApplication::translate("glimrow::ui::form_Main", source.c_str());
 }
 
 // Whether a week is the game's end: the week after the last, once the game is over. (Only the calendar
@@ -125,7 +135,7 @@ QString form_Kiroku::LogLine(const play::History& h, const play::LogEntry& e, co
         }
         case play::LogEntry::Answer: {
             const std::string_view caption = h.Caption(e.caption);
-            line += caption.empty() ? tr("選んだ") : tr("「%1」").arg(Content(caption));
+            line += caption.empty() ? tr("選んだ") : tr("「%1」").arg(CaptionText(caption));
             break;
         }
         case play::LogEntry::Change:

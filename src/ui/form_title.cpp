@@ -9,6 +9,7 @@
 #include <array>
 #include <iterator>
 
+#include "core/translate.h"
 #include "persist/save_slots.h"
 #include "ui/form_kiroku.h"
 #include "ui/form_list.h"
@@ -31,7 +32,8 @@ form_Title::form_Title(Context& ctx, QWidget* parent) : RaisedFrameWindow(parent
     Image1 = new QLabel(client_);
     Place(Image1, 0, 0, 422, 143);
     Image1->setScaledContents(true);
-    Image1->setPixmap(UiPicture("title"));
+    // Its slogan is painted in, so a game shown in English has a picture of its own.
+    Image1->setPixmap(UiPicture(Translating() ? "title_en" : "title"));
 
     Label2 = new QLabel("Ver.1.02", client_);
     Place(Label2, 312, 56, 76, 19);

@@ -36,7 +36,9 @@ int MakePictures(const QString& outDir, int scale) {
     for (int n = 1; n <= 6; ++n) ok = SaveScaled(PaintSai(n), outDir, QString("sai%1.png").arg(n)) && ok;
     const char* arrows[] = {"arrow_up.png", "arrow_right.png", "arrow_down.png", "arrow_left.png"};
     for (int d = 0; d < 4; ++d) ok = SaveScaled(PaintArrow(d), outDir, arrows[d]) && ok;
-    ok = SaveScaled(PaintTitle(), outDir, "title.png") && ok;
+    // The slogan is painted into the picture, so a game shown in English has a title picture of its own.
+    ok = SaveScaled(PaintTitle(QString::fromUtf8("街いちばんのカッコいい男をめざせ！")), outDir, "title.png") && ok;
+    ok = SaveScaled(PaintTitle(QStringLiteral("Be the coolest guy in town!")), outDir, "title_en.png") && ok;
     ok = SaveScaled(PaintNoticeIcon(false), outDir, "notice_info.png") && ok;
     ok = SaveScaled(PaintNoticeIcon(true), outDir, "notice_question.png") && ok;
     ok = SaveScaled(PaintIcon(), outDir, "icon.png") && ok;

@@ -26,8 +26,8 @@ QImage PaintArrow(int direction);
 // The message boxes' icons, 32 x 32: an information disc, or a speech bubble with a question mark.
 QImage PaintNoticeIcon(bool question);
 
-// The title picture (400 x 200, drawn to be shown stretched to 422 x 143).
-QImage PaintTitle();
+// The title picture (400 x 200, drawn to be shown stretched to 422 x 143) with its slogan.
+QImage PaintTitle(const QString& subtitle);
 
 // The window icon (64 x 64), and the same picture at the desktop's icon sizes.
 QImage PaintIcon(int size = 64);

@@ -203,7 +203,7 @@ QImage PaintNoticeIcon(bool question) {
     return Shrink(canvas, QSize(32, 32));
 }
 
-QImage PaintTitle() {
+QImage PaintTitle(const QString& subtitle) {
     // The title window shows this picture stretched to 422 x 143, so it is designed at that size
     // and squeezed into 400 x 200 afterwards.
     const QSize design(422, 143);
@@ -268,7 +268,7 @@ QImage PaintTitle() {
     DrawEmoji(p, QString::fromUtf8("✨"), QRectF(398, 36, 16, 16));
     p.setFont(Lettering(15));
     OutlinedText(p, QRectF(24, 57, 276, 24), Qt::AlignLeft | Qt::AlignVCenter,
-                 QString::fromUtf8("街いちばんのカッコいい男をめざせ！"), QColor(255, 255, 255), QColor(70, 20, 96), 4);
+                 subtitle, QColor(255, 255, 255), QColor(70, 20, 96), 4);
     p.end();
     return Shrink(canvas, QSize(400, 200));
 }
