@@ -7,7 +7,7 @@
 # player having its result). Extra arguments go to the Google Benchmark programs (for example
 # --benchmark_repetitions=5).
 source "$(dirname "$0")/common.sh"
-packages+=(libbenchmark-dev libx11-dev qt6-websockets-dev)
+packages+=(libbenchmark-dev libx11-dev)
 ensure_packages
 build="$root/build-bench"
 configure_and_build -DGLIMROW_BUILD_BENCH=ON -DGLIMROW_BUILD_TESTS=OFF

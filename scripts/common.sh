@@ -8,13 +8,12 @@ build="${GLIMROW_BUILD_DIR:-$root/build}"
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
-  qt6-l10n-tools qt6-tools-dev qt6-charts-dev
+  qt6-l10n-tools qt6-tools-dev qt6-charts-dev qt6-websockets-dev
   libsdl2-mixer-dev
   fonts-ipafont-gothic
 )
-# What building the tests needs in addition (Qt's private headers: a test turns on accessibility offscreen;
-# Qt WebSockets for network play, which the tests play over the loopback address).
-test_build_packages=(libgtest-dev qt6-base-private-dev qt6-websockets-dev)
+# What building the tests needs in addition (Qt's private headers: a test turns on accessibility offscreen).
+test_build_packages=(libgtest-dev qt6-base-private-dev)
 # What running every test needs in addition: the install test validates the desktop entry and the AppStream
 # data and checks the Debian package with lintian; the game plays recordings of its music, and a General
 # MIDI soundfont only for a piece a player has replaced, which the tests play.

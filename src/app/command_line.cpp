@@ -18,13 +18,14 @@ namespace glimrow::app {
 namespace {
 
 constexpr const char* kUsage =
-    "使い方: glimrow [オプション]\n"
+    "使い方: glimrow [オプション] [招待リンク]\n"
     "Glimrow Street: 2～4人で1台のパソコンを囲んで遊ぶ、街の暮らしのすごろくゲームです。\n"
     "\n"
     "オプション:\n"
     "  -h, --help     この説明を表示して終了します\n"
     "  -v, --version  バージョンを表示して終了します\n"
     "\n"
+    "招待リンク (glimrow://HOST:PORT/CODE) を渡すと、そのネット対戦に参加する画面を開きます。\n"
     "Qt のオプション (-platform、-style など) も使えます。\n";
 
 // The options every Qt program takes (QGuiApplication's, QApplication's and the X11 platform's); Qt itself
@@ -75,6 +76,17 @@ void HoldMessages(QtMsgType type, const QMessageLogContext& context, const QStri
 
 }  // namespace
 
+bool IsInvitationArgument(const QString& arg) {
+    return arg.trimmed().startsWith(QLatin1String("glimrow:"), Qt::CaseInsensitive);
+}
+
+QString InvitationArgument(const QStringList& arguments) {
+    for (const QString& arg : arguments.mid(1)) {
+        if (IsInvitationArgument(arg)) return arg;
+    }
+    return {};
+}
+
 std::optional<int> AnswerCommandLine(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
@@ -94,8 +106,10 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
             return Refuse(QString("不明なオプションです: %1").arg(AsTyped(arguments, unknown.first())));
         return Refuse(parser.errorText());
     }
-    if (!parser.positionalArguments().isEmpty())
-        return Refuse(QString("余分な引数です: %1").arg(parser.positionalArguments().first()));
+    // One invitation link may come (the desktop opens one this way); it is read as untrusted by the join window.
+    QStringList extra = parser.positionalArguments();
+    if (!extra.isEmpty() && IsInvitationArgument(extra.first())) extra.removeFirst();
+    if (!extra.isEmpty()) return Refuse(QString("余分な引数です: %1").arg(extra.first()));
     if (parser.isSet(help)) {
         std::fputs(kUsage, stdout);
         return 0;

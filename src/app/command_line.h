@@ -3,6 +3,8 @@
 // to open windows on.
 #pragma once
 
+#include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace glimrow::app {
@@ -11,6 +13,10 @@ namespace glimrow::app {
 // the usage on stderr (status 2); the exit status when it answered. Qt's own options (-platform, -style,
 // ...) pass, left for Qt.
 std::optional<int> AnswerCommandLine(int argc, char** argv);
+
+// Whether an argument is meant as an invitation link (glimrow:...); and the first such argument, if any.
+bool IsInvitationArgument(const QString& arg);
+QString InvitationArgument(const QStringList& arguments);
 
 // While it lives, Qt's messages are held back; if Qt gives up because it cannot reach a display, the
 // program says so in one line on stderr and exits with status 1. Held messages are passed on when it ends.

@@ -85,13 +85,19 @@ int Run(int argc, char** argv, bool& restart) {
     glimrow::app::QuitOnSignals onSignals(quit);
     glimrow::app::QuitOnDestroyedWindow onDestroyedWindow(quit);
 
+    // An invitation link on the command line (the desktop opens one so) goes to the join window.
+    const QString invitation = glimrow::app::InvitationArgument(QCoreApplication::arguments());
     auto* title = glimrow::ui::flow::ShowTitle(ctx);
     // Once the title stands, a game the last run left unfinished is offered to go on with.
     // A missing data folder is named first: the game goes on without it.
     if (!qEnvironmentVariableIsSet("GLIMROW_EXIT_AFTER_START")) {
         const QString missing = glimrow::ui::MissingDataText(places, QApplication::applicationDirPath());
-        QTimer::singleShot(0, title, [title, resume, missing] {
+        QTimer::singleShot(0, title, [title, resume, missing, invitation, &ctx] {
             if (!missing.isEmpty()) glimrow::ui::ShowInfo(title, missing);
+            if (!invitation.isEmpty()) {
+                glimrow::ui::flow::JoinGame(ctx, invitation, title);
+                return;
+            }
             title->OfferResume(!resume);
         });
     }

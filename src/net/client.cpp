@@ -6,7 +6,17 @@ namespace glimrow::net {
 Client::Client(QObject* parent) : QObject(parent) {
     socket_.setMaxAllowedIncomingMessageSize(static_cast<quint64>(4 * kMaxMessageBytes));
     socket_.setMaxAllowedIncomingFrameSize(static_cast<quint64>(4 * kMaxMessageBytes));
+    connect(&socket_, &QWebSocket::pong, this, [this] { heard_.restart(); });
+    connect(&ping_, &QTimer::timeout, this, [this] {
+        if (heard_.isValid() && heard_.elapsed() > kSilenceMs) {
+            End(QStringLiteral("the host does not answer"));
+            return;
+        }
+        socket_.ping();
+    });
     connect(&socket_, &QWebSocket::connected, this, [this] {
+        heard_.start();
+        ping_.start(kPingEveryMs);
         SendAtOnce(&socket_);
         socket_.sendBinaryMessage(Write(Hello{kProtocolVersion}));
         socket_.sendBinaryMessage(Write(net::Join{room_, askSeat_, askSecret_, name_, face_}));
@@ -51,6 +61,7 @@ void Client::Leave() {
 void Client::End(const QString& why) {
     if (ended_) return;
     ended_ = true;
+    ping_.stop();
     why_ = why;
     socket_.abort();
     emit closed(why);
@@ -58,6 +69,7 @@ void Client::End(const QString& why) {
 
 void Client::Received(const QByteArray& bytes) {
     if (ended_) return;
+    heard_.restart();
     const ReadResult r = Read(bytes);
     if (!r) {
         End(QStringLiteral("the host sent a message that does not read: ") + QString::fromStdString(r.refused));

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 #include <QString>
 #include <QUrl>
 #include <QWebSocket>
@@ -12,6 +14,11 @@
 #include "net/protocol.h"
 
 namespace glimrow::net {
+
+// A connected client pings the host this often and gives it up after this long without a word from it
+// (a host that crashed on a network that never said so).
+inline constexpr int kPingEveryMs = 1000;
+inline constexpr int kSilenceMs = 5000;
 
 class Client : public QObject {
     Q_OBJECT
@@ -50,6 +57,8 @@ private:
     void End(const QString& why);
 
     QWebSocket socket_;
+    QTimer ping_;
+    QElapsedTimer heard_;  // since the host last said anything, a pong included
     QString room_;
     int askSeat_ = 0;
     QByteArray askSecret_;

@@ -1,6 +1,7 @@
 // The host's room: joining, seats and their secrets, the checks on every client message, the host's pacing.
 #include "net/room.h"
 
+#include <QCryptographicHash>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QTcpServer>
@@ -47,6 +48,10 @@ QByteArray NewSecret() {
     return s;
 }
 
+QByteArray SeatDigest(const QByteArray& secret) {
+    return QCryptographicHash::hash(secret, QCryptographicHash::Sha256);
+}
+
 bool SameSecret(const QByteArray& a, const QByteArray& b) {
     // The lengths are no secret (every secret has the same); the bytes are compared to the end.
     if (a.size() != b.size() || a.isEmpty()) return false;
@@ -71,13 +76,20 @@ Room::Room(RoomSetup setup, QObject* parent)
       game_(setup_.game),
       rnd_(setup_.seed),
       choices_(setup_.seed ^ kChoiceStream),
-      code_(NewRoomCode()) {
+      code_(LooksLikeRoomCode(setup_.code) ? setup_.code : NewRoomCode()) {
     for (int k = 1; k <= kMaxPlayers; ++k) {
         const auto i = static_cast<std::size_t>(k);
         seats_[i].kind = k <= game_.Allno ? setup_.seats[i] : SeatKind::Local;
         seats_[i].state = SeatState::Open;
         if (k <= game_.Allno) game_.Player[i].Computer = seats_[i].kind == SeatKind::Computer;
-        if (k <= game_.Allno && seats_[i].kind == SeatKind::Remote) secrets_[i] = NewSecret();
+        if (k <= game_.Allno && seats_[i].kind == SeatKind::Remote) {
+            if (setup_.digests[i].isEmpty()) {
+                secrets_[i] = NewSecret();
+            } else {
+                // A seat of a room opened again waits for its own player, who alone holds its secret.
+                seats_[i].state = SeatState::Dropped;
+            }
+        }
     }
     pace_.setSingleShot(true);
     connect(&pace_, &QTimer::timeout, this, &Room::PaceStep);
@@ -284,8 +296,11 @@ void Room::HandleJoin(Peer& p, const Join& j) {
         }
     } else {
         // Whatever is wrong, the answer is the same: it tells nobody which seats exist or are whose.
-        const bool ok = seat <= game_.Allno && seats_[static_cast<std::size_t>(seat)].kind == SeatKind::Remote &&
-                        SameSecret(j.secret, secrets_[static_cast<std::size_t>(seat)]);
+        const auto i = static_cast<std::size_t>(seat);
+        const bool ok = seat <= game_.Allno && seats_[i].kind == SeatKind::Remote &&
+                        (secrets_[i].isEmpty() ? !setup_.digests[i].isEmpty() &&
+                                                     SameSecret(SeatDigest(j.secret), setup_.digests[i])
+                                               : SameSecret(j.secret, secrets_[i]));
         if (!ok) {
             Refuse(p, kErrSeat, QStringLiteral("that seat cannot be taken with that secret"));
             return;
@@ -300,6 +315,8 @@ void Room::HandleJoin(Peer& p, const Join& j) {
         }
     }
     const auto i = static_cast<std::size_t>(seat);
+    // A seat of a room opened again holds its secret from the moment its player proves it.
+    if (secrets_[i].isEmpty()) secrets_[i] = j.secret;
     if (!match_ && !j.name.isEmpty()) game_.Player[i].Name = j.name.toStdString();
     if (!match_ && j.face != 0) game_.Player[i].Imgno = static_cast<int16_t>(j.face);
     p.seat = seat;
@@ -348,6 +365,7 @@ bool Room::Start() {
         if (s.kind == SeatKind::Computer && setup_.computer == nullptr) return false;
     }
     match_.emplace(game_, rnd_, setup_.seed);
+    if (setup_.history != nullptr) match_->Chronicle(setup_.history);
     BroadcastSeats();
     emit seatsChanged();
     Pace();
@@ -405,6 +423,27 @@ bool Room::HandToComputer(int seat) {
     emit seatsChanged();
     if (match_ && seat == game_.Chara) Pace();
     return true;
+}
+
+play::Result Room::ChangePeriod(int months) {
+    if (!match_ || closed_) return play::Result{"the game has not started", {}};
+    const play::Result r = match_->ChangePeriod(months);
+    if (r) {
+        Broadcast(0, {play::Action::Period, static_cast<int16_t>(months), 0}, r.steps);
+        // A period that ends the game ends it when its turn passes, which the host paces as ever.
+        if (match_->phase() == play::Phase::BetweenTurns || match_->phase() == play::Phase::Ended) Pace();
+    }
+    return r;
+}
+
+std::array<QByteArray, kMaxPlayers + 1> Room::digests() const {
+    std::array<QByteArray, kMaxPlayers + 1> d{};
+    for (int k = 1; k <= game_.Allno; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (seats_[i].kind != SeatKind::Remote) continue;
+        d[i] = secrets_[i].isEmpty() ? setup_.digests[i] : SeatDigest(secrets_[i]);
+    }
+    return d;
 }
 
 void Room::Close(const QString& why) {

@@ -20,6 +20,7 @@
 #include "core/pacing.h"
 #include "core/random.h"
 #include "net/protocol.h"
+#include "play/history.h"
 #include "play/match.h"
 #include "play/policy.h"
 
@@ -36,6 +37,11 @@ struct RoomSetup {
     double timeScale = 1.0;  // on every wait the host paces (0: none, for tests)
     GameSpeed speed = GameSpeed::Normal;
     play::Policy* computer = nullptr;  // how the computer seats play; required when any seat is, or becomes, one
+    // A room opened again (the host resumed its game): its code, and for each remote seat the digest of
+    // the secret its player keeps (SeatDigest), so that only that player takes the seat back. Empty: new.
+    QString code{};
+    std::array<QByteArray, kMaxPlayers + 1> digests{};
+    play::History* history = nullptr;  // the game's story, told by the match as it plays (none: untold)
 };
 
 // What a client may cost the room before it is sent away: a burst of messages and a steady rate after
@@ -75,6 +81,11 @@ public:
     play::Result LocalAct(int seat, net::Act::Kind kind, int a = 0, int b = 0);
     // A remote seat is played by the computer from now on (its player's secret no longer takes it).
     bool HandToComputer(int seat);
+    // The host changes the play period; refused as the match refuses it.
+    play::Result ChangePeriod(int months);
+    // What the host keeps to open the room again: the digest of each remote seat's secret (empty for
+    // the others and for a seat whose player has not come yet). Never the secrets themselves.
+    std::array<QByteArray, kMaxPlayers + 1> digests() const;
     // The game ends for everyone: every client is told and let go.
     void Close(const QString& why);
 
@@ -129,6 +140,8 @@ private:
 QString NewRoomCode();
 // A seat's secret: kSecretBytes from the system's secure source.
 QByteArray NewSecret();
+// The digest of a seat's secret a host keeps in its autosave (SHA-256).
+QByteArray SeatDigest(const QByteArray& secret);
 // Equal bytes, compared in a time that does not depend on where they differ.
 bool SameSecret(const QByteArray& a, const QByteArray& b);
 

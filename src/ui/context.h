@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,8 @@ class Match;
 
 namespace glimrow::ui {
 
+class NetGame;
+
 struct Context {
     GameState& m;
     media::Sound& sound;
@@ -51,6 +54,9 @@ struct Context {
     play::Match* match = nullptr;
     // The story of the game in play: kept with its saves, shown by the 記録 window.
     play::History history{};
+    // The networked game while one is hosted or joined (its room or client): the main window is then its
+    // view, and the navigator lets it go on the way back to the title.
+    std::shared_ptr<NetGame> net{};
 };
 
 // The font the windows are designed in; it maps to IPAPGothic.

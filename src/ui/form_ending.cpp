@@ -100,7 +100,7 @@ void form_Ending::KeepResult() {
     // The autosave goes first: a game whose winners are written must never be offered to play its last
     // turn again.
     persist::SettingsStore& store = StoreOf(ctx_, ownStore_);
-    const bool cleared = persist::ClearAutosave(store);
+    const bool cleared = joined || persist::ClearAutosave(store);
     const persist::HallOfFame fame(QFile::encodeName(HallOfFameDir(ctx_)).toStdString());
     for (const ceremony::Step& step : scene_) {
         const auto* r = std::get_if<ceremony::step::RecordWinner>(&step);
@@ -206,6 +206,8 @@ void form_Ending::OpenTitle() {
     while (!unrecorded_.empty()) ReportUnrecorded(*unrecorded_.begin());
     finished_ = true;
     SetBgm(ctx_, timer_BGM, "", false, 1);
+    // A host's room closes a little later, so that its last message is out before the connections go.
+    if (room != nullptr) QTimer::singleShot(2000, [keep = std::move(room)] {});
     // The title window opens before this one closes, so the program never stands without a window.
     flow::ShowTitle(ctx_);
     // The story of the game, with the awards beside its chart, stays to be looked at.

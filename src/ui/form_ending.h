@@ -38,6 +38,11 @@ public:
     // ceremony is over); nothing for a game without a story.
     void OpenResults();
 
+    // A networked game's ceremony: on a joined player's computer the autosave is its own and stays (the
+    // hall of fame records the game there too); at the host the room stays open while it plays.
+    bool joined = false;
+    std::shared_ptr<QObject> room;
+
     // Whether the ceremony has ended (the title window is open again).
     bool Finished() const { return finished_; }
 

@@ -21,10 +21,6 @@
 
 namespace glimrow::ui {
 
-namespace {
-
-// Message and notice captions keep the exact text (lines joined by CR LF) as their "Caption";
-// the label itself shows plain line breaks.
 void SetCaption(QLabel* label, const QString& text) {
     label->setProperty("Caption", text);
     QString shown = text;
@@ -32,6 +28,8 @@ void SetCaption(QLabel* label, const QString& text) {
     label->setText(shown);
     Announce(label, text);
 }
+
+namespace {
 
 
 // The die turns and the walk moves half a square once a tick.
@@ -44,7 +42,8 @@ QString Number(int v) {
 
 }  // namespace
 
-form_Main::form_Main(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
+form_Main::form_Main(Context& ctx, QWidget* parent)
+    : QWidget(parent), ctx_(ctx), netHold_(ctx.net), net_(ctx.net.get()) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kGameTitle);
     setWindowIcon(QIcon(":/ui/icon.png"));
@@ -64,19 +63,20 @@ form_Main::form_Main(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
         timer_Wait, [this](int ms) { return GameInterval(ctx_, ms); }, [this] { PauseElapsed(); }, this);
 
     qApp->installEventFilter(this);
+    if (net_ != nullptr) ConnectNet();
     Form_Load();
 }
 
 void form_Main::ConnectControls() {
     // A computer's die, walk and choices are its own: clicks on them do nothing in its turn.
     connect(pic_Sai[0], &ClickLabel::clicked, this, [this] {
-        if (!ComputerTurn()) pic_Sai_Click(0);
+        if (!HandsOff()) pic_Sai_Click(0);
     });
     connect(Command1, &QPushButton::clicked, this, [this] { form_Item::Open(ctx_, this); });
     connect(btn_LoadSave, &QPushButton::clicked, this, &form_Main::btn_LoadSave_Click);
     for (int k = 0; k < static_cast<int>(btn_Move.size()); ++k) {
         connect(btn_Move[k], &QPushButton::clicked, this, [this, k] {
-            if (!ComputerTurn()) btn_Move_Click(k);
+            if (!HandsOff()) btn_Move_Click(k);
         });
     }
     for (const ButtonSet set : kChoiceSets) {
@@ -84,11 +84,11 @@ void form_Main::ConnectControls() {
         for (int k = 0; k < static_cast<int>(widgets.size()); ++k) {
             if (auto* b = qobject_cast<QPushButton*>(widgets[k])) {
                 connect(b, &QPushButton::clicked, this, [this, set, k] {
-                    if (!ComputerTurn()) Choose(set, k);
+                    if (!HandsOff()) Choose(set, k);
                 });
             } else if (auto* l = qobject_cast<ClickLabel*>(widgets[k])) {
                 connect(l, &ClickLabel::clicked, this, [this, set, k] {
-                    if (!ComputerTurn()) Choose(set, k);
+                    if (!HandsOff()) Choose(set, k);
                 });
             }
         }
@@ -115,6 +115,8 @@ void form_Main::Form_Unload() {
     KeepRecord();
     if (ctx_.match == match_.get()) ctx_.match = nullptr;
     CloseCommandWindows();
+    // A host that closes its game ends it for everyone; a player that closes it leaves.
+    if (net_ != nullptr) net_->End(QStringLiteral("the game was closed"));
     SetBgm(ctx_, timer_BGM, "", false, 1);
 }
 
@@ -177,7 +179,14 @@ void form_Main::Initform() {
 // ---- turn cycle ----
 
 void form_Main::Autosave() {
+    // A player's computer keeps nothing of the host's game: its own autosave stays its own.
+    if (net_ != nullptr && !net_->host()) return;
     persist::SettingsStore& store = StoreOf(ctx_, ownStore_);
+    if (net_ != nullptr) {
+        AutosaveRoom(store);
+    } else {
+        ForgetRoom(store);
+    }
     if (persist::SaveAutosave(store, ctx_.m, HistoryToKeep(ctx_)) || autosaveFailureShown_) return;
     // Said once per window: the game goes on, and the last autosave written stays as it was.
     autosaveFailureShown_ = true;
@@ -208,6 +217,7 @@ void form_Main::StartMatch() {
 }
 
 void form_Main::LoadGame(const GameState& g) {
+    if (net_ != nullptr) return;  // the room's game is the only one
     AbandonTurn();
     if (match_ == nullptr) {
         ctx_.m = g;
@@ -238,11 +248,13 @@ void form_Main::ShowTurn() {
     ctx_.sound.PlayWave("turn");
     // A computer's die and walk take no clicks or keys, so its turn asks nobody to press anything.
     const bool computer = ComputerTurn();
+    const bool handsOff = HandsOff();
     lbl_Computer->setVisible(computer);
-    // The second line: the computer's turn in place of a person's prompt.
+    // The second line: the computer's turn, or a player's on another computer, in place of a person's prompt.
     SetCaption(lbl_Msg, tr("%1さんのターンです").arg(QString::fromStdString(m.Player[cno].Name)) + "\r\n" +
-                            (computer ? tr("コンピュータの番です・・・")
-                                      : tr("サイコロをクリックまたはリターンキーを押してください")));
+                            (computer   ? tr("コンピュータの番です・・・")
+                             : handsOff ? tr("ほかのパソコンで遊んでいます・・・")
+                                        : tr("サイコロをクリックまたはリターンキーを押してください")));
     pic_Sai[0]->show();
     // The speed may have changed in the settings window since the last turn.
     timer_Sai.setInterval(GameInterval(ctx_, kDieTickMs));
@@ -250,10 +262,10 @@ void form_Main::ShowTurn() {
     Picture1->setFocus();
     // In a computer's turn the mouse passes through its die, arrows and choices, so a person's click
     // cannot even show one of them pressed.
-    pic_Sai[0]->setAttribute(Qt::WA_TransparentForMouseEvents, computer);
-    for (auto* b : btn_Move) b->setAttribute(Qt::WA_TransparentForMouseEvents, computer);
+    pic_Sai[0]->setAttribute(Qt::WA_TransparentForMouseEvents, handsOff);
+    for (auto* b : btn_Move) b->setAttribute(Qt::WA_TransparentForMouseEvents, handsOff);
     for (const ButtonSet set : kChoiceSets) {
-        for (QWidget* w : ChoiceWidgets(set)) w->setAttribute(Qt::WA_TransparentForMouseEvents, computer);
+        for (QWidget* w : ChoiceWidgets(set)) w->setAttribute(Qt::WA_TransparentForMouseEvents, handsOff);
     }
     ComputerNext();
 }
@@ -285,6 +297,7 @@ void form_Main::AbandonTurn() {
 }
 
 void form_Main::NextChara() {
+    if (net_ != nullptr) return;  // the host's room passes the turn
     AbandonTurn();
     if (match_ == nullptr) StartMatch();
     if (match_->over()) return;
@@ -328,6 +341,17 @@ void form_Main::btn_LoadSave_Click() {
 // ---- dice and movement ----
 
 void form_Main::timer_Sai_Timer() {
+    if (net_ != nullptr) {
+        // Only the host draws the face the die stops on; until then it shows faces of its own.
+        if (netPhase_ != play::Phase::Die) {
+            timer_Sai.stop();
+            return;
+        }
+        ctx_.sound.PlayWave("sai");
+        const auto face = static_cast<size_t>(std::uniform_int_distribution<int>(1, 6)(netDie_));
+        pic_Sai[0]->setPixmap(pic_Sai[face]->pixmap());
+        return;
+    }
     if (match_ == nullptr || match_->phase() != play::Phase::Die) {
         timer_Sai.stop();
         return;
@@ -348,6 +372,10 @@ QString form_Main::StepsLeft(int steps) const {
 }
 
 void form_Main::pic_Sai_Click(int /*index*/) {
+    if (net_ != nullptr) {
+        if (timer_Sai.isActive() && netPhase_ == play::Phase::Die) SendAct(net::Act::Stop);
+        return;
+    }
     if (!timer_Sai.isActive() || match_ == nullptr || !match_->StopDie()) return;
     timer_Sai.stop();
     pic_Sai[0]->hide();
@@ -360,12 +388,14 @@ void form_Main::pic_Sai_Click(int /*index*/) {
 
 void form_Main::ShowWays() {
     for (int k = kUp; k <= kLeft; ++k) {
-        btn_Move[static_cast<size_t>(k)]->setEnabled(match_ != nullptr && match_->CanWalk(k));
+        btn_Move[static_cast<size_t>(k)]->setEnabled(net_ != nullptr ? NetCanWalk(k)
+                                                                     : match_ != nullptr && match_->CanWalk(k));
     }
 }
 
 void form_Main::btn_Move_Click(int index) {
-    if (timer_Move.isActive() || match_ == nullptr || !match_->CanWalk(index)) return;
+    if (timer_Move.isActive()) return;
+    if (net_ != nullptr ? !NetCanWalk(index) || !net_->CanAct() : match_ == nullptr || !match_->CanWalk(index)) return;
     ctx_.sound.PlayWave("walk");
     MoveDir = static_cast<int16_t>(index);
     timer_Move.setInterval(GameInterval(ctx_, kWalkTickMs));
@@ -378,6 +408,14 @@ void form_Main::timer_Move_Timer() {
     if (MoveTick >= 2) {
         timer_Move.stop();
         MoveTick = 0;
+        if (net_ != nullptr) {
+            // The host moves the piece; a step it refuses leaves the piece where it stood.
+            if (!SendAct(net::Act::Walk, MoveDir)) {
+                pic_Map->move(p.Mapx, p.Mapy);
+                ShowWays();
+            }
+            return;
+        }
         const play::Result r = match_->Walk(MoveDir);
         pic_Map->move(p.Mapx, p.Mapy);
         if (!r || match_->phase() == play::Phase::Walk) {
@@ -403,7 +441,7 @@ const Session& form_Main::SquareSession() const {
 }
 
 void form_Main::OpenSquare() {
-    if (match_ == nullptr) return;
+    if (match_ == nullptr || net_ != nullptr) return;
     AbandonTurn();
     Show(match_->OpenSquareHere());
 }
@@ -411,6 +449,10 @@ void form_Main::OpenSquare() {
 void form_Main::Choose(ButtonSet set, int index) {
     // Only a choice the match shows and enables counts: a second click on a button the first click hid,
     // or a key that reached a hidden button, is refused there and does nothing.
+    if (net_ != nullptr) {
+        SendAct(net::Act::Press, static_cast<int>(set), index);
+        return;
+    }
     if (match_ == nullptr) return;
     Show(match_->Press(set, index));
 }
@@ -444,7 +486,7 @@ void form_Main::Show(const play::Result& r) {
 }
 
 void form_Main::PauseElapsed() {
-    if (match_ == nullptr) return;
+    if (match_ == nullptr || net_ != nullptr) return;
     Show(match_->PauseElapsed());
 }
 
@@ -570,7 +612,7 @@ bool form_Main::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     // The die, the walk and the choices of a computer's turn take no keys; F1 still opens the help.
     const bool turnKey = key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down || key == Qt::Key_Left ||
                          key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
-    if (turnKey && ComputerTurn()) return true;
+    if (turnKey && HandsOff()) return true;
     switch (key) {
         case Qt::Key_Up:
             return arrow(kUp, 0, -1);

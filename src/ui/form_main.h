@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <random>
 #include <span>
@@ -17,10 +18,12 @@
 
 #include "core/scene.h"
 #include "core/state.h"
+#include "net/protocol.h"
 #include "play/match.h"
 #include "play/strategy.h"
 #include "squares/square.h"
 #include "ui/context.h"
+#include "ui/net_game.h"
 #include "ui/scene_player.h"
 #include "ui/status_frame.h"
 #include "ui/widgets.h"
@@ -30,6 +33,10 @@ namespace glimrow::ui {
 // Every choice set of the message panel, and the shelf.
 inline constexpr std::array kChoiceSets{ButtonSet::Work, ButtonSet::Ibent, ButtonSet::Love,  ButtonSet::Love2,
                                         ButtonSet::Shop, ButtonSet::Shop2, ButtonSet::Shop3, ButtonSet::Item};
+
+// Message and notice captions keep the exact text (lines joined by CR LF) as their "Caption"; the label
+// itself shows plain line breaks.
+void SetCaption(QLabel* label, const QString& text);
 
 class form_Main : public QWidget, public StatusLabels {
     Q_OBJECT
@@ -101,6 +108,16 @@ public:
     // Whether the turn in progress is a computer's: its die, walk and choices are then the computer's
     // alone (form_main_computer.cpp), and keys and clicks on them do nothing.
     bool ComputerTurn() const;
+    // Whether nobody at this computer may touch the die, the ways and the choices now: a computer's turn,
+    // or in a networked game a turn played on another computer.
+    bool HandsOff() const;
+
+    // A networked game (the Context's at the window's making): the host's room decides and paces
+    // everything, and this window shows what it applied as it shows its own match's steps; this
+    // computer's player acts through it. ShowNetGame shows the game as it stands (the window's start).
+    bool Networked() const { return net_ != nullptr; }
+    void ShowNetGame();
+    void ShowApplied(const net::Applied& a);
 
     // Board view.
     QLabel* pic_Map = nullptr;
@@ -209,6 +226,19 @@ private:
     QWidget* FocusedChoice() const;
     void PressChoice(QWidget* choice);
 
+    // Networked play (form_main_net.cpp).
+    void ConnectNet();
+    void TakeView(const net::View& v);
+    bool NetCanWalk(int dir) const;
+    // This player's action, once per view shown: a second click before the game moved on sends nothing.
+    bool SendAct(net::Act::Kind kind, int a = 0, int b = 0);
+    void NetDropped(int seat);
+    void NetSeatsChanged();
+    void NetClosed(const QString& why);
+    void NetCommands();
+    // The host keeps what opens its room again beside the autosave.
+    void AutosaveRoom(persist::SettingsStore& store);
+
     // The computer's hands (form_main_computer.cpp): whenever the match waits on a computer's seat, one
     // action is planned after a pause a person can follow; a plan made for a turn that has moved on does nothing.
     enum class ComputerAct { None, Die, Walk, Choice, Press };
@@ -234,6 +264,16 @@ private:
     QPointer<QWidget> periodWindow_;
     QPointer<QWidget> kirokuWindow_;
     bool quitting_ = false;
+
+    // The networked game this window shows, if any; kept alive as long as the window.
+    std::shared_ptr<NetGame> netHold_;
+    NetGame* net_ = nullptr;
+    play::Phase netPhase_ = play::Phase::Die;
+    int netBack_ = -1;
+    int64_t netSeq_ = 0;
+    int64_t sentSeq_ = -1;
+    std::mt19937 netDie_{std::random_device{}()};  // the faces a die shows spinning; the host draws the one it stops on
+    std::map<int, QPointer<QWidget>> droppedBoxes_;
 
     // The computer players.
     play::ComputerPolicy computer_;

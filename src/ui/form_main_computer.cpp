@@ -33,8 +33,13 @@ constexpr uint64_t kThoughtStream = 0x6A09E667F3BCC909ull;
 
 bool form_Main::ComputerTurn() const {
     const GameState& m = ctx_.m;
-    return !unloaded_ && match_ != nullptr && !match_->over() && m.Chara >= 1 && m.Chara <= m.Allno &&
-           m.Chara <= kMaxPlayers && m.Player[m.Chara].Computer;
+    const bool inPlay = net_ != nullptr ? netPhase_ != play::Phase::Ended : match_ != nullptr && !match_->over();
+    return !unloaded_ && inPlay && m.Chara >= 1 && m.Chara <= m.Allno && m.Chara <= kMaxPlayers &&
+           m.Player[m.Chara].Computer;
+}
+
+bool form_Main::HandsOff() const {
+    return ComputerTurn() || (net_ != nullptr && !net_->CanAct());
 }
 
 void form_Main::ConnectComputer() {
@@ -56,6 +61,8 @@ void form_Main::ComputerSchedule(ComputerAct act, int ms) {
 
 // Called whenever the match has moved on: what it now waits for, if a computer's seat is to answer it.
 void form_Main::ComputerNext() {
+    // In a networked game the host's room plays its computer seats.
+    if (net_ != nullptr) return;
     if (!ComputerTurn() || computerPending_ != ComputerAct::None) return;
     switch (match_->phase()) {
         case play::Phase::Die:

@@ -18,6 +18,7 @@
 #include "play/match.h"
 #include "ui/game_flow.h"
 #include "ui/name_filter.h"
+#include "ui/net_game.h"
 
 namespace glimrow::ui {
 
@@ -102,7 +103,9 @@ form_Settei::form_Settei(Context& ctx, QWidget* parent) : RaisedFrameWindow(pare
     Command1 = Button(tr("決定"), Frame1, 160, 152, 57, 17);
     Command1->setEnabled(false);
     Check1 = new QCheckBox(tr("コンピュータ"), Frame1);
-    Place(Check1, 56, 172, 105, 17);
+    Place(Check1, 56, 172, 92, 17);
+    Check2 = new QCheckBox(tr("ネット"), Frame1);
+    Place(Check2, 152, 172, 80, 17);
 
     Label4 = Caption(tr("%1Pの顔を選んでください(クリック)").arg(1), Frame1, 8, 192);
     const std::array<QPoint, 4> at = {QPoint(8, 208), QPoint(120, 208), QPoint(8, 304), QPoint(120, 304)};
@@ -135,6 +138,13 @@ form_Settei::form_Settei(Context& ctx, QWidget* parent) : RaisedFrameWindow(pare
     connect(Command4, &QPushButton::clicked, this, &form_Settei::Command4_Click);
     connect(Text1, &QLineEdit::textChanged, this, &form_Settei::Text1_Change);
     connect(Check1, &QCheckBox::clicked, this, &form_Settei::Check1_Click);
+    // A seat is a person here, the computer, or a person on another computer: one of them.
+    connect(Check2, &QCheckBox::toggled, this, [this](bool on) {
+        if (on) Check1->setChecked(false);
+    });
+    connect(Check1, &QCheckBox::toggled, this, [this](bool on) {
+        if (on) Check2->setChecked(false);
+    });
     connect(Text2, &QLineEdit::textChanged, this, &form_Settei::Text2_Change);
     connect(VScroll1, &QScrollBar::valueChanged, this, &form_Settei::VScroll1_Change);
     connect(Text1, &QLineEdit::returnPressed, this, [this] {
@@ -201,7 +211,10 @@ void form_Settei::Command2_Click() {
     if (finished_) return;
     ctx_.sound.PlayWaveWait("click");
     const int months = Text2->text().toInt();
-    if (Tag == "1" && ctx_.match != nullptr) {
+    if (Tag == "1" && ctx_.net != nullptr && ctx_.net->room() != nullptr) {
+        // A networked game's period is the host's room's to change; every player sees it.
+        ctx_.net->room()->ChangePeriod(months);
+    } else if (Tag == "1" && ctx_.match != nullptr) {
         // The game in play decides what a new period means for it.
         ctx_.match->ChangePeriod(months);
     } else {
@@ -224,10 +237,12 @@ void form_Settei::Command1_Click() {
     ctx_.sound.PlayWaveWait("click");
     ctx_.m.Player.at(EntryNo).Name = Text1->text().toStdString();
     ctx_.m.Player.at(EntryNo).Computer = Check1->isChecked();
+    remote_.at(static_cast<std::size_t>(EntryNo)) = Check2->isChecked();
     ShowQuestion(kFaceTop);
     Text1->clear();
     // Every seat starts as a person's.
     Check1->setChecked(false);
+    Check2->setChecked(false);
     SetOuterHeight(kTallHeight);
     client_->setFocus();
 }
@@ -259,6 +274,17 @@ void form_Settei::Finish() {
 
 void form_Settei::StartGame() {
     Finish();
+    // Seats on other computers make this computer the host: their players join in the waiting room first.
+    if (std::any_of(remote_.begin() + 1, remote_.begin() + 1 + ctx_.m.Allno, [](bool r) { return r; })) {
+        std::array<net::SeatKind, kMaxPlayers + 1> seats{};
+        for (int k = 1; k <= ctx_.m.Allno; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            seats[i] = remote_[i] ? net::SeatKind::Remote
+                                  : ctx_.m.Player[i].Computer ? net::SeatKind::Computer : net::SeatKind::Local;
+        }
+        flow::HostGame(ctx_, seats, this);
+        return;
+    }
     close();
     flow::StartGame(ctx_);
 }

@@ -45,6 +45,7 @@ public:
     QLineEdit* Text1 = nullptr;
     QPushButton* Command1 = nullptr;  // name 決定
     QCheckBox* Check1 = nullptr;      // コンピュータ: the computer plays this seat
+    QCheckBox* Check2 = nullptr;      // ネット: a person on another computer plays this seat
     QLabel* Label4 = nullptr;
     std::array<ClickLabel*, 4> Image1{};
 
@@ -92,6 +93,7 @@ private:
 
     Context& ctx_;
     bool finished_ = false;
+    std::array<bool, kMaxPlayers + 1> remote_{};  // the seats played on other computers
     QWidget* client_ = nullptr;             // the client area; the strip moves inside it
     std::array<QPixmap, 4> face_{};         // the top of each face, as Image1 shows it
     std::array<QPixmap, 4> faceFocused_{};  // the same with the keyboard-focus frame

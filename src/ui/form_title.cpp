@@ -14,6 +14,7 @@
 #include "ui/form_kiroku.h"
 #include "ui/form_list.h"
 #include "ui/game_flow.h"
+#include "ui/net_game.h"
 #include "ui/qsettings_store.h"
 #include "ui/widgets.h"
 
@@ -21,7 +22,7 @@ namespace glimrow::ui {
 
 namespace {
 constexpr int kClientWidth = 418;
-constexpr int kClientHeight = 140;
+constexpr int kClientHeight = 172;  // the picture's 140, and a strip below it for network play
 }  // namespace
 
 form_Title::form_Title(Context& ctx, QWidget* parent) : RaisedFrameWindow(parent), ctx_(ctx) {
@@ -50,6 +51,12 @@ form_Title::form_Title(Context& ctx, QWidget* parent) : RaisedFrameWindow(parent
     Place(Command4, 216, 96, 97, 33);
     Command3 = new QPushButton(tr("おわり"), client_);
     Place(Command3, 320, 96, 89, 33);
+    // Below the picture, apart from the row: the arrows along the row never reach it, and the focus starts
+    // on 最初から as before, so a burst of Return carried over never joins a game.
+    Command5 = new QPushButton(tr("ネット対戦に参加"), client_);
+    Place(Command5, 8, 140, 401, 26);
+    Command5->setAutoDefault(true);
+    connect(Command5, &QPushButton::clicked, this, &form_Title::Command5_Click);
     // Return presses the focused button as well as Space does.
     for (QPushButton* b : {Command1, Command2, Command4, Command3}) {
         b->setAutoDefault(true);
@@ -142,7 +149,24 @@ void form_Title::OfferResume(bool ask) {
     }
     // A button pressed while the question was open may have left this window already.
     if (!isVisible()) return;
+    // A hosted game opens its room again, with its code and seats, for its players to come back to.
+    if (const std::optional<KeptRoom> room = ReadKeptRoom(store, game->Allno)) {
+        GameState g = ctx_.m;
+        g.NewGame();
+        persist::LoadData(g, *game);
+        TakeHistory(ctx_, store, persist::kAutosaveSection, g);
+        ctx_.m = g;
+        flow::HostGame(ctx_, room->seats, this, &*room);
+        return;
+    }
     flow::PlaySaved(ctx_, *game, store, persist::kAutosaveSection, this);
+}
+
+// ネット対戦に参加
+void form_Title::Command5_Click() {
+    if (!isVisible()) return;  // already gone to the join window
+    ctx_.sound.PlayWaveWait("click");
+    flow::JoinGame(ctx_, {}, this);
 }
 
 // 歴代Glimrows

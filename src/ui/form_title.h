@@ -24,12 +24,14 @@ public:
     QPushButton* Command2 = nullptr;  // 続きから
     QPushButton* Command4 = nullptr;  // 歴代Glimrows
     QPushButton* Command3 = nullptr;  // おわり
+    QPushButton* Command5 = nullptr;  // ネット対戦に参加
     QTimer timer_BGM;
 
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
     void Command4_Click();
+    void Command5_Click();
 
     // Start-up: when the autosave holds an unfinished game, asks "前回の続きから再開しますか？" and on Yes
     // goes on with it at the start of the turn it was saved at. A damaged autosave is refused with a

@@ -3,12 +3,16 @@
 
 #include <QWidget>
 
+#include "net/client.h"
 #include "ui/form_ending.h"
+#include "ui/form_join.h"
+#include "ui/form_room.h"
 #include "ui/form_kiroku.h"
 #include "ui/form_loadsave.h"
 #include "ui/form_main.h"
 #include "ui/form_settei.h"
 #include "ui/form_title.h"
+#include "ui/net_game.h"
 #include "ui/widgets.h"
 
 namespace glimrow::ui::flow {
@@ -72,10 +76,77 @@ form_Main* PlaySaved(Context& ctx, const persist::SavedGame& game, const persist
 
 void Ceremony(Context& ctx, form_Main* main) {
     auto* ending = new form_Ending(ctx);
+    if (ctx.net != nullptr) {
+        ending->joined = !ctx.net->host();
+        // A player lets the connection go; the host keeps its room open while the ceremony plays, so
+        // that every player has the game's end before the room closes.
+        if (ending->joined) {
+            ctx.net->End(QStringLiteral("the game is over"));
+        } else {
+            ending->room = ctx.net;
+        }
+        ctx.net.reset();
+    }
     ending->show();
     if (main != nullptr) main->close();
     SetBgm(ctx, ending->timer_BGM, "BGM5", true, 0);
     ending->Ending();
+}
+
+void HostGame(Context& ctx, const std::array<net::SeatKind, kMaxPlayers + 1>& seats, QWidget* from,
+              const KeptRoom* kept) {
+    if (kept == nullptr) {
+        // A new game begins its own story, as a game at one computer does.
+        ctx.m.NewGame();
+        ctx.history.Start(ctx.m);
+    }
+    auto* room = new form_Room(ctx);
+    if (!room->Open(seats, kept)) {
+        // Told already; the settings are lost with nothing else, and the title stands again.
+        room->close();
+        ShowTitle(ctx);
+        if (from != nullptr) from->close();
+        return;
+    }
+    room->show();
+    if (from != nullptr) from->close();
+}
+
+void JoinGame(Context& ctx, const QString& link, QWidget* from) {
+    auto* join = new form_Join(ctx);
+    join->SetLink(link);
+    join->show();
+    if (from != nullptr) from->close();
+}
+
+form_Main* PlayHosted(Context& ctx, QWidget* from) {
+    const BusyCursor busy;
+    auto* main = new form_Main(ctx);
+    main->show();
+    if (from != nullptr) from->close();
+    main->ShowNetGame();
+    return main;
+}
+
+form_Main* PlayJoined(Context& ctx, std::unique_ptr<net::Client> client, QWidget* from) {
+    const BusyCursor busy;
+    ctx.net = std::make_shared<NetGame>(std::move(client));
+    // The host's story is the host's; this computer tells none.
+    ctx.history = play::History{};
+    auto* main = new form_Main(ctx);
+    main->show();
+    if (from != nullptr) from->close();
+    main->ShowNetGame();
+    return main;
+}
+
+void LeaveNetGame(Context& ctx, QWidget* from) {
+    if (ctx.net != nullptr) {
+        ctx.net->End(QStringLiteral("the player left"));
+        ctx.net.reset();
+    }
+    ShowTitle(ctx);
+    if (from != nullptr) from->close();
 }
 
 }  // namespace glimrow::ui::flow

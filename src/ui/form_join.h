@@ -1,0 +1,71 @@
+// The join window: a player on another computer pastes the invitation link (or types the address, port
+// and room code), picks the name and face of the seat they are given, joins and waits for the start.
+// A seat once taken is taken back with the same link: its secret is kept in this computer's settings.
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "net/client.h"
+#include "net/protocol.h"
+#include "ui/context.h"
+
+namespace glimrow::ui {
+
+class form_Join : public QWidget {
+    Q_OBJECT
+public:
+    explicit form_Join(Context& ctx, QWidget* parent = nullptr);
+    ~form_Join() override;
+
+    // Fills in the link (from the command line, or pasted by a test); anything unreadable stays as typed.
+    void SetLink(const QString& link);
+
+    QLineEdit* txt_Link = nullptr;
+    QLineEdit* txt_Name = nullptr;
+    std::array<QRadioButton*, 5> opt_Face{};  // 0: the face the host gave the seat; 1..4 the faces
+    QPushButton* btn_Join = nullptr;
+    QPushButton* btn_Back = nullptr;
+    QLabel* lbl_Status = nullptr;
+
+    void btn_Join_Click();
+    void btn_Back_Click();
+
+    // The invitation the link box holds, if it reads as one.
+    std::optional<net::Invitation> Invitation() const;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void Welcomed();
+    void SeatsChanged();
+    void Refused(const QString& code, const QString& reason);
+    void Closed(const QString& why);
+    void SetStatus(const QString& text);
+    void Editable(bool on);
+    void Start();
+
+    Context& ctx_;
+    std::unique_ptr<persist::SettingsStore> ownStore_;
+    std::unique_ptr<net::Client> client_;
+    std::optional<net::Invitation> joining_;
+    bool finished_ = false;
+};
+
+// Where a joining computer keeps the secret of the seat it took in a room (section "joined", by the
+// room's code), so the player takes the seat back with the same link. Never shown or logged.
+struct KeptSeat {
+    int seat = 0;
+    QByteArray secret;
+};
+std::optional<KeptSeat> ReadKeptSeat(const persist::SettingsStore& store, const QString& code);
+bool KeepSeat(persist::SettingsStore& store, const QString& code, const KeptSeat& seat);
+
+}  // namespace glimrow::ui

@@ -1,0 +1,201 @@
+// The main window as the view of a networked game: what the host's room applied is shown as the window
+// shows its own match's steps, this computer's player acts through the room or the client, and the host
+// hears of players whose connection drops.
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "core/board.h"
+#include "ui/form_main.h"
+#include "ui/game_flow.h"
+
+namespace glimrow::ui {
+
+void form_Main::ConnectNet() {
+    connect(net_, &NetGame::applied, this, &form_Main::ShowApplied);
+    connect(net_, &NetGame::seatsChanged, this, &form_Main::NetSeatsChanged);
+    connect(net_, &NetGame::seatDropped, this, &form_Main::NetDropped);
+    connect(net_, &NetGame::closed, this, &form_Main::NetClosed);
+    NetCommands();
+}
+
+void form_Main::NetCommands() {
+    const bool host = net_->host();
+    // Saving, the play period and ending the program are the host's; loading is nobody's, as the room's
+    // game is the one in play. The story is told where the match plays: at the host.
+    btn_LoadSave->setEnabled(host);
+    Command6->setEnabled(host);
+    Command5->setEnabled(host);
+    btn_Kiroku->setEnabled(host);
+}
+
+void form_Main::TakeView(const net::View& v) {
+    // The window's own folders stay; everything else is the host's game.
+    const std::string gif = ctx_.m.GifPath;
+    const std::string sound = ctx_.m.SoundPath;
+    ctx_.m = v.state;
+    ctx_.m.GifPath = gif;
+    ctx_.m.SoundPath = sound;
+    netPhase_ = v.phase;
+    netBack_ = v.back;
+    netSeq_ = v.seq;
+}
+
+bool form_Main::NetCanWalk(int dir) const {
+    const GameState& m = ctx_.m;
+    return netPhase_ == play::Phase::Walk && dir >= kUp && dir <= kLeft && dir != netBack_ &&
+           m.OpenDir[static_cast<std::size_t>(dir + 1)] == 1 && m.Steps > 0;
+}
+
+bool form_Main::SendAct(net::Act::Kind kind, int a, int b) {
+    if (net_ == nullptr || sentSeq_ == netSeq_ || !net_->CanAct()) return false;
+    const int64_t seq = netSeq_;
+    if (!net_->Act(kind, a, b)) return false;
+    sentSeq_ = seq;
+    return true;
+}
+
+void form_Main::ShowNetGame() {
+    if (net_ == nullptr) return;
+    AbandonTurn();
+    TakeView(net_->view());
+    ShowTurn();
+    // Joined (or back) in the middle of a turn: the turn as it stands, its ways or its choices.
+    switch (netPhase_) {
+        case play::Phase::Walk:
+            timer_Sai.stop();
+            pic_Sai[0]->hide();
+            SetCaption(lbl_Msg, StepsLeft(ctx_.m.Steps));
+            ShowWays();
+            break;
+        case play::Phase::Square:
+        case play::Phase::Scene: {
+            timer_Sai.stop();
+            pic_Sai[0]->hide();
+            for (const play::Option& o : net_->view().options) {
+                const std::vector<QWidget*> widgets = ChoiceWidgets(o.set);
+                if (o.index < 0 || static_cast<std::size_t>(o.index) >= widgets.size()) continue;
+                QWidget* w = widgets[static_cast<std::size_t>(o.index)];
+                // Its caption went by with the steps this computer missed: the choice keeps a plain one.
+                if (auto* b = qobject_cast<QPushButton*>(w); b != nullptr && b->text().isEmpty()) {
+                    b->setText(tr("選択肢%1").arg(o.index + 1));
+                }
+                w->setEnabled(true);
+                w->show();
+            }
+            break;
+        }
+        case play::Phase::Ended:
+            flow::Ceremony(ctx_, this);
+            return;
+        default:
+            break;
+    }
+}
+
+void form_Main::ShowApplied(const net::Applied& a) {
+    if (unloaded_) return;
+    TakeView(a.view);
+    const unsigned serial = turnSerial_;
+    switch (a.action.kind) {
+        case play::Action::Next:
+            AbandonTurn();
+            if (netPhase_ == play::Phase::Ended) {
+                // The game is over: the ceremony plays on every computer.
+                SetBgm(ctx_, timer_BGM, "", false, 1);
+                flow::Ceremony(ctx_, this);
+                return;
+            }
+            ShowTurn();
+            return;
+        case play::Action::Die: {
+            timer_Sai.stop();
+            pic_Sai[0]->hide();
+            pic_Chara[0]->hide();
+            SetCaption(lbl_Msg, StepsLeft(ctx_.m.Steps));
+            ShowWays();
+            Picture1->setFocus();
+            break;
+        }
+        case play::Action::Walk: {
+            timer_Move.stop();
+            MoveTick = 0;
+            const PlayerRecord& p = ctx_.m.Current();
+            pic_Map->move(p.Mapx, p.Mapy);
+            if (netPhase_ == play::Phase::Walk) {
+                SetCaption(lbl_Msg, StepsLeft(ctx_.m.Steps));
+                ShowWays();
+                Picture1->setFocus();
+                return;
+            }
+            for (auto* b : btn_Move) b->setEnabled(false);
+            break;
+        }
+        case play::Action::Period:
+            ShowStatus(ctx_.m.Chara);
+            break;
+        default:
+            break;
+    }
+    for (const Step& s : a.steps) {
+        ShowStep(s);
+        // A step may have closed the window's turn (a message box, the window closed).
+        if (serial != turnSerial_ || unloaded_) return;
+    }
+}
+
+void form_Main::NetSeatsChanged() {
+    if (net_ == nullptr || !net_->host()) return;
+    // A player back on the line answers the question about their seat.
+    for (auto it = droppedBoxes_.begin(); it != droppedBoxes_.end();) {
+        const net::SeatInfo& s = net_->seats()[static_cast<std::size_t>(it->first)];
+        if (s.kind != net::SeatKind::Remote || s.state == net::SeatState::Connected) {
+            if (it->second != nullptr) it->second->close();
+            it = droppedBoxes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // A seat handed to the computer: its turn is the host's computer's now, for the window too.
+    const net::View v = net_->view();
+    if (v.state.Chara >= 1 && v.state.Chara <= kMaxPlayers) {
+        ctx_.m.Player[static_cast<std::size_t>(v.state.Chara)].Computer = v.state.Player[static_cast<std::size_t>(v.state.Chara)].Computer;
+        lbl_Computer->setVisible(ComputerTurn());
+    }
+}
+
+void form_Main::NetDropped(int seat) {
+    if (net_ == nullptr || !net_->host() || seat < 1 || seat > kMaxPlayers || unloaded_) return;
+    if (droppedBoxes_.count(seat) != 0 && droppedBoxes_[seat] != nullptr) return;
+    // Not modal: the game goes on (other players, the pauses) while the host decides, and a player who
+    // comes back answers it.
+    auto* box = new QMessageBox(QMessageBox::Warning, kGameTitle,
+                                tr("%1さんの接続が切れました").arg(QString::fromStdString(ctx_.m.Player[static_cast<std::size_t>(seat)].Name)),
+                                QMessageBox::NoButton, this);
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    QPushButton* wait = box->addButton(tr("待つ"), QMessageBox::RejectRole);
+    QPushButton* computer = box->addButton(tr("コンピュータに任せる"), QMessageBox::AcceptRole);
+    box->setDefaultButton(wait);
+    box->setObjectName(QStringLiteral("dropped%1").arg(seat));
+    connect(computer, &QPushButton::clicked, this, [this, seat] {
+        if (net_ != nullptr && net_->room() != nullptr) net_->room()->HandToComputer(seat);
+    });
+    FinishControls(box);
+    droppedBoxes_[seat] = box;
+    box->show();
+}
+
+void form_Main::NetClosed(const QString& why) {
+    if (unloaded_) return;
+    (void)why;  // the host's words are for logs; the player is told in their own language
+    AbandonTurn();
+    ShowInfo(this, tr("ホストとの接続が切れました。\nタイトル画面に戻ります。"));
+    flow::LeaveNetGame(ctx_, this);
+}
+
+void form_Main::AutosaveRoom(persist::SettingsStore& store) {
+    if (net_ != nullptr && net_->room() != nullptr) KeepRoom(store, *net_->room(), ctx_.m.Allno);
+}
+
+}  // namespace glimrow::ui
