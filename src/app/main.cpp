@@ -25,6 +25,7 @@
 #include "ui/form_title.h"
 #include "ui/game_flow.h"
 #include "ui/language.h"
+#include "ui/net_autoplay.h"
 #include "ui/places.h"
 #include "ui/qsettings_store.h"
 
@@ -94,6 +95,11 @@ int Run(int argc, char** argv, bool& restart) {
         const QString missing = glimrow::ui::MissingDataText(places, QApplication::applicationDirPath());
         QTimer::singleShot(0, title, [title, resume, missing, invitation, &ctx] {
             if (!missing.isEmpty()) glimrow::ui::ShowInfo(title, missing);
+            // The tests of networked games host one at once.
+            if (glimrow::ui::TestHost(ctx)) {
+                title->close();
+                return;
+            }
             if (!invitation.isEmpty()) {
                 glimrow::ui::flow::JoinGame(ctx, invitation, title);
                 return;

@@ -10,7 +10,11 @@
 #include <QStringList>
 #include <variant>
 
+#include <QApplication>
+#include <QTimer>
+
 #include "core/scene.h"
+#include "ui/net_autoplay.h"
 #include "persist/hall_of_fame.h"
 #include "persist/save_slots.h"
 #include "ui/form_kiroku.h"
@@ -93,7 +97,42 @@ void form_Ending::Ending() {
     scene_ = ceremony::Ending(ctx_.m);
     next_ = 0;
     KeepResult();
+    if (TestPlayer()) SayTheEnd();
     Run();
+}
+
+void form_Ending::SayTheEnd() {
+    // Everything the players' computers must agree on: every value of every player, and the ceremony.
+    QString state = QStringLiteral("final %1/%2").arg(ctx_.m.NowMonth).arg(ctx_.m.NowWeek);
+    for (int k = 1; k <= ctx_.m.Allno; ++k) {
+        const PlayerRecord& p = ctx_.m.Player.at(k);
+        state += QStringLiteral(" | %1 %2 %3 %4 %5 %6 %7 %8 %9")
+                     .arg(QString::fromStdString(p.Name))
+                     .arg(p.Str)
+                     .arg(p.Int)
+                     .arg(p.Cool)
+                     .arg(p.Clear)
+                     .arg(p.Like)
+                     .arg(p.Money)
+                     .arg(p.Love)
+                     .arg(p.Love2) +
+                 QStringLiteral(" @%1,%2").arg(p.Mapx).arg(p.Mapy);
+    }
+    TestSay(state);
+    QString ceremony = QStringLiteral("ceremony");
+    for (const ceremony::Step& step : scene_) {
+        if (const auto* m = std::get_if<ceremony::step::SetMessage>(&step)) {
+            // One line a process: the message's own line breaks become slashes.
+            ceremony += " | " + QString::fromUtf8(m->text.data(), static_cast<qsizetype>(m->text.size()))
+                                    .replace(QLatin1String("\r\n"), QLatin1String(" / "))
+                                    .replace(QLatin1Char('\n'), QLatin1String(" / "));
+        } else if (const auto* r = std::get_if<ceremony::step::RecordWinner>(&step)) {
+            ceremony += QStringLiteral(" | winner %1").arg(r->cno);
+        }
+    }
+    TestSay(ceremony);
+    // The test reads the lines and lets the process go.
+    QTimer::singleShot(1000, qApp, &QCoreApplication::quit);
 }
 
 void form_Ending::KeepResult() {

@@ -71,6 +71,8 @@ private:
     void SetMessage(const QString& text);
     // Clears the autosave and writes every overall winner; says what could not be done.
     void KeepResult();
+    // The game's end on stdout, for the tests of networked games (GLIMROW_TEST_PLAYER).
+    void SayTheEnd();
     // Tells the player that winner cno could not be written, once.
     void ReportUnrecorded(int16_t cno);
     void Finish();

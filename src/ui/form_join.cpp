@@ -10,6 +10,7 @@
 #include "persist/hall_of_fame.h"
 #include "ui/game_flow.h"
 #include "ui/name_filter.h"
+#include "ui/net_autoplay.h"
 #include "ui/qsettings_store.h"
 
 namespace glimrow::ui {
@@ -108,6 +109,20 @@ form_Join::~form_Join() = default;
 void form_Join::SetLink(const QString& link) {
     txt_Link->setText(link.trimmed());
     if (!link.isEmpty()) txt_Name->setFocus();
+    if (TestPlayer() && !link.isEmpty()) {
+        const QString name = qEnvironmentVariable("GLIMROW_TEST_NAME");
+        txt_Name->setText(name.isEmpty() ? QStringLiteral("Net") : name);
+        TestJoin();
+    }
+}
+
+void form_Join::TestJoin() {
+    // Again and again while the host is not there yet (or again), a bounded number of times.
+    if (finished_ || ++testTries_ > 200) return;
+    if (client_ == nullptr) btn_Join_Click();
+    QTimer::singleShot(250, this, [this] {
+        if (!finished_ && client_ == nullptr) TestJoin();
+    });
 }
 
 std::optional<net::Invitation> form_Join::Invitation() const {
@@ -209,7 +224,7 @@ void form_Join::Start() {
     if (finished_) return;
     finished_ = true;
     client_->disconnect(this);
-    flow::PlayJoined(ctx_, std::move(client_), this);
+    flow::PlayJoined(ctx_, std::move(client_), this, txt_Link->text());
 }
 
 void form_Join::btn_Back_Click() {

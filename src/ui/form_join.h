@@ -51,12 +51,14 @@ private:
     void SetStatus(const QString& text);
     void Editable(bool on);
     void Start();
+    void TestJoin();
 
     Context& ctx_;
     std::unique_ptr<persist::SettingsStore> ownStore_;
     std::unique_ptr<net::Client> client_;
     std::optional<net::Invitation> joining_;
     bool finished_ = false;
+    int testTries_ = 0;
 };
 
 // Where a joining computer keeps the secret of the seat it took in a room (section "joined", by the

@@ -17,6 +17,7 @@
 #include "ui/form_item.h"
 #include "ui/form_kiroku.h"
 #include "ui/game_flow.h"
+#include "ui/net_autoplay.h"
 #include "ui/qsettings_store.h"
 
 namespace glimrow::ui {
@@ -256,6 +257,7 @@ void form_Main::ShowTurn() {
                              : handsOff ? tr("ほかのパソコンで遊んでいます・・・")
                                         : tr("サイコロをクリックまたはリターンキーを押してください")));
     pic_Sai[0]->show();
+    if (net_ != nullptr && !handsOff) TestSay(QStringLiteral("turn %1").arg(cno));
     // The speed may have changed in the settings window since the last turn.
     timer_Sai.setInterval(GameInterval(ctx_, kDieTickMs));
     timer_Sai.start();

@@ -236,6 +236,8 @@ private:
     void NetSeatsChanged();
     void NetClosed(const QString& why);
     void NetCommands();
+    // The test-only hands (GLIMROW_TEST_PLAYER): one press of this player's controls when it may act.
+    void TestPress();
     // The host keeps what opens its room again beside the autosave.
     void AutosaveRoom(persist::SettingsStore& store);
 
@@ -274,6 +276,7 @@ private:
     int64_t sentSeq_ = -1;
     std::mt19937 netDie_{std::random_device{}()};  // the faces a die shows spinning; the host draws the one it stops on
     std::map<int, QPointer<QWidget>> droppedBoxes_;
+    QTimer testHands_;
 
     // The computer players.
     play::ComputerPolicy computer_;

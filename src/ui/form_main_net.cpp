@@ -1,12 +1,14 @@
 // The main window as the view of a networked game: what the host's room applied is shown as the window
 // shows its own match's steps, this computer's player acts through the room or the client, and the host
 // hears of players whose connection drops.
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "core/board.h"
 #include "ui/form_main.h"
 #include "ui/game_flow.h"
+#include "ui/net_autoplay.h"
 
 namespace glimrow::ui {
 
@@ -16,6 +18,30 @@ void form_Main::ConnectNet() {
     connect(net_, &NetGame::seatDropped, this, &form_Main::NetDropped);
     connect(net_, &NetGame::closed, this, &form_Main::NetClosed);
     NetCommands();
+    if (TestPlayer()) {
+        connect(&testHands_, &QTimer::timeout, this, &form_Main::TestPress);
+        testHands_.start(std::max(1, GameInterval(ctx_, 200)));
+    }
+}
+
+void form_Main::TestPress() {
+    if (unloaded_ || HandsOff() || sentSeq_ == netSeq_ || QApplication::activeModalWidget() != nullptr) return;
+    // Through the window's own input path, as a player's clicks go.
+    if (timer_Sai.isActive() && netPhase_ == play::Phase::Die) {
+        emit pic_Sai[0]->clicked();
+        return;
+    }
+    if (timer_Move.isActive()) return;
+    std::vector<QPushButton*> ways;
+    for (QPushButton* b : btn_Move) {
+        if (b->isEnabled()) ways.push_back(b);
+    }
+    if (!ways.empty()) {
+        ways[std::uniform_int_distribution<std::size_t>(0, ways.size() - 1)(netDie_)]->click();
+        return;
+    }
+    const std::vector<QWidget*> choices = VisibleChoices();
+    if (!choices.empty()) PressChoice(choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(netDie_)]);
 }
 
 void form_Main::NetCommands() {
@@ -190,6 +216,15 @@ void form_Main::NetClosed(const QString& why) {
     if (unloaded_) return;
     (void)why;  // the host's words are for logs; the player is told in their own language
     AbandonTurn();
+    if (TestPlayer()) {
+        // Nobody reads a message: the test's player goes straight back to joining with the same link.
+        TestSay(QStringLiteral("host gone"));
+        const QString link = net_->link;
+        if (ctx_.net != nullptr) ctx_.net->End(QStringLiteral("the host went"));
+        ctx_.net.reset();
+        flow::JoinGame(ctx_, link, this);
+        return;
+    }
     ShowInfo(this, tr("ホストとの接続が切れました。\nタイトル画面に戻ります。"));
     flow::LeaveNetGame(ctx_, this);
 }

@@ -8,11 +8,13 @@
 #include <QHostAddress>
 #include <QIcon>
 #include <QNetworkInterface>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <random>
 
 #include "play/strategy.h"
 #include "ui/game_flow.h"
+#include "ui/net_autoplay.h"
 #include "ui/net_game.h"
 
 namespace glimrow::ui {
@@ -126,6 +128,7 @@ bool form_Room::Open(const std::array<net::SeatKind, kMaxPlayers + 1>& seats, co
     lbl_Address->setText(tr("アドレス: %1　ポート: %2").arg(at.join(QStringLiteral(", "))).arg(port));
     lbl_Code->setText(tr("部屋コード: %1").arg(net_->room()->code()));
     txt_Link->setText(net::Invitation{at.first(), port, net_->room()->code()}.Link());
+    TestSay(QStringLiteral("link ") + Link());
     ShowSeats();
     return true;
 }
@@ -165,6 +168,7 @@ void form_Room::ShowSeats() {
         btn_Computer[i]->setEnabled(seats[i].kind == net::SeatKind::Remote && seats[i].state != net::SeatState::Connected);
     }
     btn_Start->setEnabled(!finished_ && ready);
+    if (TestPlayer() && btn_Start->isEnabled()) QTimer::singleShot(0, this, &form_Room::btn_Start_Click);
 }
 
 void form_Room::btn_Copy_Click() {

@@ -128,9 +128,10 @@ form_Main* PlayHosted(Context& ctx, QWidget* from) {
     return main;
 }
 
-form_Main* PlayJoined(Context& ctx, std::unique_ptr<net::Client> client, QWidget* from) {
+form_Main* PlayJoined(Context& ctx, std::unique_ptr<net::Client> client, QWidget* from, const QString& link) {
     const BusyCursor busy;
     ctx.net = std::make_shared<NetGame>(std::move(client));
+    ctx.net->link = link;
     // The host's story is the host's; this computer tells none.
     ctx.history = play::History{};
     auto* main = new form_Main(ctx);

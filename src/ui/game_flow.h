@@ -53,7 +53,7 @@ void JoinGame(Context& ctx, const QString& link, QWidget* from);
 // The room has started (ctx.net holds it): the main window as its view, in place of `from`.
 form_Main* PlayHosted(Context& ctx, QWidget* from);
 // The player's client has its seat and the game has started: the main window as its view.
-form_Main* PlayJoined(Context& ctx, std::unique_ptr<net::Client> client, QWidget* from);
+form_Main* PlayJoined(Context& ctx, std::unique_ptr<net::Client> client, QWidget* from, const QString& link = {});
 // The networked game is over for this computer (the host went, the player left): back to the title.
 void LeaveNetGame(Context& ctx, QWidget* from);
 

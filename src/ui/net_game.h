@@ -39,6 +39,9 @@ public:
     // The seat this computer plays (the client's), 0 at the host.
     int seat() const;
 
+    // The invitation a joined player came by, to come back by.
+    QString link;
+
     // The game ends here: the host closes its room (every player is told), a player leaves. Once.
     void End(const QString& why);
 
