@@ -318,7 +318,12 @@ void Room::HandleJoin(Peer& p, const Join& j) {
     // A seat of a room opened again holds its secret from the moment its player proves it.
     if (secrets_[i].isEmpty()) secrets_[i] = j.secret;
     if (!match_ && !j.name.isEmpty()) game_.Player[i].Name = j.name.toStdString();
-    if (!match_ && j.face != 0) game_.Player[i].Imgno = static_cast<int16_t>(j.face);
+    // A face another seat shows stays that seat's: every player keeps a face of their own.
+    const bool faceTaken = std::any_of(game_.Player.begin() + 1, game_.Player.begin() + 1 + game_.Allno,
+                                       [&](const PlayerRecord& other) {
+                                           return &other != &game_.Player[i] && other.Imgno == j.face;
+                                       });
+    if (!match_ && j.face != 0 && !faceTaken) game_.Player[i].Imgno = static_cast<int16_t>(j.face);
     p.seat = seat;
     p.joinBy.stop();
     seats_[i].state = SeatState::Connected;
