@@ -143,6 +143,85 @@ Next time the game starts, please don&apos;t choose to continue this game.</tran
     </message>
 </context>
 <context>
+    <name>glimrow::ui::form_Join</name>
+    <message>
+        <source>招待リンク</source>
+        <translation>Invitation link</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>顔</source>
+        <translation>Face</translation>
+    </message>
+    <message>
+        <source>おまかせ</source>
+        <translation>As given</translation>
+    </message>
+    <message>
+        <source>顔%1</source>
+        <translation>Face %1</translation>
+    </message>
+    <message>
+        <source>参加の状況</source>
+        <translation>Joining</translation>
+    </message>
+    <message>
+        <source>参加</source>
+        <translation>Join</translation>
+    </message>
+    <message>
+        <source>戻る</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>招待リンクを読めません。</source>
+        <translation>The invitation link cannot be read.</translation>
+    </message>
+    <message>
+        <source>その名前は使えません。</source>
+        <translation>That name cannot be used.</translation>
+    </message>
+    <message>
+        <source>接続しています・・・</source>
+        <translation>Connecting...</translation>
+    </message>
+    <message>
+        <source>%1Pの席に入りました。ホストが始めるのを待っています・・・</source>
+        <translation>You have seat %1P. Waiting for the host to start...</translation>
+    </message>
+    <message>
+        <source>部屋コードが違います。</source>
+        <translation>The room code is wrong.</translation>
+    </message>
+    <message>
+        <source>空いている席がありません。</source>
+        <translation>No seat is free.</translation>
+    </message>
+    <message>
+        <source>この部屋の席には戻れません。</source>
+        <translation>You cannot return to a seat of this room.</translation>
+    </message>
+    <message>
+        <source>ホストとゲームのバージョンが違うため参加できません。</source>
+        <translation>The host plays another version of the game, so you cannot join.</translation>
+    </message>
+    <message>
+        <source>参加できませんでした。</source>
+        <translation>Could not join.</translation>
+    </message>
+    <message>
+        <source>ホストとの接続が切れました。</source>
+        <translation>The connection to the host was lost.</translation>
+    </message>
+    <message>
+        <source>ホストに接続できませんでした。</source>
+        <translation>Could not connect to the host.</translation>
+    </message>
+</context>
+<context>
     <name>glimrow::ui::form_Kiroku</name>
     <message>
         <source>体力</source>
@@ -559,6 +638,99 @@ The save location cannot be written to.</translation>
         <source>記録</source>
         <translation>Log</translation>
     </message>
+    <message>
+        <source>ほかのパソコンで遊んでいます・・・</source>
+        <translation>Playing on another computer...</translation>
+    </message>
+    <message>
+        <source>%1さんの接続が切れました</source>
+        <translation>%1&apos;s connection was lost</translation>
+    </message>
+    <message>
+        <source>待つ</source>
+        <translation>Wait</translation>
+    </message>
+    <message>
+        <source>コンピュータに任せる</source>
+        <translation>Let the computer play</translation>
+    </message>
+    <message>
+        <source>ホストとの接続が切れました。
+タイトル画面に戻ります。</source>
+        <translation>The connection to the host was lost.
+Back to the title.</translation>
+    </message>
+</context>
+<context>
+    <name>glimrow::ui::form_Room</name>
+    <message>
+        <source>ネット対戦の参加者を待っています</source>
+        <translation>Waiting for players on other computers</translation>
+    </message>
+    <message>
+        <source>アドレスとポート</source>
+        <translation>Address and port</translation>
+    </message>
+    <message>
+        <source>部屋コード</source>
+        <translation>Room code</translation>
+    </message>
+    <message>
+        <source>招待リンク</source>
+        <translation>Invitation link</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>コンピュータに任せる</source>
+        <translation>Let the computer play</translation>
+    </message>
+    <message>
+        <source>開始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>ネット対戦の部屋を開けませんでした。</source>
+        <translation>Could not open the room for network play.</translation>
+    </message>
+    <message>
+        <source>アドレス: %1&#x3000;ポート: %2</source>
+        <translation>Address: %1  Port: %2</translation>
+    </message>
+    <message>
+        <source>部屋コード: %1</source>
+        <translation>Room code: %1</translation>
+    </message>
+    <message>
+        <source>この画面</source>
+        <translation>This screen</translation>
+    </message>
+    <message>
+        <source>コンピュータ</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>参加しました</source>
+        <translation>Joined</translation>
+    </message>
+    <message>
+        <source>参加を待っています</source>
+        <translation>Waiting to join</translation>
+    </message>
+    <message>
+        <source>戻るのを待っています</source>
+        <translation>Waiting to come back</translation>
+    </message>
+    <message>
+        <source>%1P %2: %3</source>
+        <translation>%1P %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>glimrow::ui::form_Settei</name>
@@ -646,6 +818,10 @@ The save location cannot be written to.</translation>
         <source>現在までのプレイ期間より小さな値は設定できません</source>
         <translation>The game cannot be made shorter than the time already played</translation>
     </message>
+    <message>
+        <source>ネット</source>
+        <translation>Network</translation>
+    </message>
 </context>
 <context>
     <name>glimrow::ui::form_Title</name>
@@ -672,6 +848,10 @@ The save location cannot be written to.</translation>
     <message>
         <source>前回の続きから再開しますか？</source>
         <translation>Pick up the last game where you left off?</translation>
+    </message>
+    <message>
+        <source>ネット対戦に参加</source>
+        <translation>Join a network game</translation>
     </message>
 </context>
 <context>
