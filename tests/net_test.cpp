@@ -119,7 +119,105 @@ private slots:
     void roomCodesAndSecrets();
     void invitationLinks();
     void clientRefusesAHostOfAnotherVersion();
+    void reopenedRoomTakesOnlyItsPlayersBack();
+    void joiningFacesStayApart();
+    void hostChangesThePeriodForEveryone();
 };
+
+// A room opened again from what its host kept (code, seats, digests): its seats wait for their own
+// players, each taken back only by the secret whose digest was kept; the digests never are the secrets.
+void NetTest::reopenedRoomTakesOnlyItsPlayersBack() {
+    play::RandomPolicy policy;
+    Room first(Setup(3, 3, {SeatKind::Local, SeatKind::Remote, SeatKind::Remote}, policy));
+    QVERIFY(first.Listen(QHostAddress::LocalHost));
+    Client two, three;
+    two.Join(Url(first), first.code());
+    QTRY_VERIFY_WITH_TIMEOUT(two.joined(), kReplyMs);
+    three.Join(Url(first), first.code());
+    QTRY_VERIFY_WITH_TIMEOUT(three.joined(), kReplyMs);
+    const auto digests = first.digests();
+    QVERIFY(digests[1].isEmpty());
+    for (std::size_t k : {std::size_t{2}, std::size_t{3}}) {
+        QCOMPARE(digests[k].size(), 32);
+        QVERIFY(!digests[k].contains((k == 2 ? two : three).secret()));
+    }
+    QCOMPARE(digests[static_cast<std::size_t>(two.seat())], SeatDigest(two.secret()));
+
+    RoomSetup again = Setup(3, 3, {SeatKind::Local, SeatKind::Remote, SeatKind::Remote}, policy);
+    again.code = first.code();
+    again.digests = digests;
+    first.Close(QStringLiteral("the host went"));
+    Room room(std::move(again));
+    QVERIFY(room.Listen(QHostAddress::LocalHost));
+    QCOMPARE(room.code(), first.code());
+    QCOMPARE(room.seats()[2].state, SeatState::Dropped);
+    QCOMPARE(room.seats()[3].state, SeatState::Dropped);
+
+    struct Row {
+        const char* what;
+        int seat;
+        QByteArray secret;
+        bool taken;
+    };
+    const Row rows[] = {
+        {"no seat asked: none is open", 0, {}, false},
+        {"another seat's secret", 3, two.secret(), false},
+        {"a secret of the right size but nobody's", 2, NewSecret(), false},
+        {"the kept digest itself", 2, digests[2].left(kSecretBytes), false},
+        {"the host's own seat", 1, two.secret(), false},
+        {"its own secret", 2, two.secret(), true},
+    };
+    for (const Row& row : rows) {
+        Client c;
+        QSignalSpy welcomed(&c, &Client::welcomed);
+        QSignalSpy refused(&c, &Client::refused);
+        c.Join(Url(room), room.code(), row.seat, row.secret);
+        QTRY_VERIFY2_WITH_TIMEOUT(welcomed.count() + refused.count() == 1, row.what, kReplyMs);
+        QVERIFY2(c.joined() == row.taken, row.what);
+        if (row.taken) {
+            QCOMPARE(c.seat(), row.seat);
+            QVERIFY(SameSecret(c.secret(), row.secret));
+            QCOMPARE(room.seats()[static_cast<std::size_t>(row.seat)].state, SeatState::Connected);
+        }
+    }
+    // The seat taken back keeps the same digest for the next time.
+    QCOMPARE(room.digests()[2], digests[2]);
+}
+
+// A face another seat shows is not taken by a joining player: every player keeps one of their own.
+void NetTest::joiningFacesStayApart() {
+    play::RandomPolicy policy;
+    Room room(Setup(3, 3, {SeatKind::Local, SeatKind::Remote, SeatKind::Remote}, policy));
+    QVERIFY(room.Listen(QHostAddress::LocalHost));
+    Client two, three;
+    two.Join(Url(room), room.code(), 0, {}, QStringLiteral("Two"), 1);  // the host's seat's face
+    QTRY_VERIFY_WITH_TIMEOUT(two.joined(), kReplyMs);
+    three.Join(Url(room), room.code(), 0, {}, QStringLiteral("Three"), 4);  // nobody's
+    QTRY_VERIFY_WITH_TIMEOUT(three.joined(), kReplyMs);
+    const GameState& m = room.view().state;
+    QCOMPARE(m.Player[2].Name, std::string("Two"));
+    QCOMPARE(m.Player[2].Imgno, int16_t{2});
+    QCOMPARE(m.Player[3].Imgno, int16_t{4});
+}
+
+// The host's new play period reaches every player as an applied action; one the match refuses changes nothing.
+void NetTest::hostChangesThePeriodForEveryone() {
+    play::RandomPolicy policy;
+    Room room(Setup(2, 5, {SeatKind::Local, SeatKind::Remote}, policy));
+    QVERIFY(room.Listen(QHostAddress::LocalHost));
+    Client two;
+    two.Join(Url(room), room.code());
+    QTRY_VERIFY_WITH_TIMEOUT(two.joined(), kReplyMs);
+    QVERIFY(!room.ChangePeriod(7));  // not started
+    QVERIFY(room.Start());
+    QVERIFY(room.ChangePeriod(7));
+    QTRY_VERIFY_WITH_TIMEOUT(two.view().state.Monthno == 7, kReplyMs);
+    const int64_t seq = two.view().seq;
+    QVERIFY(!room.ChangePeriod(0));
+    QTest::qWait(100);
+    QCOMPARE(two.view().seq, seq);
+    QCOMPARE(room.view().state.Monthno, int16_t{7});
+}
 
 void NetTest::invitationLinks() {
     struct Row {

@@ -422,6 +422,8 @@ bool Room::HandToComputer(int seat) {
     if (s.kind != SeatKind::Remote || s.state == SeatState::Connected) return false;
     s.kind = SeatKind::Computer;
     s.state = SeatState::Open;
+    // Every window shows the seat as the computer's from now on, and a resumed game keeps it so.
+    game_.Player[static_cast<std::size_t>(seat)].Computer = true;
     secrets_[static_cast<std::size_t>(seat)].fill('\0');
     secrets_[static_cast<std::size_t>(seat)].clear();
     BroadcastSeats();

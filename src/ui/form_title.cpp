@@ -54,7 +54,7 @@ form_Title::form_Title(Context& ctx, QWidget* parent) : RaisedFrameWindow(parent
     // Below the picture, apart from the row: the arrows along the row never reach it, and the focus starts
     // on 最初から as before, so a burst of Return carried over never joins a game.
     Command5 = new QPushButton(tr("ネット対戦に参加"), client_);
-    Place(Command5, 8, 140, 401, 26);
+    Place(Command5, 8, 145, 401, 24);
     Command5->setAutoDefault(true);
     connect(Command5, &QPushButton::clicked, this, &form_Title::Command5_Click);
     // Return presses the focused button as well as Space does.

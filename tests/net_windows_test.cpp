@@ -1,0 +1,325 @@
+// The network windows offscreen, a host and a player in one process over the loopback address, each
+// with a context of its own: the waiting room (its link and code, seats filling, start, a seat handed to
+// the computer, closed before the start), the join window (a link it cannot read, a wrong code, a name
+// shown as typed, joining and waiting), the player's main window (the host's commands disabled, input
+// only in its own turn), the host's question about a dropped player, and a host that goes.
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+
+#include "net/client.h"
+#include "ui/form_join.h"
+#include "ui/form_room.h"
+#include "ui/game_flow.h"
+#include "ui/net_game.h"
+#include "window_test.h"
+
+using namespace glimrow;
+using namespace glimrow::ui;
+using namespace glimrow::ui::testing;
+
+namespace {
+
+constexpr int kWaitMs = 10'000;
+
+// A second computer's context in the same process: its own game state, sound and store.
+struct Computer {
+    GameState m;
+    std::unique_ptr<media::Sound> sound = std::make_unique<media::Sound>(std::make_unique<media::SilentBackend>());
+    persist::MemoryStore store;
+    ClockRandom rnd;
+    std::unique_ptr<Context> ctx;
+    explicit Computer(const QString& dir) {
+        m.GifPath = (dir + "/gif/").toStdString();
+        ctx = std::make_unique<Context>(Context{m, *sound, rnd, dir, &store});
+    }
+};
+
+template <typename T>
+T* Newest() {
+    T* found = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* t = qobject_cast<T*>(w); t != nullptr && t->isVisible()) found = t;
+    }
+    return found;
+}
+
+std::array<net::SeatKind, kMaxPlayers + 1> Seats(std::initializer_list<net::SeatKind> kinds) {
+    std::array<net::SeatKind, kMaxPlayers + 1> s{};
+    int k = 1;
+    for (net::SeatKind kind : kinds) s[static_cast<std::size_t>(k++)] = kind;
+    return s;
+}
+
+}  // namespace
+
+class NetWindowsTest : public QObject, protected ContextFixture {
+    Q_OBJECT
+
+    ClockRandom rnd;
+    std::unique_ptr<Computer> player;
+
+    // The host's game: たろう here, じろう on another computer; the waiting room open.
+    form_Room* OpenRoom(net::SeatKind second = net::SeatKind::Remote) {
+        TwoPlayers();
+        flow::HostGame(*ctx, Seats({net::SeatKind::Local, second}), nullptr);
+        return Newest<form_Room>();
+    }
+
+    // The player's join window with the link typed and a name.
+    form_Join* OpenJoin(const QString& link, const QString& name) {
+        flow::JoinGame(*player->ctx, {}, nullptr);
+        form_Join* j = Newest<form_Join>();
+        if (j == nullptr) return nullptr;
+        // Typed in as a paste arrives: through the boxes' checks.
+        j->txt_Link->insert(link);
+        j->txt_Name->insert(name);
+        return j;
+    }
+
+    // The host's main window and the player's: only the host's can end the program (終了).
+    static bool MainWindows(form_Main*& host, form_Main*& joined) {
+        host = joined = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* f = qobject_cast<form_Main*>(w);
+            if (f == nullptr || !f->isVisible() || !f->Networked()) continue;
+            (f->Command5->isEnabled() ? host : joined) = f;
+        }
+        return host != nullptr && joined != nullptr;
+    }
+
+    static void CloseAll() {
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* t : QApplication::topLevelWidgets()) windows.append(t);
+        for (const QPointer<QWidget>& t : windows) {
+            if (t != nullptr && t->isWindow()) delete t.data();
+        }
+        QTest::qWait(20);
+    }
+
+private slots:
+    void init() {
+        NewContext(rnd, true);
+        player = std::make_unique<Computer>(dir);
+    }
+
+    void cleanup() {
+        CloseAll();
+        ctx->net.reset();
+        player->ctx->net.reset();
+        player.reset();
+        ResetContext();
+    }
+
+    void waitingRoomShowsItsLinkAndStartsOnceTheSeatIsTaken() {
+        QPointer<form_Room> room = OpenRoom();
+        QVERIFY(room != nullptr);
+        const auto inv = net::ReadInvitation(room->Link());
+        QVERIFY(inv.has_value());
+        QCOMPARE(inv->host, QStringLiteral("127.0.0.1"));
+        QVERIFY(room->lbl_Code->text().contains(inv->code));
+        QVERIFY(room->lbl_Address->text().contains(QString::number(inv->port)));
+        QVERIFY(!room->btn_Start->isEnabled());
+        QVERIFY(room->btn_Computer[2]->isVisible());
+        QVERIFY(!room->btn_Computer[1]->isVisible());
+        QTest::mouseClick(room->btn_Copy, Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), room->Link());
+        // Return bursts press nothing in the waiting room.
+        for (int i = 0; i < 5; ++i) QTest::keyClick(room, Qt::Key_Return);
+        QVERIFY(room->isVisible());
+
+        // A name with markup and an ampersand is shown as typed.
+        const QString name = QStringLiteral("<b>じ&ろう</b>");
+        form_Join* join = OpenJoin(room->Link(), name);
+        QVERIFY(join != nullptr);
+        QVERIFY(join->btn_Join->isEnabled());
+        QTest::mouseClick(join->btn_Join, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(room->btn_Start->isEnabled(), kWaitMs);
+        QVERIFY(room->lbl_Seat[2]->text().contains(name));
+        QCOMPARE(room->lbl_Seat[2]->textFormat(), Qt::PlainText);
+        QTRY_VERIFY_WITH_TIMEOUT(join->lbl_Status->text().contains(QStringLiteral("2P")), kWaitMs);
+        // The seat's secret is kept for coming back, and only in the player's store.
+        QVERIFY(ReadKeptSeat(player->store, inv->code).has_value());
+        QVERIFY(!ReadKeptSeat(*store, inv->code).has_value());
+
+        QPointer<form_Join> joinAlive = join;
+        QTest::mouseClick(room->btn_Start, Qt::LeftButton);
+        QTest::mouseClick(room->btn_Start, Qt::LeftButton);  // a second click does nothing more
+        QTRY_VERIFY_WITH_TIMEOUT(room == nullptr || !room->isVisible(), kWaitMs);
+        QVERIFY(ctx->net != nullptr && ctx->net->host());
+        QTRY_VERIFY_WITH_TIMEOUT(player->ctx->net != nullptr, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(joinAlive == nullptr || !joinAlive->isVisible(), kWaitMs);
+
+        // Two main windows: the host's and the player's, both views of the one game.
+        form_Main* hostMain = nullptr;
+        form_Main* playerMain = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(MainWindows(hostMain, playerMain), kWaitMs);
+        QCOMPARE(m.Player[2].Name, name.toStdString());
+        QCOMPARE(player->m.Player[2].Name, name.toStdString());
+    }
+
+    void aSeatNobodyTakesGoesToTheComputer() {
+        QPointer<form_Room> room = OpenRoom();
+        QVERIFY(room != nullptr);
+        QVERIFY(!room->btn_Start->isEnabled());
+        QTest::mouseClick(room->btn_Computer[2], Qt::LeftButton);
+        QVERIFY(room->btn_Start->isEnabled());
+        QVERIFY(!room->btn_Computer[2]->isVisible());
+        QVERIFY(room->lbl_Seat[2]->text().contains(QStringLiteral("コンピュータ")));
+    }
+
+    void closingTheWaitingRoomClosesTheRoomAndReturnsToTheTitle() {
+        QPointer<form_Room> room = OpenRoom();
+        QVERIFY(room != nullptr);
+        net::Client c;
+        QSignalSpy closed(&c, &net::Client::closed);
+        const auto inv = net::ReadInvitation(room->Link());
+        c.Join(inv->Address(), inv->code);
+        QTRY_VERIFY_WITH_TIMEOUT(c.joined(), kWaitMs);
+        QTest::mouseClick(room->btn_Cancel, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(closed.count() == 1, kWaitMs);
+        QVERIFY(OpenWindow<form_Title>() != nullptr);
+        QVERIFY(ctx->net == nullptr);
+    }
+
+    void joinWindowRefusesWhatItCannotUse() {
+        QPointer<form_Room> room = OpenRoom();
+        const auto inv = net::ReadInvitation(room->Link());
+        struct Row {
+            QString link;
+            QString name;
+            bool enabled;
+        };
+        const Row rows[] = {
+            {QStringLiteral("http://127.0.0.1:1/ABCDEFGHJK"), QStringLiteral("x"), false},
+            {QStringLiteral("glimrow://127.0.0.1:1/ABC"), QStringLiteral("x"), false},
+            {room->Link(), QString(), false},
+            {room->Link(), QStringLiteral("ok"), true},
+        };
+        for (const Row& row : rows) {
+            QPointer<form_Join> j = OpenJoin(row.link, row.name);
+            QVERIFY(j != nullptr);
+            QCOMPARE(j->btn_Join->isEnabled(), row.enabled);
+            // Return in the boxes joins only when the button could.
+            if (!row.enabled) {
+                QTest::keyClick(j->txt_Name, Qt::Key_Return);
+                QTest::keyClick(j->txt_Link, Qt::Key_Return);
+                QVERIFY(j->lbl_Status->text().isEmpty());
+            }
+            delete j.data();
+        }
+        // The name box keeps out what the hall of fame could not keep: such a paste goes in not at all.
+        for (const QString& unfit : {QStringLiteral("a\"b"), QStringLiteral("b😀c")}) {
+            QPointer<form_Join> j = OpenJoin(room->Link(), unfit);
+            QCOMPARE(j->txt_Name->text(), QString());
+            QVERIFY(!j->btn_Join->isEnabled());
+            delete j.data();
+        }
+        QPointer<form_Join> j;
+
+        // A wrong code is told, and the window can be used again.
+        net::Invitation wrong = *inv;
+        wrong.code = QStringLiteral("ABCDEFGHJK") == inv->code ? QStringLiteral("BCDEFGHJKM") : QStringLiteral("ABCDEFGHJK");
+        j = OpenJoin(wrong.Link(), QStringLiteral("ok"));
+        QTest::mouseClick(j->btn_Join, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(j->lbl_Status->text(), QStringLiteral("部屋コードが違います。"), kWaitMs);
+        QVERIFY(j->btn_Join->isEnabled());
+        QVERIFY(j->txt_Link->isEnabled());
+        QCOMPARE(room->lbl_Seat[2]->text().contains(QStringLiteral("参加を待っています")), true);
+        // Nobody listens there: told, and usable again.
+        net::Invitation nowhere = *inv;
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+            nowhere.port = probe.serverPort();
+        }
+        j->txt_Link->setText(nowhere.Link());
+        QTest::mouseClick(j->btn_Join, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(j->lbl_Status->text(), QStringLiteral("ホストに接続できませんでした。"), kWaitMs);
+        QVERIFY(j->btn_Join->isEnabled());
+        // 戻る: the title again.
+        QTest::mouseClick(j->btn_Back, Qt::LeftButton);
+        QTRY_VERIFY(j == nullptr || !j->isVisible());
+    }
+
+    // From the start to the player's first turn, through both windows; then the host's commands at the
+    // player's computer, a dropped player at the host's, and the host going.
+    void aJoinedGameFromBothSides() {
+        QPointer<form_Room> room = OpenRoom();
+        form_Join* join = OpenJoin(room->Link(), QStringLiteral("じろう"));
+        QTest::mouseClick(join->btn_Join, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(room->btn_Start->isEnabled(), kWaitMs);
+        QTest::mouseClick(room->btn_Start, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(player->ctx->net != nullptr, kWaitMs);
+        std::shared_ptr<NetGame> hostNet = ctx->net;
+        std::shared_ptr<NetGame> playerNet = player->ctx->net;
+        form_Main* hostMain = nullptr;
+        form_Main* playerMain = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(MainWindows(hostMain, playerMain), kWaitMs);
+        for (QPushButton* b : {playerMain->btn_LoadSave, playerMain->Command6, playerMain->Command5, playerMain->btn_Kiroku}) {
+            QVERIFY2(!b->isEnabled(), qPrintable(b->accessibleName()));
+        }
+        QVERIFY(playerMain->Command1->isEnabled());
+        QVERIFY(playerMain->Command3->isEnabled());
+        QVERIFY(hostMain->btn_LoadSave->isEnabled());
+        QVERIFY(hostMain->Command6->isEnabled());
+
+        // Player 1's turn is the host's: the player's die takes no click or Return.
+        QCOMPARE(player->m.Chara, int16_t{1});
+        QVERIFY(playerMain->HandsOff());
+        QVERIFY(!hostMain->HandsOff());
+        const int64_t seq = playerNet->view().seq;
+        QTest::keyClick(playerMain, Qt::Key_Return);
+        emit playerMain->pic_Sai[0]->clicked();
+        QTest::qWait(100);
+        QCOMPARE(hostNet->view().seq, seq);
+        // The host's Return stops its die; the player's window shows where it stopped.
+        QTest::keyClick(hostMain, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(playerNet->view().phase == play::Phase::Walk, kWaitMs);
+        QCOMPARE(player->m.Steps, m.Steps);
+        QVERIFY(playerMain->lbl_Msg->text().contains(QString::number(m.Steps)));
+        // The player's computer never wrote the host's game as its autosave.
+        QVERIFY(!persist::AutosaveHoldsGame(player->store));
+        QVERIFY(persist::AutosaveHoldsGame(*store));
+        QVERIFY(ReadKeptRoom(*store, 2).has_value());
+
+        // The player's connection drops: the host is asked, without a modal window.
+        playerNet->End(QStringLiteral("gone"));
+        QTRY_VERIFY_WITH_TIMEOUT(hostMain->findChild<QMessageBox*>(QStringLiteral("dropped2")) != nullptr, kWaitMs);
+        auto* box = hostMain->findChild<QMessageBox*>(QStringLiteral("dropped2"));
+        QCOMPARE(box->text(), QStringLiteral("じろうさんの接続が切れました"));
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QPushButton* toComputer = nullptr;
+        for (QAbstractButton* b : box->buttons()) {
+            if (b->text() == QStringLiteral("コンピュータに任せる")) toComputer = qobject_cast<QPushButton*>(b);
+        }
+        QVERIFY(toComputer != nullptr);
+        toComputer->click();
+        QCOMPARE(hostNet->seats()[2].kind, net::SeatKind::Computer);
+        toComputer = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(hostMain->findChild<QMessageBox*>(QStringLiteral("dropped2")) == nullptr, kWaitMs);
+    }
+
+    // The host goes: the player's computer notices, says so, and is back at the title.
+    void aPlayerReturnsToTheTitleWhenTheHostGoes() {
+        QPointer<form_Room> room = OpenRoom();
+        form_Join* join = OpenJoin(room->Link(), QStringLiteral("じろう"));
+        QTest::mouseClick(join->btn_Join, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(room->btn_Start->isEnabled(), kWaitMs);
+        QTest::mouseClick(room->btn_Start, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(player->ctx->net != nullptr, kWaitMs);
+        BoxAnswerer answer;
+        ctx->net->End(QStringLiteral("the host went"));
+        QTRY_VERIFY_WITH_TIMEOUT(player->ctx->net == nullptr, kWaitMs);
+        QCOMPARE(answer.texts.size(), 1);
+        QCOMPARE(answer.texts[0], QStringLiteral("ホストとの接続が切れました。\nタイトル画面に戻ります。"));
+        QVERIFY(OpenWindow<form_Title>() != nullptr);
+    }
+};
+
+QTEST_MAIN(NetWindowsTest)
+#include "net_windows_test.moc"
