@@ -2,12 +2,14 @@
 #include "ui/form_join.h"
 
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QTimer>
 
 #include "persist/hall_of_fame.h"
+#include "ui/display_scale.h"
 #include "ui/game_flow.h"
 #include "ui/name_filter.h"
 #include "ui/net_autoplay.h"
@@ -230,6 +232,15 @@ void form_Join::Start() {
 void form_Join::btn_Back_Click() {
     if (finished_) return;
     close();
+}
+
+void form_Join::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (!placed_) {
+        placed_ = true;
+        adjustSize();
+        PlaceOnScreen(this);
+    }
 }
 
 void form_Join::closeEvent(QCloseEvent* e) {

@@ -42,6 +42,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // Opens wholly on the screen, in its middle, the first time it shows.
+    void showEvent(QShowEvent* e) override;
 
 private:
     void Welcomed();
@@ -58,6 +60,7 @@ private:
     std::unique_ptr<net::Client> client_;
     std::optional<net::Invitation> joining_;
     bool finished_ = false;
+    bool placed_ = false;
     int testTries_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QGridLayout>
 #include <QHostAddress>
 #include <QIcon>
@@ -13,6 +14,7 @@
 #include <random>
 
 #include "play/strategy.h"
+#include "ui/display_scale.h"
 #include "ui/game_flow.h"
 #include "ui/net_autoplay.h"
 #include "ui/net_game.h"
@@ -195,6 +197,15 @@ void form_Room::btn_Start_Click() {
 void form_Room::btn_Cancel_Click() {
     if (finished_) return;
     close();
+}
+
+void form_Room::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (!placed_) {
+        placed_ = true;
+        adjustSize();
+        PlaceOnScreen(this);
+    }
 }
 
 void form_Room::closeEvent(QCloseEvent* e) {

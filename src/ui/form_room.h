@@ -50,12 +50,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // Opens wholly on the screen, in its middle, the first time it shows.
+    void showEvent(QShowEvent* e) override;
 
 private:
     void ShowSeats();
     Context& ctx_;
     std::shared_ptr<NetGame> net_;
     bool finished_ = false;
+    bool placed_ = false;
 };
 
 }  // namespace glimrow::ui
