@@ -51,6 +51,7 @@ void ComputerSeat(benchmark::State& state) {
     const sim::GameSetup setup{4, 12, {nullptr, &computer, &random, &random, &random}};
     uint64_t seed = 1;
     int64_t computerTurns = 0;
+    const uint64_t before = bench::Allocations();
     for (auto _ : state) {
         const sim::GameResult r = sim::PlayGame(setup, seed++);
         computerTurns += r.turns / 4;
@@ -61,6 +62,10 @@ void ComputerSeat(benchmark::State& state) {
                                                             benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["x goal"] =
         benchmark::Counter(static_cast<double>(computerTurns) / 50.0, benchmark::Counter::kIsRate);
+    // Nearly all of them the play-outs' copies of the game and their scenes.
+    state.counters["allocs/computer turn"] =
+        computerTurns > 0 ? static_cast<double>(bench::Allocations() - before) / static_cast<double>(computerTurns)
+                          : 0;
 }
 BENCHMARK(ComputerSeat)->Unit(benchmark::kMillisecond);
 

@@ -33,9 +33,9 @@ Seen Play(const Scene& scene) {
         std::visit(
             [&](const auto& x) {
                 using T = std::decay_t<decltype(x)>;
-                if constexpr (std::is_same_v<T, step::SetMessage>) seen.lastMessage = x.text;
+                if constexpr (std::is_same_v<T, step::SetMessage>) seen.lastMessage = x.text.str();
                 if constexpr (std::is_same_v<T, step::Pause>) seen.atPauses.push_back(seen.lastMessage);
-                if constexpr (std::is_same_v<T, step::PlaySound>) seen.sounds.push_back(x.name);
+                if constexpr (std::is_same_v<T, step::PlaySound>) seen.sounds.push_back(x.name.str());
                 if constexpr (std::is_same_v<T, step::RecordWinner>) seen.recorded.push_back(x.cno);
                 if constexpr (std::is_same_v<T, step::StopMusic>) ++seen.stopMusic;
                 if constexpr (std::is_same_v<T, step::Finish>) {
@@ -259,24 +259,24 @@ TEST(Ending, TiedWinnersStepOnTheirStagesOneAfterTheOther) {
         step::ShowChara{0, 1, 0},
         step::ShowChara{1, 2, 0},
         step::SetMessage{op},
-        step::Pause{},
+        step::Pause{kPauseMs},
         step::SetMessage{h1},
         step::PlaySound{"select"},
-        step::Pause{},
+        step::Pause{kPauseMs},
         step::LightStage{0},
         step::ShowChara{0, 1, 1},
         step::PlaySound{"claps"},
         step::SetMessage{h1 + "\r\nたろうさん！"},
-        step::Pause{},
+        step::Pause{kPauseMs},
         step::LightStage{1},
         step::ShowChara{1, 2, 1},
         step::PlaySound{"claps"},
         step::SetMessage{h1 + "\r\nたろうさん！\r\nはなこさん！"},
-        step::Pause{},
+        step::Pause{kPauseMs},
         step::DarkenStages{},
         step::ShowChara{0, 1, 0},
         step::ShowChara{1, 2, 0},
-        step::SetMessage{kHeadings[1]},
+        step::SetMessage{std::string(kHeadings[1])},
     };
     ASSERT_GE(s.size(), start.size());
     for (size_t i = 0; i < start.size(); ++i) EXPECT_TRUE(s[i] == start[i]) << "step " << i;

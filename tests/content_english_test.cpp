@@ -278,8 +278,8 @@ TEST_F(EnglishScenes, TheCeremonyNamesTheWinnersWithTheirCounts) {
     m.Player[1].Love2 = 3;
     m.Player[2].Str = 10;
     std::string all;
-    for (const ceremony::Step& st : ceremony::Ending(m)) {
-        if (const auto* x = std::get_if<ceremony::step::SetMessage>(&st)) all += x->text + "\n";
+    for (const Step& st : ceremony::Ending(m)) {
+        if (const auto* x = std::get_if<step::SetMessage>(&st)) all += x->text.str() + "\n";
     }
     for (const char* line :
          {"At last, the finale: the “Glimrow No.1 Contest”!\r\nAnd the “Mighty Muscles Award” goes to...",

@@ -22,11 +22,15 @@
 #include "core/module1.h"
 #include "core/random.h"
 #include "core/scene.h"
+#include "play/scene_runner.h"
 #include "notice_reader.h"
 #include "squares/square.h"
 
 namespace glimrow {
 namespace {
+
+using play::RunHeadless;
+using play::SceneText;
 
 // Three players, the second on the move, the third the other player; month 4.
 GameState ThreePlayers() {

@@ -15,10 +15,14 @@
 #include "core/module1.h"
 #include "core/random.h"
 #include "core/scene.h"
+#include "play/scene_runner.h"
 #include "notice_reader.h"
 
 namespace glimrow {
 namespace {
+
+using play::RunHeadless;
+using play::SceneText;
 
 // Two players, the second on the move, so a change made to the wrong record shows.
 GameState SecondPlayersTurn() {

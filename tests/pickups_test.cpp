@@ -16,11 +16,15 @@
 #include "core/module1.h"
 #include "core/random.h"
 #include "core/scene.h"
+#include "play/scene_runner.h"
 #include "squares/girls.h"
 #include "squares/square.h"
 
 namespace glimrow {
 namespace {
+
+using play::RunHeadless;
+using play::SceneText;
 
 // ---------------------------------------------------------------------------------------------
 // The designers' tables, as they wrote them; the tests read them cell by cell.

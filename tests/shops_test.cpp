@@ -11,11 +11,15 @@
 #include "core/module1.h"
 #include "core/random.h"
 #include "core/scene.h"
+#include "play/scene_runner.h"
 #include "squares/items.h"
 #include "squares/square.h"
 
 namespace glimrow {
 namespace {
+
+using play::RunHeadless;
+using play::SceneText;
 
 // ---------------------------------------------------------------------------------------------
 // The catalogue, transcribed independently of the game's table

@@ -5,11 +5,14 @@
 #include <string>
 
 #include "core/scene.h"
+#include "play/scene_runner.h"
 #include "squares/jobs.h"
 #include "squares/notation.h"
 #include "squares/square.h"
 
 using namespace glimrow;
+using glimrow::play::RunHeadless;
+using glimrow::play::SceneText;
 namespace n = glimrow::notation;
 
 namespace {

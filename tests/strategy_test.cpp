@@ -10,6 +10,7 @@
 
 #include "core/ceremony.h"
 #include "core/random.h"
+#include "play/scene_runner.h"
 #include "sim/awards.h"
 #include "sim/game.h"
 #include "sim/turn.h"
@@ -64,28 +65,23 @@ Visit PlayShop(GameState& m, std::initializer_list<double> opening, Policy& poli
     SeededRandom own(5);
     Panel panel;
     Visit v;
-    auto run = [&](const Scene& scene, auto& self) -> void {
-        for (const Step& st : scene) {
-            if (std::holds_alternative<step::EndTurn>(st)) {
-                v.ended = true;
-                return;
-            }
-            if (std::holds_alternative<step::Continue>(st)) {
-                self(shop.resume(m, s), self);
-                continue;
-            }
-            panel.Apply(st);
-            ApplyToState(m, st);
-        }
+    // Played as the match plays it, through the one scene runner, every pause at once.
+    const ResumeFn resume = [&] { return shop.resume(m, s); };
+    SceneRunner runner(m, panel);
+    runner.Answering(&resume);
+    auto run = [&](Scene scene) {
+        SceneStop stop = runner.Play(std::move(scene)).stop;
+        while (stop == SceneStop::Pause) stop = runner.Go().stop;
+        if (stop == SceneStop::EndTurn) v.ended = true;
     };
-    run(shop.open(m, s, draws), run);
+    run(shop.open(m, s, draws));
     for (int guard = 0; guard < 20 && !v.ended; ++guard) {
         std::vector<Option> options;
         panel.Options(options);
         if (options.empty()) break;
         const std::size_t k = policy.ChooseOn(m, Situation{&shop, &s, &panel}, Question::Choice, options, own);
         v.taken.push_back(options.at(k));
-        run(shop.answer(m, s, options[k].set, options[k].index, draws), run);
+        run(shop.answer(m, s, options[k].set, options[k].index, draws));
     }
     return v;
 }

@@ -97,8 +97,8 @@ inline form_Settei* NewGameAtTheNames(Context& ctx, int players, int months, for
 // The overall winners of the game as it ended, as the hall of fame records them.
 inline std::vector<persist::FameRecord> OverallWinners(const GameState& m) {
     std::vector<persist::FameRecord> winners;
-    for (const ceremony::Step& s : ceremony::Ending(m)) {
-        if (const auto* r = std::get_if<ceremony::step::RecordWinner>(&s)) {
+    for (const Step& s : ceremony::Ending(m)) {
+        if (const auto* r = std::get_if<step::RecordWinner>(&s)) {
             winners.push_back(persist::FameRecord::Of(m.Player[r->cno]));
         }
     }

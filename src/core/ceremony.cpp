@@ -10,8 +10,6 @@ namespace glimrow::ceremony {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
-
 // Players 1..n take part; a damaged count never reaches past the four records.
 int Players(const GameState& m) {
     return std::clamp<int>(m.Allno, 0, kMaxPlayers);
@@ -113,11 +111,12 @@ Scene Ending(const GameState& m) {
     Contest c;
     Scene s;
     auto say = [&s](const std::string& text) { s.push_back(step::SetMessage{text}); };
+    auto pause = [&s] { s.push_back(step::Pause{kPauseMs}); };
 
     for (int k = 1; k <= n; ++k) s.push_back(step::ShowChara{k - 1, static_cast<int16_t>(k), 0});
     std::string msg = ContentString(kOpening);
     say(msg);
-    s.push_back(step::Pause{});
+    pause();
 
     for (int award = 1; award <= kAwards; ++award) {
         const std::string heading = ContentString(kHeadings[award - 1]);
@@ -126,12 +125,12 @@ Scene Ending(const GameState& m) {
         say(msg);
         s.push_back(step::PlaySound{"select"});
         c.SelChara(m, award);
-        s.push_back(step::Pause{});
+        pause();
 
         if (!c.AnyWinner()) {
             msg += std::string(kCrLf) + ContentString(kNobody);
             say(msg);
-            s.push_back(step::Pause{});
+            pause();
         } else {
             for (int k = 1; k <= n; ++k) {
                 if (c.Winner[k] != 1) continue;
@@ -139,11 +138,11 @@ Scene Ending(const GameState& m) {
                 const PlayerRecord& p = m.Player[k];
                 s.push_back(step::LightStage{k - 1});
                 s.push_back(step::ShowChara{k - 1, cno, 1});
-                s.push_back(step::PlaySound{award == 9 ? "claps2" : "claps"});
+                s.push_back(step::PlaySound{award == 9 ? Text("claps2") : Text("claps")});
                 msg += kCrLf + ContentFormat(kWinner, {p.Name}) + ExtraText(p, award, c.Itemno[k], c.Crowns[k]);
                 say(msg);
                 ++c.Crowns[k];
-                s.push_back(step::Pause{});
+                pause();
                 if (award == 9) {
                     msg += kCrLf + ContentFormat(kRecorded, {p.Name});
                     say(msg);
@@ -155,9 +154,9 @@ Scene Ending(const GameState& m) {
         for (int k = 1; k <= n; ++k) s.push_back(step::ShowChara{k - 1, static_cast<int16_t>(k), 0});
     }
 
-    s.push_back(step::Pause{});
+    pause();
     say(ContentString(kClosing));
-    s.push_back(step::Pause{});
+    pause();
     s.push_back(step::StopMusic{});
     s.push_back(step::Finish{});
     return s;

@@ -1,14 +1,14 @@
 // The "Glimrow No.1コンテスト" at the end of a game: who wins each of the eight awards and the overall
-// title, and the whole ceremony as an ordered list of steps the ending window plays with its pauses.
+// title, and the whole ceremony as a scene the ending window plays with its pauses.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "core/module1.h"
+#include "core/scene.h"
 
 namespace glimrow::ceremony {
 
@@ -54,62 +54,13 @@ int16_t CountItems(const PlayerRecord& p);
 // What follows "name + さん！" on a winner's line; Itemno and Crowns as the contest counted them.
 std::string ExtraText(const PlayerRecord& p, int award, int16_t itemno, int16_t crowns);
 
-// Steps of the ceremony.
-namespace step {
-// SetChara(pos, cno, face) of the ending window: face 0 waiting, 1 a winner.
-struct ShowChara {
-    int pos = 0;
-    int16_t cno = 0;
-    int face = 0;
-    bool operator==(const ShowChara&) const = default;
-};
-// The stage of a position lit (its unlit picture hidden).
-struct LightStage {
-    int pos = 0;
-    bool operator==(const LightStage&) const = default;
-};
-// Every stage back to unlit.
-struct DarkenStages {
-    bool operator==(const DarkenStages&) const = default;
-};
-// lbl_Msg replaced; lines joined by CR LF.
-struct SetMessage {
-    std::string text;
-    bool operator==(const SetMessage&) const = default;
-};
-// An effect, asynchronously.
-struct PlaySound {
-    std::string name;
-    bool operator==(const PlaySound&) const = default;
-};
-// A pause of kPauseMs on the window's timer_Wait.
-struct Pause {
-    bool operator==(const Pause&) const = default;
-};
-// The line that says player cno is recorded has been shown (the window writes every winner as the
-// ceremony starts, so that ending the program halfway loses nothing).
-struct RecordWinner {
-    int16_t cno = 0;
-    bool operator==(const RecordWinner&) const = default;
-};
-// The ending music stopped.
-struct StopMusic {
-    bool operator==(const StopMusic&) const = default;
-};
-// The ending window closes and the title window opens.
-struct Finish {
-    bool operator==(const Finish&) const = default;
-};
-}  // namespace step
-
-using Step = std::variant<step::ShowChara, step::LightStage, step::DarkenStages, step::SetMessage, step::PlaySound,
-                          step::Pause, step::RecordWinner, step::StopMusic, step::Finish>;
-using Scene = std::vector<Step>;
-
 // Every text the ceremony can show, as it is translated: %1, %2 where a name or a number goes.
 std::vector<std::string> Sources();
 
-// The whole ceremony for the game as it ended. It only reads the game state.
+// The whole ceremony for the game as it ended, in the steps every scene is made of: a player's portrait
+// at a stage position (ShowChara, face 0 waiting, 1 a winner), the message replaced (lines joined by
+// CR LF), sounds, pauses of kPauseMs, and the ceremony's own LightStage, DarkenStages, RecordWinner,
+// StopMusic and Finish. It only reads the game state.
 Scene Ending(const GameState& m);
 
 }  // namespace glimrow::ceremony

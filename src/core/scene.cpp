@@ -1,8 +1,9 @@
-// Text form of scene steps and the windowless scene runner.
+// Text form of scene steps, and what a step does to the game state.
 #include "core/scene.h"
 
 #include <cstdint>
 #include <sstream>
+#include <utility>
 
 namespace glimrow {
 
@@ -81,6 +82,11 @@ std::string Describe(const Step& s) {
             [&](const step::HideChoices& x) { o << "hide " << SetName(x.set); },
             [&](const step::Continue&) { o << "continue"; },
             [&](const step::EndTurn&) { o << "NextChara"; },
+            [&](const step::LightStage& x) { o << "light stage " << x.pos; },
+            [&](const step::DarkenStages&) { o << "darken stages"; },
+            [&](const step::RecordWinner& x) { o << "Player(" << x.cno << ") recorded"; },
+            [&](const step::StopMusic&) { o << "stop music"; },
+            [&](const step::Finish&) { o << "finish"; },
         },
         s);
     return o.str();
@@ -90,6 +96,29 @@ std::string Describe(const Scene& s) {
     std::string out;
     for (const Step& st : s) out += Describe(st) + "\n";
     return out;
+}
+
+namespace {
+// Enough for a scene in play, a quick answer beside it and a Continue's steps, per thread.
+constexpr std::size_t kSpareScenes = 4;
+thread_local std::vector<Scene> spareScenes;
+}  // namespace
+
+Scene SceneWithRoom(std::size_t n) {
+    Scene s;
+    if (!spareScenes.empty()) {
+        s = std::move(spareScenes.back());
+        spareScenes.pop_back();
+    }
+    s.reserve(n);
+    return s;
+}
+
+void RecycleScene(Scene&& s) {
+    s.clear();
+    if (s.capacity() == 0 || spareScenes.size() >= kSpareScenes) return;
+    if (spareScenes.capacity() < kSpareScenes) spareScenes.reserve(kSpareScenes);
+    spareScenes.push_back(std::move(s));
 }
 
 bool ApplyToState(GameState& m, const Step& s) {
@@ -104,58 +133,6 @@ bool ApplyToState(GameState& m, const Step& s) {
         return false;
     }
     return true;
-}
-
-namespace {
-void RunSteps(GameState& m, const Scene& scene, const ResumeFn& resume, SceneText& t) {
-    // Every step kind is named here, so a new kind cannot be passed over without a decision.
-    auto nothing = [](const auto&) {};
-    for (const Step& s : scene) {
-        std::visit(Overloaded{
-                       [&](const step::SetMessage& x) { t.msg = x.text.view(); },
-                       [&](const step::AppendMessage& x) {
-                           t.msg += kCrLf;
-                           t.msg += x.line.view();
-                       },
-                       [&](const step::PlaySound& x) { t.sounds.push_back(x.name.str()); },
-                       [&](const step::ApplyState& x) { ApplyToState(m, x); },
-                       [&](const step::SetItemFlag& x) { ApplyToState(m, x); },
-                       [&](const step::CountApproach& x) { ApplyToState(m, x); },
-                       [&](const step::SetNotice& x) {
-                           (x.which == Notice::State    ? t.state
-                            : x.which == Notice::Syunyu ? t.syunyu
-                                                        : t.sisyutu) = x.text.view();
-                       },
-                       [&](const step::Continue&) {
-                           if (resume) RunSteps(m, resume(), resume, t);
-                       },
-                       [&](const step::EndTurn&) {
-                           t.endTurn = true;
-                           ++t.endTurns;
-                       },
-                       // Pictures, buttons and pauses change nothing a headless run reads.
-                       [&](const step::ShowChara& x) { nothing(x); },
-                       [&](const step::ShowCharaPicture& x) { nothing(x); },
-                       [&](const step::ShowNpc& x) { nothing(x); },
-                       [&](const step::HideChara& x) { nothing(x); },
-                       [&](const step::HideNpc& x) { nothing(x); },
-                       [&](const step::ShowShop& x) { nothing(x); },
-                       [&](const step::ShowItem& x) { nothing(x); },
-                       [&](const step::HideItem& x) { nothing(x); },
-                       [&](const step::Pause& x) { nothing(x); },
-                       [&](const step::ShowChoices& x) { nothing(x); },
-                       [&](const step::EnableChoice& x) { nothing(x); },
-                       [&](const step::HideChoices& x) { nothing(x); },
-                   },
-                   s);
-    }
-}
-}  // namespace
-
-SceneText RunHeadless(GameState& m, const Scene& scene, const ResumeFn& resume) {
-    SceneText t;
-    RunSteps(m, scene, resume, t);
-    return t;
 }
 
 }  // namespace glimrow

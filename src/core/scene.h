@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -183,6 +182,31 @@ struct EndTurn {
     bool operator==(const EndTurn&) const = default;
 };
 
+// The ending ceremony's own steps; the main window never meets them.
+// The stage of a position lit (its unlit picture hidden).
+struct LightStage {
+    int pos = 0;
+    bool operator==(const LightStage&) const = default;
+};
+// Every stage back to unlit.
+struct DarkenStages {
+    bool operator==(const DarkenStages&) const = default;
+};
+// The line that says player cno is recorded in the hall of fame has been shown (the window writes every
+// winner as the ceremony starts, so that ending the program halfway loses nothing).
+struct RecordWinner {
+    int16_t cno = 0;
+    bool operator==(const RecordWinner&) const = default;
+};
+// The music stopped.
+struct StopMusic {
+    bool operator==(const StopMusic&) const = default;
+};
+// The ceremony is over: its window closes and the title window opens; what follows never runs.
+struct Finish {
+    bool operator==(const Finish&) const = default;
+};
+
 }  // namespace step
 
 // Builds a visitor for std::visit over Steps from one lambda per step kind.
@@ -198,7 +222,8 @@ using Step =
     std::variant<step::ShowChara, step::ShowCharaPicture, step::ShowNpc, step::HideChara, step::HideNpc, step::ShowShop,
                  step::ShowItem, step::HideItem, step::SetItemFlag, step::CountApproach, step::PlaySound,
                  step::SetMessage, step::AppendMessage, step::SetNotice, step::Pause, step::ApplyState,
-                 step::ShowChoices, step::EnableChoice, step::HideChoices, step::Continue, step::EndTurn>;
+                 step::ShowChoices, step::EnableChoice, step::HideChoices, step::Continue, step::EndTurn,
+                 step::LightStage, step::DarkenStages, step::RecordWinner, step::StopMusic, step::Finish>;
 using Scene = std::vector<Step>;
 
 // Appends steps to a scene, moving each one in (an initializer list would copy every text it holds).
@@ -207,35 +232,22 @@ void AddSteps(Scene& s, Steps&&... steps) {
     (s.emplace_back(std::forward<Steps>(steps)), ...);
 }
 
-// An empty scene with room for n steps, so that building a scene of up to n steps allocates once.
-inline Scene SceneWithRoom(std::size_t n) {
-    Scene s;
-    s.reserve(n);
-    return s;
-}
+// An empty scene with room for n steps. Scenes are built and played every turn, so their buffers are
+// reused: a scene played out is handed back (RecycleScene) and the next one built takes its room, and a
+// game in play stops allocating scenes once it has a few.
+Scene SceneWithRoom(std::size_t n);
+// A scene whose steps are done with (played, or moved elsewhere): its room waits for the next scene
+// built on this thread.
+void RecycleScene(Scene&& s);
 
 // One line per step, for test failures and the debug log.
 std::string Describe(const Step& s);
 std::string Describe(const Scene& s);
 
 // The game-state part of a step: SetState, a possession flag, a counted approach. Returns whether the
-// step was one of those; every other step leaves the state alone. The windowless runners share it.
+// step was one of those; every other step leaves the state alone. The scene runner (play/scene_runner.h)
+// is its one user in play; rule tests use it to apply a single step.
 bool ApplyToState(GameState& m, const Step& s);
-
-// Plays a scene with no window and no waiting: the message and notices as text, state changes applied.
-// The headless simulator and the rule tests use it to see what a player would have seen.
-// `resume` answers step::Continue (the square's rules); without one, Continue adds nothing.
-struct SceneText {
-    std::string msg;
-    std::string state;
-    std::string syunyu;
-    std::string sisyutu;
-    std::vector<std::string> sounds;
-    int endTurns = 0;  // how many EndTurn steps ran; a scene ends its turn once
-    bool endTurn = false;
-};
-using ResumeFn = std::function<Scene()>;
-SceneText RunHeadless(GameState& m, const Scene& scene, const ResumeFn& resume = {});
 
 inline constexpr const char* kCrLf = "\r\n";
 

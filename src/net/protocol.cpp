@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "core/board.h"
+#include "core/ceremony.h"
 #include "core/state.h"
 #include "squares/items.h"
 
@@ -146,6 +147,15 @@ QCborArray StepArray(const Step& step) {
                           },
                           [](const step::Continue&) { return QCborArray{"continue"}; },
                           [](const step::EndTurn&) { return QCborArray{"endturn"}; },
+                          [](const step::LightStage& s) {
+                              return QCborArray{"lightstage", s.pos};
+                          },
+                          [](const step::DarkenStages&) { return QCborArray{"darkenstages"}; },
+                          [](const step::RecordWinner& s) {
+                              return QCborArray{"recordwinner", s.cno};
+                          },
+                          [](const step::StopMusic&) { return QCborArray{"stopmusic"}; },
+                          [](const step::Finish&) { return QCborArray{"finish"}; },
                       },
                       step);
 }
@@ -471,6 +481,27 @@ Step ReadStep(const QCborValue& v) {
     if (name == QLatin1String("endturn")) {
         need(0);
         return step::EndTurn{};
+    }
+    // The ceremony's: a stage position as the ending window has them, a winner who is a player.
+    if (name == QLatin1String("lightstage")) {
+        need(1);
+        return step::LightStage{num(1, 0, ceremony::kPositions - 1)};
+    }
+    if (name == QLatin1String("darkenstages")) {
+        need(0);
+        return step::DarkenStages{};
+    }
+    if (name == QLatin1String("recordwinner")) {
+        need(1);
+        return step::RecordWinner{cno(1)};
+    }
+    if (name == QLatin1String("stopmusic")) {
+        need(0);
+        return step::StopMusic{};
+    }
+    if (name == QLatin1String("finish")) {
+        need(0);
+        return step::Finish{};
     }
     Fail("no step is called " + name.toStdString());
 }

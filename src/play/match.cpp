@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
-#include <type_traits>
 #include <variant>
 
 #include "core/board.h"
@@ -14,13 +13,6 @@ namespace glimrow::play {
 namespace {
 
 constexpr std::string_view kGameOver = "the game is over";
-
-bool Quick(const Scene& scene) {
-    return std::none_of(scene.begin(), scene.end(), [](const Step& s) {
-        return std::holds_alternative<step::Pause>(s) || std::holds_alternative<step::EndTurn>(s) ||
-               std::holds_alternative<step::Continue>(s);
-    });
-}
 
 // Session{}, keeping the texts' buffers: a fresh session every turn costs no allocation. Every field
 // of Session is named here.
@@ -63,15 +55,20 @@ std::string_view PhaseName(Phase p) {
 }
 
 Match::Match(GameState& m, Random& rnd, uint64_t seed, std::span<const SquareRules> rules)
-    : m_(m), rnd_(rnd), rules_(rules) {
+    : m_(m), rnd_(rnd), rules_(rules), runner_(m, panel_) {
     record_.seed = seed;
     record_.start = m;
     record_.actions.reserve(4096);
-    scene_.reserve(64);
+    resume_ = [this] {
+        return square_ != nullptr && square_->resume != nullptr ? square_->resume(m_, session_) : Scene{};
+    };
+    runner_.Answering(&resume_);
+    runner_.Reserve(64);
 }
 
 void Match::Chronicle(History* h) {
     history_ = h;
+    runner_.Chronicle(h);
     if (h != nullptr) h->Loaded(m_);
 }
 
@@ -85,9 +82,7 @@ void Match::BeginTurn() {
     spins_ = 0;
     square_ = nullptr;
     Reset(session_);
-    scene_.clear();
-    next_ = 0;
-    dropped_ = {};
+    runner_.Clear();
 }
 
 Result Match::SpinDie() {
@@ -136,8 +131,7 @@ Result Match::Walk(int dir) {
 void Match::EndTurnNow() {
     if (phase_ == Phase::Ended) return;
     panel_.HideAll();
-    scene_.clear();
-    next_ = 0;
+    runner_.Clear();
     phase_ = Phase::BetweenTurns;
 }
 
@@ -158,7 +152,9 @@ Result Match::Open() {
     if (history_ != nullptr) history_->Opened(m_, session_.kind);
     // A square without rules lets the turn pass after the closing pause, as the window does.
     if (square_ != nullptr && square_->open != nullptr) return Play(square_->open(m_, session_, rnd_));
-    return Play(Scene{step::Pause{kClosingPauseMs}, step::EndTurn{}});
+    Scene closing = SceneWithRoom(2);
+    AddSteps(closing, step::Pause{kClosingPauseMs}, step::EndTurn{});
+    return Play(std::move(closing));
 }
 
 Result Match::Press(ButtonSet set, int index) {
@@ -172,20 +168,9 @@ Result Match::Press(ButtonSet set, int index) {
     Note({Action::Press, static_cast<int16_t>(set), static_cast<int16_t>(index)});
     if (history_ != nullptr) history_->Pressed(m_, session_, set, index);
     Scene answer = square_->answer(m_, session_, set, index, rnd_);
-    if (phase_ == Phase::Scene && Quick(answer)) {
+    if (phase_ == Phase::Scene && SceneRunner::Quick(answer)) {
         // Beside the scene in its pause (a shelf picture picked during a purchase): it keeps waiting.
-        beside_ = std::move(answer);
-        for (const Step& s : beside_) {
-            panel_.Apply(s);
-            const bool state = std::holds_alternative<step::ApplyState>(s) ||
-                               std::holds_alternative<step::SetItemFlag>(s) ||
-                               std::holds_alternative<step::CountApproach>(s);
-            if (state && watcher_ != nullptr) watcher_->Before(m_, s);
-            ApplyToState(m_, s);
-            if (state && watcher_ != nullptr) watcher_->After(m_, s);
-            if (history_ != nullptr) history_->Ran(m_, s);
-        }
-        return Result{{}, beside_};
+        return Result{{}, runner_.Beside(std::move(answer)).steps};
     }
     return Play(std::move(answer));
 }
@@ -193,7 +178,7 @@ Result Match::Press(ButtonSet set, int index) {
 Result Match::PauseElapsed() {
     if (phase_ != Phase::Scene) return Refuse(phase_ == Phase::Ended ? kGameOver : "no scene is waiting");
     Note({Action::Pause, 0, 0});
-    return Run(next_);
+    return Reached(runner_.Go());
 }
 
 Result Match::NextTurn() {
@@ -269,71 +254,26 @@ Result Match::Apply(const Action& a, std::span<const GameState> loads) {
 }
 
 Result Match::Play(Scene scene) {
-    scene_ = std::move(scene);
-    next_ = 0;
-    return Run(0);
+    return Reached(runner_.Play(std::move(scene)));
 }
 
-// Where a step kind stands in Step, for one switch over a step instead of a test per kind.
-template <typename T, typename V>
-struct IndexOf;
-template <typename T, typename... Ts>
-struct IndexOf<T, std::variant<Ts...>> {
-    static constexpr std::size_t value = [] {
-        std::size_t i = 0;
-        (void)((std::is_same_v<T, Ts> ? false : (++i, true)) && ...);
-        return i;
-    }();
-};
-template <typename T>
-constexpr std::size_t kIs = IndexOf<T, Step>::value;
-
-// Runs steps until a pause, the end of the turn or the end of the scene, as the window's scene player does.
-Result Match::Run(std::size_t from) {
-    while (next_ < scene_.size()) {
-        const std::size_t i = next_++;
-        switch (scene_[i].index()) {
-            case kIs<step::Pause>:
-                phase_ = Phase::Scene;
-                return Result{{}, std::span<const Step>(scene_).subspan(from, next_ - from)};
-            case kIs<step::EndTurn>:
-                if (watcher_ != nullptr) watcher_->After(m_, scene_[i]);
-                // NextChara: the choices are hidden, the square closes and what follows never runs.
-                dropped_ = std::span<const Step>(scene_).subspan(next_);
-                panel_.HideAll();
-                phase_ = Phase::BetweenTurns;
-                return Result{{}, std::span<const Step>(scene_).subspan(from, next_ - from)};
-            case kIs<step::Continue>:
-                if (square_ != nullptr && square_->resume != nullptr) {
-                    Scene more = square_->resume(m_, session_);
-                    scene_.insert(scene_.begin() + static_cast<std::ptrdiff_t>(next_),
-                                  std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
-                }
-                break;
-            case kIs<step::ShowChoices>:
-                panel_.Apply(scene_[i]);
-                if (history_ != nullptr) history_->Ran(m_, scene_[i]);
-                break;
-            case kIs<step::EnableChoice>:
-            case kIs<step::HideChoices>:
-            case kIs<step::ShowItem>:
-            case kIs<step::HideItem>:
-                panel_.Apply(scene_[i]);
-                break;
-            case kIs<step::ApplyState>:
-            case kIs<step::SetItemFlag>:
-            case kIs<step::CountApproach>:
-                if (watcher_ != nullptr) watcher_->Before(m_, scene_[i]);
-                ApplyToState(m_, scene_[i]);
-                if (watcher_ != nullptr) watcher_->After(m_, scene_[i]);
-                if (history_ != nullptr) history_->Ran(m_, scene_[i]);
-                break;
-            default:
-                break;  // what only a window shows
-        }
+Result Match::Reached(const Ran& r) {
+    switch (r.stop) {
+        case SceneStop::Pause:
+            phase_ = Phase::Scene;
+            break;
+        case SceneStop::EndTurn:
+            phase_ = Phase::BetweenTurns;
+            break;
+        case SceneStop::Finish:  // a square's scene never finishes the game; its turn ends as at EndTurn
+            panel_.HideAll();
+            phase_ = Phase::BetweenTurns;
+            break;
+        case SceneStop::Done:
+            phase_ = Phase::Square;
+            break;
     }
-    phase_ = Phase::Square;
-    return Result{{}, std::span<const Step>(scene_).subspan(from, next_ - from)};
+    return Result{{}, r.steps};
 }
 
 void Replay(const Record& r, GameState& out, std::span<const SquareRules> rules) {

@@ -16,6 +16,7 @@
 #include "core/state.h"
 #include "play/history.h"
 #include "play/panel.h"
+#include "play/scene_runner.h"
 #include "squares/square.h"
 
 namespace glimrow::play {
@@ -56,21 +57,14 @@ struct Result {
     explicit operator bool() const { return refused.empty(); }
 };
 
-// Sees the steps that touch the game state (SetState, a possession flag, an approach) before and after
-// they do, and the end of the turn after it. The simulator checks the rules through it; an exception
-// thrown here leaves the match in the middle of its action.
-class StepWatcher {
-public:
-    virtual ~StepWatcher() = default;
-    virtual void Before(const GameState& /*m*/, const Step& /*s*/) {}
-    virtual void After(const GameState& /*m*/, const Step& /*s*/) {}
-};
-
 class Match {
 public:
     // The game in `m` begins with the die of its current player. `rnd` draws the die and everything the
     // squares draw; `seed` is what it was seeded with, for the record. `rules` are the square kinds.
     Match(GameState& m, Random& rnd, uint64_t seed, std::span<const SquareRules> rules = SquareKinds());
+    // Its scene runner answers Continue through the match itself.
+    Match(const Match&) = delete;
+    Match& operator=(const Match&) = delete;
 
     // ---- actions ----
     // One turn of the die's animation: a new face drawn.
@@ -117,13 +111,13 @@ public:
     // Whether a step that way is legal now.
     bool CanWalk(int dir) const;
     // Steps a scene had after its end of turn (they never run), for the checks.
-    std::span<const Step> dropped() const { return dropped_; }
+    std::span<const Step> dropped() const { return runner_.dropped(); }
     const Record& record() const { return record_; }
     Record TakeRecord() { return std::move(record_); }
     // Whether actions are kept (on by default; a computer's play-outs need none).
     void KeepRecord(bool keep) { keep_ = keep; }
 
-    void Watch(StepWatcher* w) { watcher_ = w; }
+    void Watch(StepWatcher* w) { runner_.Watch(w); }
     // The story this match tells as it plays (none: it keeps none). One that does not lead up to the game
     // in play begins afresh with it; the caller keeps it alive while the match plays.
     void Chronicle(History* h);
@@ -131,7 +125,8 @@ public:
 
 private:
     Result Play(Scene scene);
-    Result Run(std::size_t from);
+    // Where the turn stands after the steps that ran.
+    Result Reached(const Ran& r);
     void Note(Action a);
     void BeginTurn();
     Result Open();
@@ -146,11 +141,8 @@ private:
     Panel panel_;
     const SquareRules* square_ = nullptr;
     Session session_;
-    Scene scene_;
-    std::size_t next_ = 0;
-    Scene beside_;
-    std::span<const Step> dropped_;
-    StepWatcher* watcher_ = nullptr;
+    ResumeFn resume_;  // the open square's rules answer Continue
+    SceneRunner runner_;
     History* history_ = nullptr;
     Record record_;
     bool keep_ = true;

@@ -9,6 +9,7 @@
 
 #include "core/board.h"
 #include "core/ceremony.h"
+#include "play/scene_runner.h"
 #include "squares/square.h"
 
 namespace glimrow::play {
@@ -73,18 +74,14 @@ struct Play {
     bool ended = false;
 };
 
-void Run(Play& x, const SquareRules& sq, const Scene& scene) {
-    for (const Step& st : scene) {
-        if (x.ended) return;
-        if (std::holds_alternative<step::EndTurn>(st)) {
-            x.ended = true;
-        } else if (std::holds_alternative<step::Continue>(st)) {
-            if (sq.resume != nullptr) Run(x, sq, sq.resume(x.m, x.s));
-        } else {
-            x.panel.Apply(st);
-            ApplyToState(x.m, st);
-        }
-    }
+// Plays a scene on the copy as the match would, through its pauses at once.
+void Run(Play& x, const SquareRules& sq, Scene scene) {
+    const ResumeFn resume = [&] { return sq.resume != nullptr ? sq.resume(x.m, x.s) : Scene{}; };
+    SceneRunner runner(x.m, x.panel);
+    runner.Answering(&resume);
+    SceneStop stop = runner.Play(std::move(scene)).stop;
+    while (stop == SceneStop::Pause) stop = runner.Go().stop;
+    if (stop == SceneStop::EndTurn || stop == SceneStop::Finish) x.ended = true;
 }
 
 // What the play-outs of one choice compare with.

@@ -44,7 +44,7 @@ QPixmap form_Ending::StagePicture(bool lit) {
     return UiPicture(lit ? "stage_light" : "stage_dark");
 }
 
-form_Ending::form_Ending(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
+form_Ending::form_Ending(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx), runner_(ctx.m, panel_) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kGameTitle);
     setWindowIcon(QIcon(":/ui/icon.png"));
@@ -81,9 +81,9 @@ form_Ending::form_Ending(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(
     lbl_Msg->setPalette(msg);
     lbl_Msg->setAutoFillBackground(true);
 
-    timer_Wait.setSingleShot(true);
     timer_Wait.setInterval(GameInterval(ctx_, 1500));
-    connect(&timer_Wait, &QTimer::timeout, this, &form_Ending::Run);
+    player_ = new ScenePlayer(
+        timer_Wait, [this](int ms) { return GameInterval(ctx_, ms); }, [this] { Show(runner_.Go()); }, this);
     timer_BGM.setInterval(Interval(100));
     connect(&timer_BGM, &QTimer::timeout, this, [this] { BgmTick(ctx_); });
     FinishControls(this);
@@ -94,14 +94,13 @@ form_Ending::form_Ending(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(
 void form_Ending::Ending() {
     if (started_) return;
     started_ = true;
-    scene_ = ceremony::Ending(ctx_.m);
-    next_ = 0;
-    KeepResult();
-    if (TestPlayer()) SayTheEnd();
-    Run();
+    Scene scene = ceremony::Ending(ctx_.m);
+    KeepResult(scene);
+    if (TestPlayer()) SayTheEnd(scene);
+    Show(runner_.Play(std::move(scene)));
 }
 
-void form_Ending::SayTheEnd() {
+void form_Ending::SayTheEnd(const Scene& scene) {
     // Everything the players' computers must agree on: every value of every player, and the ceremony.
     QString state = QStringLiteral("final %1/%2").arg(ctx_.m.NowMonth).arg(ctx_.m.NowWeek);
     for (int k = 1; k <= ctx_.m.Allno; ++k) {
@@ -120,13 +119,13 @@ void form_Ending::SayTheEnd() {
     }
     TestSay(state);
     QString ceremony = QStringLiteral("ceremony");
-    for (const ceremony::Step& step : scene_) {
-        if (const auto* m = std::get_if<ceremony::step::SetMessage>(&step)) {
+    for (const Step& step : scene) {
+        if (const auto* m = std::get_if<step::SetMessage>(&step)) {
             // One line a process: the message's own line breaks become slashes.
             ceremony += " | " + QString::fromUtf8(m->text.data(), static_cast<qsizetype>(m->text.size()))
                                     .replace(QLatin1String("\r\n"), QLatin1String(" / "))
                                     .replace(QLatin1Char('\n'), QLatin1String(" / "));
-        } else if (const auto* r = std::get_if<ceremony::step::RecordWinner>(&step)) {
+        } else if (const auto* r = std::get_if<step::RecordWinner>(&step)) {
             ceremony += QStringLiteral(" | winner %1").arg(r->cno);
         }
     }
@@ -135,14 +134,14 @@ void form_Ending::SayTheEnd() {
     QTimer::singleShot(1000, qApp, &QCoreApplication::quit);
 }
 
-void form_Ending::KeepResult() {
+void form_Ending::KeepResult(const Scene& scene) {
     // The autosave goes first: a game whose winners are written must never be offered to play its last
     // turn again.
     persist::SettingsStore& store = StoreOf(ctx_, ownStore_);
     const bool cleared = joined || persist::ClearAutosave(store);
     const persist::HallOfFame fame(QFile::encodeName(HallOfFameDir(ctx_)).toStdString());
-    for (const ceremony::Step& step : scene_) {
-        const auto* r = std::get_if<ceremony::step::RecordWinner>(&step);
+    for (const Step& step : scene) {
+        const auto* r = std::get_if<step::RecordWinner>(&step);
         if (r != nullptr && !fame.Append(persist::FameRecord::Of(ctx_.m.Player.at(r->cno)))) {
             unrecorded_.insert(r->cno);
         }
@@ -156,38 +155,57 @@ void form_Ending::KeepResult() {
     inStep_ = false;
 }
 
-void form_Ending::Run() {
-    while (!finished_ && next_ < scene_.size()) {
-        const ceremony::Step step = scene_[next_++];
-        if (std::holds_alternative<ceremony::step::Pause>(step)) {
-            timer_Wait.setInterval(GameInterval(ctx_, ceremony::kPauseMs));
-            timer_Wait.start();
-            return;
-        }
-        PlayStep(step);
+void form_Ending::Show(const play::Ran& r) {
+    for (const Step& s : r.steps) {
+        if (finished_) return;
+        ShowStep(s);
     }
+    if (!finished_ && r.stop == play::SceneStop::Pause) player_->Wait(std::get<step::Pause>(r.steps.back()).ms);
 }
 
-void form_Ending::PlayStep(const ceremony::Step& s) {
+// The display side of a step; the runner has done the rest. The steps of a square's scene never reach
+// this window.
+void form_Ending::ShowStep(const Step& s) {
     inStep_ = true;
+    auto text = [](const Text& t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); };
+    auto nothing = [](const auto&) {};
     std::visit(Overloaded{
-                   [&](const ceremony::step::ShowChara& x) { SetChara(x.pos, x.cno, x.face); },
-                   [&](const ceremony::step::LightStage& x) {
+                   [&](const step::ShowChara& x) { SetChara(x.slot, x.cno, x.face); },
+                   [&](const step::LightStage& x) {
                        pic_Dark.at(x.pos)->hide();
                        pic_Light.at(x.pos)->show();
                    },
-                   [&](const ceremony::step::DarkenStages&) {
+                   [&](const step::DarkenStages&) {
                        for (int p = 0; p < ceremony::kPositions; ++p) {
                            pic_Light[p]->hide();
                            pic_Dark[p]->show();
                        }
                    },
-                   [&](const ceremony::step::SetMessage& x) { SetMessage(QString::fromStdString(x.text)); },
-                   [&](const ceremony::step::PlaySound& x) { ctx_.sound.PlayWave(x.name); },
-                   [&](const ceremony::step::Pause&) {},
-                   [&](const ceremony::step::RecordWinner& x) { ReportUnrecorded(x.cno); },
-                   [&](const ceremony::step::StopMusic&) { SetBgm(ctx_, timer_BGM, "", false, 1); },
-                   [&](const ceremony::step::Finish&) { Finish(); },
+                   [&](const step::SetMessage& x) { SetMessage(text(x.text)); },
+                   [&](const step::AppendMessage& x) {
+                       SetMessage(lbl_Msg->property("Caption").toString() + "\r\n" + text(x.line));
+                   },
+                   [&](const step::PlaySound& x) { ctx_.sound.PlayWave(x.name); },
+                   [&](const step::Pause&) {},  // waited on after the steps are shown
+                   [&](const step::RecordWinner& x) { ReportUnrecorded(x.cno); },
+                   [&](const step::StopMusic&) { SetBgm(ctx_, timer_BGM, "", false, 1); },
+                   [&](const step::Finish&) { Finish(); },
+                   [&](const step::ShowCharaPicture& x) { nothing(x); },
+                   [&](const step::ShowNpc& x) { nothing(x); },
+                   [&](const step::HideChara& x) { nothing(x); },
+                   [&](const step::HideNpc& x) { nothing(x); },
+                   [&](const step::ShowShop& x) { nothing(x); },
+                   [&](const step::ShowItem& x) { nothing(x); },
+                   [&](const step::HideItem& x) { nothing(x); },
+                   [&](const step::SetItemFlag& x) { nothing(x); },
+                   [&](const step::CountApproach& x) { nothing(x); },
+                   [&](const step::SetNotice& x) { nothing(x); },
+                   [&](const step::ApplyState& x) { nothing(x); },
+                   [&](const step::ShowChoices& x) { nothing(x); },
+                   [&](const step::EnableChoice& x) { nothing(x); },
+                   [&](const step::HideChoices& x) { nothing(x); },
+                   [&](const step::Continue& x) { nothing(x); },
+                   [&](const step::EndTurn& x) { nothing(x); },
                },
                s);
     inStep_ = false;
@@ -240,7 +258,7 @@ void form_Ending::Finish() {
 }
 
 void form_Ending::OpenTitle() {
-    timer_Wait.stop();
+    player_->Cancel();
     // Whoever was not written is told now, in the order the ceremony would have announced them.
     while (!unrecorded_.empty()) ReportUnrecorded(*unrecorded_.begin());
     finished_ = true;

@@ -1,5 +1,6 @@
-// The ending window: the "Glimrow No.1コンテスト" on four stages, played from the ceremony's steps with
-// a pause between them; it returns to the title window by itself, or at once on Esc or a click.
+// The ending window: the "Glimrow No.1コンテスト" on four stages, the ceremony's scene played through the
+// scene runner and the pauses of the main window; it returns to the title window by itself, or at once
+// on Esc or a click.
 // The game's result is kept as the ceremony starts: the autosave is cleared and the overall winners are
 // written to the hall of fame before anything is shown, so however the program ends from then on the
 // game is recorded once and never offered again.
@@ -16,8 +17,12 @@
 #include <set>
 
 #include "core/ceremony.h"
+#include "core/scene.h"
 #include "persist/settings_store.h"
+#include "play/panel.h"
+#include "play/scene_runner.h"
 #include "ui/context.h"
+#include "ui/scene_player.h"
 
 namespace glimrow::ui {
 
@@ -66,13 +71,14 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
-    void Run();
-    void PlayStep(const ceremony::Step& s);
+    // Shows the steps the runner ran and waits on the pause they stopped at.
+    void Show(const play::Ran& r);
+    void ShowStep(const Step& s);
     void SetMessage(const QString& text);
     // Clears the autosave and writes every overall winner; says what could not be done.
-    void KeepResult();
+    void KeepResult(const Scene& scene);
     // The game's end on stdout, for the tests of networked games (GLIMROW_TEST_PLAYER).
-    void SayTheEnd();
+    void SayTheEnd(const Scene& scene);
     // Tells the player that winner cno could not be written, once.
     void ReportUnrecorded(int16_t cno);
     void Finish();
@@ -83,8 +89,9 @@ private:
     Context& ctx_;
     std::unique_ptr<persist::SettingsStore> ownStore_;  // the user's store when the context has none
     std::set<int16_t> unrecorded_;                      // winners the hall of fame could not take, not yet told
-    ceremony::Scene scene_;
-    size_t next_ = 0;
+    play::Panel panel_;  // the ceremony shows no choices; the runner wants a panel all the same
+    play::SceneRunner runner_;
+    ScenePlayer* player_ = nullptr;
     bool started_ = false;
     bool finished_ = false;
     bool inStep_ = false;

@@ -582,6 +582,12 @@ void form_Main::ShowStep(const Step& s) {
             },
             [&](const step::Continue&) {},  // the match has asked the square's rules already
             [&](const step::EndTurn&) {},   // the match has ended the turn; Show passes it on
+            // The ceremony's own steps play in the ending window; a square never sends them here.
+            [&](const step::LightStage&) {},
+            [&](const step::DarkenStages&) {},
+            [&](const step::RecordWinner&) {},
+            [&](const step::StopMusic&) {},
+            [&](const step::Finish&) {},
         },
         s);
 }
