@@ -286,6 +286,20 @@ private slots:
         QCOMPARE(w->Match()->phase(), play::Phase::Die);
     }
 
+    // The same with a computer in both seats: the first computer's plan, come due in the second one's
+    // turn, leaves the second one's die spinning.
+    void aComputersPlanForAnotherComputersTurnDoesNothing() {
+        StartGame({true, true});
+        QVERIFY(w->timer_Sai.isActive());
+        const unsigned planned = w->TurnSerial();
+        w->NextChara();
+        QCOMPARE(m.Chara, int16_t(2));
+        QVERIFY(w->timer_Sai.isActive());
+        w->ComputerAction(form_Main::ComputerAct::Die, planned);
+        QVERIFY2(w->timer_Sai.isActive(), "the first computer stopped the second one's die");
+        QCOMPARE(w->Match()->phase(), play::Phase::Die);
+    }
+
     // The window keeps the record of its game: persons by mouse and keys and a computer seat, played
     // through the real window, replay without any window to the same state.
     void theWindowsRecordReplaysToTheSameState() {
@@ -299,6 +313,10 @@ private slots:
             }
         }
         QVERIFY(w->Match()->phase() == play::Phase::Die);
+        // The person's die may have turned already, and its turns count only once it stops: stopped, the
+        // record holds them with the face they stopped on.
+        w->pic_Sai_Click(0);
+        QVERIFY(w->Match()->phase() == play::Phase::Walk);
         const play::Record& record = w->Match()->record();
         QVERIFY(record.actions.size() > 8);
         GameState replayed;

@@ -174,6 +174,12 @@ public:
     // The record to the file GLIMROW_RECORD names, if it names one.
     void KeepRecord() const;
 
+    // A computer's planned action, carried out when its pause is over; `serial` is the turn it was planned
+    // for (TurnSerial), and a plan for a turn that has moved on does nothing.
+    enum class ComputerAct { None, Die, Walk, Choice, Press };
+    void ComputerAction(ComputerAct act, unsigned serial);
+    unsigned TurnSerial() const { return turnSerial_; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* e) override;
@@ -243,11 +249,9 @@ private:
 
     // The computer's hands (form_main_computer.cpp): whenever the match waits on a computer's seat, one
     // action is planned after a pause a person can follow; a plan made for a turn that has moved on does nothing.
-    enum class ComputerAct { None, Die, Walk, Choice, Press };
     void ConnectComputer();
     void ComputerNext();
     void ComputerSchedule(ComputerAct act, int ms);
-    void ComputerAction(ComputerAct act, unsigned serial);
     void ComputerPress();
     int ComputerPause(int from, int to);
 
