@@ -48,16 +48,9 @@ void SceneRunner::Clear() {
 }
 
 Ran SceneRunner::Play(Scene scene) {
-    // The new scene's steps are moved into the runner's own buffer where it has the room, so the room
-    // stays from scene to scene.
-    if (scene_.capacity() >= scene.size()) {
-        scene_.clear();
-        scene_.insert(scene_.end(), std::make_move_iterator(scene.begin()), std::make_move_iterator(scene.end()));
-        RecycleScene(std::move(scene));
-    } else {
-        RecycleScene(std::move(scene_));
-        scene_ = std::move(scene);
-    }
+    // The scene takes the place of the last one, whose buffer the next scene built will reuse.
+    RecycleScene(std::move(scene_));
+    scene_ = std::move(scene);
     next_ = 0;
     dropped_ = {};
     return Go();
