@@ -1,6 +1,8 @@
 // The player's connection to a room and its mirror of the game.
 #include "net/client.h"
 
+#include "net/room.h"
+
 namespace glimrow::net {
 
 Client::Client(QObject* parent) : QObject(parent) {
@@ -19,7 +21,11 @@ Client::Client(QObject* parent) : QObject(parent) {
         ping_.start(kPingEveryMs);
         SendAtOnce(&socket_);
         socket_.sendBinaryMessage(Write(Hello{kProtocolVersion}));
-        socket_.sendBinaryMessage(Write(net::Join{room_, askSeat_, askSecret_, name_, face_}));
+        if (create_) {
+            socket_.sendBinaryMessage(Write(*create_));
+        } else {
+            socket_.sendBinaryMessage(Write(net::Join{room_, askSeat_, askSecret_, name_, face_}));
+        }
     });
     connect(&socket_, &QWebSocket::binaryMessageReceived, this, &Client::Received);
     connect(&socket_, &QWebSocket::textMessageReceived, this,
@@ -42,6 +48,28 @@ void Client::Join(const QUrl& url, const QString& room, int seat, const QByteArr
     name_ = name;
     face_ = face;
     socket_.open(url);
+}
+
+void Client::Create(const QUrl& server, const net::Create& room) {
+    // The code is drawn here so that it can be the address's path, which a proxy in front of many servers
+    // sends to one of them; the server refuses a code it already holds.
+    room_ = NewRoomCode();
+    create_ = room;
+    QUrl url = server;
+    url.setPath(QLatin1Char('/') + room_);
+    socket_.open(url);
+}
+
+bool Client::Begin() {
+    if (seat_ == 0 || ended_) return false;
+    socket_.sendBinaryMessage(Write(net::Begin{}));
+    return true;
+}
+
+bool Client::HandOver(int seat) {
+    if (seat_ == 0 || ended_) return false;
+    socket_.sendBinaryMessage(Write(net::HandOver{seat}));
+    return true;
 }
 
 bool Client::myTurn() const {
@@ -101,6 +129,9 @@ void Client::Received(const QByteArray& bytes) {
         if (seat_ == 0 || a->view.seq <= view_.seq) return;
         view_ = a->view;
         emit applied(*a);
+    } else if (const auto* c = std::get_if<Created>(&r.message)) {
+        if (!create_ || seat_ != 0 || c->room != room_) return;
+        emit created(room_);
     } else if (const auto* n = std::get_if<SeatNews>(&r.message)) {
         seats_ = n->seats;
         started_ = n->started;

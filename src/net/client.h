@@ -10,6 +10,7 @@
 #include <QString>
 #include <QUrl>
 #include <QWebSocket>
+#include <optional>
 
 #include "net/protocol.h"
 
@@ -29,6 +30,15 @@ public:
     // Connects and joins: `seat` 0 asks for any seat never taken, a seat with its secret takes it back.
     void Join(const QUrl& url, const QString& room, int seat = 0, const QByteArray& secret = {},
               const QString& name = {}, int face = 0);
+    // Makes a room on a game server (`server`: ws://HOST:PORT) under a new code and takes the creator's seat
+    // in it; `created` tells the code, then the client is joined as after Join.
+    void Create(const QUrl& server, const net::Create& room);
+    // The creator's commands on a server: the game begins; a dropped seat goes to the computer. False (and
+    // nothing sent) without a seat.
+    bool Begin();
+    bool HandOver(int seat);
+    // The room's code, as asked for or as the server made it.
+    const QString& room() const { return room_; }
     // This seat's action on the game as last shown. False (and nothing sent) when the game is not
     // this seat's turn here or the client has no seat.
     bool Act(net::Act::Kind kind, int a = 0, int b = 0);
@@ -46,6 +56,7 @@ public:
     const QString& why() const { return why_; }
 
 signals:
+    void created(const QString& code);
     void welcomed();
     void applied(const glimrow::net::Applied& a);
     void seatsChanged();
@@ -62,6 +73,7 @@ private:
     QString room_;
     int askSeat_ = 0;
     QByteArray askSecret_;
+    std::optional<net::Create> create_;
     QString name_;
     int face_ = 0;
     bool hello_ = false;

@@ -13,6 +13,7 @@
 
 #include "core/board.h"
 #include "core/ceremony.h"
+#include "core/pacing.h"
 #include "core/state.h"
 #include "squares/items.h"
 
@@ -220,6 +221,31 @@ QCborMap ToMap(const Message& message) {
                 QCborMap m = Typed("error");
                 m[QLatin1String("code")] = e.code;
                 m[QLatin1String("reason")] = e.reason;
+                return m;
+            },
+            [](const Create& c) {
+                QCborMap m = Typed("create");
+                m[QLatin1String("seat")] = c.seat;
+                QCborArray seats, names, faces;
+                for (SeatKind k : c.seats) seats.append(static_cast<int>(k));
+                for (const QString& n : c.names) names.append(n);
+                for (int f : c.faces) faces.append(f);
+                m[QLatin1String("seats")] = seats;
+                m[QLatin1String("names")] = names;
+                m[QLatin1String("faces")] = faces;
+                m[QLatin1String("months")] = c.months;
+                m[QLatin1String("speed")] = c.speed;
+                return m;
+            },
+            [](const Created& c) {
+                QCborMap m = Typed("created");
+                m[QLatin1String("room")] = c.room;
+                return m;
+            },
+            [](const Begin&) { return Typed("begin"); },
+            [](const HandOver& h) {
+                QCborMap m = Typed("handover");
+                m[QLatin1String("seat")] = h.seat;
                 return m;
             },
         },
@@ -564,6 +590,36 @@ Message ReadMessage(const QCborMap& m) {
     if (type == QLatin1String("error")) {
         return Error{Text(Field(m, "code"), 32, "code"), Text(Field(m, "reason"), 1024, "reason")};
     }
+    if (type == QLatin1String("create")) {
+        Create c;
+        const QCborArray seats = Array(Field(m, "seats"), "seats", 2, kMaxPlayers);
+        const QCborArray names = Array(Field(m, "names"), "names", seats.size(), seats.size());
+        const QCborArray faces = Array(Field(m, "faces"), "faces", seats.size(), seats.size());
+        for (qsizetype k = 0; k < seats.size(); ++k) {
+            // A room on a server has nobody at the host's computer.
+            const auto kind = static_cast<SeatKind>(
+                CheckInt(seats[k], static_cast<int>(SeatKind::Computer), static_cast<int>(SeatKind::Remote), "a seat"));
+            c.seats.push_back(kind);
+            const QString name = Text(names[k], 4 * kNameMaxLength, "a name");
+            if (name.isEmpty() || static_cast<std::size_t>(name.size()) > kNameMaxLength)
+                Fail("a name is empty or too long");
+            c.names.push_back(name);
+            c.faces.push_back(static_cast<int>(CheckInt(faces[k], 1, 4, "a face")));
+        }
+        c.seat = static_cast<int>(Int(m, "seat", 1, seats.size()));
+        if (c.seats[static_cast<std::size_t>(c.seat - 1)] != SeatKind::Remote)
+            Fail("the creator's seat is not a person's");
+        c.months = static_cast<int>(Int(m, "months", 1, 99));
+        c.speed = static_cast<int>(Int(m, "speed", 0, kGameSpeedCount - 1));
+        return c;
+    }
+    if (type == QLatin1String("created")) {
+        Created c{Text(Field(m, "room"), 64, "room")};
+        if (!LooksLikeRoomCode(c.room)) Fail("room is not a room code");
+        return c;
+    }
+    if (type == QLatin1String("begin")) return Begin{};
+    if (type == QLatin1String("handover")) return HandOver{static_cast<int>(Int(m, "seat", 1, kMaxPlayers))};
     Fail("no message is called " + type.left(32).toStdString());
 }
 
@@ -605,7 +661,15 @@ QUrl Invitation::Address() const {
     u.setScheme(QStringLiteral("ws"));
     u.setHost(host);
     u.setPort(port);
+    u.setPath(QLatin1Char('/') + code);
     return u;
+}
+
+std::optional<QString> RoomCodeInPath(const QString& path) {
+    if (!path.startsWith(QLatin1Char('/'))) return std::nullopt;
+    const QString code = path.mid(1);
+    if (!LooksLikeRoomCode(code)) return std::nullopt;
+    return code;
 }
 
 bool LooksLikeRoomCode(const QString& code) {

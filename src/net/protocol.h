@@ -112,7 +112,29 @@ struct Error {
     QString reason;
 };
 
-using Message = std::variant<Hello, Join, Act, Welcome, Applied, SeatNews, Error>;
+// A player asks a game server for a room of its own, whose code is the last part of the address it
+// connected to, and takes `seat` in it. Every seat is a person on the network or the server's computer
+// player; the creator names every seat and picks its face, and the play period and the speed.
+struct Create {
+    int seat = 1;
+    std::vector<SeatKind> seats;  // seats 1..the number of players
+    std::vector<QString> names;
+    std::vector<int> faces;
+    int months = 12;
+    int speed = 0;  // GameSpeed
+};
+// The server made the room: its code, for the invitation. The creator's Welcome follows.
+struct Created {
+    QString room;
+};
+// From the player who made a room on a server: the game begins (every seat on the network taken).
+struct Begin {};
+// From the player who made a room on a server: a dropped seat is played by the computer from now on.
+struct HandOver {
+    int seat = 0;
+};
+
+using Message = std::variant<Hello, Join, Act, Welcome, Applied, SeatNews, Error, Create, Created, Begin, HandOver>;
 
 // Error codes.
 inline constexpr const char* kErrVersion = "version";
@@ -126,6 +148,8 @@ inline constexpr const char* kErrRefused = "refused";
 inline constexpr const char* kErrFlood = "flood";
 inline constexpr const char* kErrFull = "full";
 inline constexpr const char* kErrName = "name";
+inline constexpr const char* kErrHost = "host";    // only the room's creator may do that
+inline constexpr const char* kErrLimit = "limit";  // the server holds no more (rooms, connections, creations)
 
 QByteArray Write(const Message& m);
 
@@ -144,13 +168,16 @@ struct Invitation {
     quint16 port = 0;
     QString code;
     QString Link() const;
-    // The WebSocket address the client connects to.
+    // The WebSocket address the client connects to: the code is its path, so that a proxy in front of
+    // many servers can send every connection of a room to the one server holding it.
     QUrl Address() const;
 };
 // A link as a player pastes it (spaces around it forgiven); nothing for anything else.
 std::optional<Invitation> ReadInvitation(const QString& link);
 // Whether a text could be a room code: its length, from the code alphabet.
 bool LooksLikeRoomCode(const QString& code);
+// The room code in a WebSocket address's path ("/CODE"), or nothing when the path holds none.
+std::optional<QString> RoomCodeInPath(const QString& path);
 
 // Small messages go out at once: without it the stack holds one back for the answer to the last
 // (Nagle's algorithm against delayed acknowledgement), some 40 ms a move.

@@ -91,6 +91,10 @@ Room::Room(RoomSetup setup, QObject* parent)
             }
         }
     }
+    if (setup_.creator < 0 || setup_.creator > game_.Allno ||
+        (setup_.creator > 0 && seats_[static_cast<std::size_t>(setup_.creator)].kind != SeatKind::Remote)) {
+        setup_.creator = 0;
+    }
     pace_.setSingleShot(true);
     connect(&pace_, &QTimer::timeout, this, &Room::PaceStep);
     connect(&spin_, &QTimer::timeout, this, &Room::Spin);
@@ -157,37 +161,54 @@ View Room::view() const {
 // ---- connections ----
 
 void Room::Accept() {
-    while (QWebSocket* socket = server_->nextPendingConnection()) {
-        const auto waiting =
-            std::count_if(peers_.begin(), peers_.end(), [](const auto& e) { return e.second->seat == 0; });
-        if (closed_ || waiting >= kMaxWaitingConnections) {
-            socket->close(QWebSocketProtocol::CloseCodeTooMuchData, QStringLiteral("the room is busy"));
-            socket->deleteLater();
-            continue;
-        }
-        // Qt refuses anything far larger before it is held whole; the reader refuses the rest with an answer.
-        socket->setMaxAllowedIncomingMessageSize(static_cast<quint64>(4 * kMaxMessageBytes));
-        socket->setMaxAllowedIncomingFrameSize(static_cast<quint64>(4 * kMaxMessageBytes));
-        auto peer = std::make_unique<Peer>();
-        peer->socket = socket;
-        peer->since.start();
-        peer->joinBy.setSingleShot(true);
-        // Queued: the timer belongs to the peer that Drop lets go.
-        connect(
-            &peer->joinBy, &QTimer::timeout, this,
-            [this, guard = QPointer<QWebSocket>(socket)] {
-                if (guard) Drop(guard, QStringLiteral("no seat was asked for in time"));
-            },
-            Qt::QueuedConnection);
-        peer->joinBy.start(kJoinWithinMs);
-        connect(socket, &QWebSocket::binaryMessageReceived, this,
-                [this, socket](const QByteArray& bytes) { Received(socket, bytes); });
-        connect(socket, &QWebSocket::textMessageReceived, this,
-                [this, socket](const QString&) { Received(socket, QByteArray()); });
-        connect(socket, &QWebSocket::disconnected, this, [this, socket] { Gone(socket); });
-        peers_.emplace(socket, std::move(peer));
-        Send(socket, Hello{kProtocolVersion});
+    while (QWebSocket* socket = server_->nextPendingConnection()) Adopt(socket);
+}
+
+void Room::Adopt(QWebSocket* socket) {
+    const auto waiting =
+        std::count_if(peers_.begin(), peers_.end(), [](const auto& e) { return e.second->seat == 0; });
+    if (closed_ || waiting >= kMaxWaitingConnections) {
+        socket->close(QWebSocketProtocol::CloseCodeTooMuchData, QStringLiteral("the room is busy"));
+        socket->deleteLater();
+        return;
     }
+    AddPeer(socket);
+    Send(socket, Hello{kProtocolVersion});
+}
+
+void Room::AdoptCreator(QWebSocket* socket) {
+    if (closed_ || setup_.creator == 0) {
+        socket->close(QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("the room is closed"));
+        socket->deleteLater();
+        return;
+    }
+    Peer& p = AddPeer(socket);
+    p.hello = true;
+    Seat(p, setup_.creator);
+}
+
+Room::Peer& Room::AddPeer(QWebSocket* socket) {
+    // Qt refuses anything far larger before it is held whole; the reader refuses the rest with an answer.
+    socket->setMaxAllowedIncomingMessageSize(static_cast<quint64>(4 * kMaxMessageBytes));
+    socket->setMaxAllowedIncomingFrameSize(static_cast<quint64>(4 * kMaxMessageBytes));
+    auto peer = std::make_unique<Peer>();
+    peer->socket = socket;
+    peer->since.start();
+    peer->joinBy.setSingleShot(true);
+    // Queued: the timer belongs to the peer that Drop lets go.
+    connect(
+        &peer->joinBy, &QTimer::timeout, this,
+        [this, guard = QPointer<QWebSocket>(socket)] {
+            if (guard) Drop(guard, QStringLiteral("no seat was asked for in time"));
+        },
+        Qt::QueuedConnection);
+    peer->joinBy.start(kJoinWithinMs);
+    connect(socket, &QWebSocket::binaryMessageReceived, this,
+            [this, socket](const QByteArray& bytes) { Received(socket, bytes); });
+    connect(socket, &QWebSocket::textMessageReceived, this,
+            [this, socket](const QString&) { Received(socket, QByteArray()); });
+    connect(socket, &QWebSocket::disconnected, this, [this, socket] { Gone(socket); });
+    return *peers_.emplace(socket, std::move(peer)).first->second;
 }
 
 void Room::Send(QWebSocket* socket, const Message& m) {
@@ -196,6 +217,7 @@ void Room::Send(QWebSocket* socket, const Message& m) {
 
 void Room::Refuse(Peer& p, const char* code, const QString& reason, bool strike) {
     Send(p.socket, Error{QLatin1String(code), reason});
+    emit refused(p.seat, QLatin1String(code), reason);
     if (strike && ++p.strikes >= kMaxStrikes) Drop(p.socket, QStringLiteral("too many refused messages"));
 }
 
@@ -265,6 +287,8 @@ void Room::Handle(Peer& p, const Message& m) {
         HandleJoin(p, *join);
     } else if (const auto* act = std::get_if<net::Act>(&m)) {
         HandleAct(p, *act);
+    } else if (std::holds_alternative<Begin>(m) || std::holds_alternative<HandOver>(m)) {
+        HandleCreator(p, m);
     } else {
         Refuse(p, kErrUnexpected, QStringLiteral("the host sends that message, not a player"));
     }
@@ -324,12 +348,34 @@ void Room::HandleJoin(Peer& p, const Join& j) {
                                            return &other != &game_.Player[i] && other.Imgno == j.face;
                                        });
     if (!match_ && j.face != 0 && !faceTaken) game_.Player[i].Imgno = static_cast<int16_t>(j.face);
+    Seat(p, seat);
+}
+
+// The connection takes the seat; its secret goes to it alone.
+void Room::Seat(Peer& p, int seat) {
+    const auto i = static_cast<std::size_t>(seat);
     p.seat = seat;
     p.joinBy.stop();
     seats_[i].state = SeatState::Connected;
     Send(p.socket, Welcome{seat, secrets_[i], seats_, started(), view()});
     BroadcastSeats();
+    emit joined(seat);
     emit seatsChanged();
+}
+
+void Room::HandleCreator(Peer& p, const Message& m) {
+    if (setup_.creator == 0 || p.seat != setup_.creator) {
+        Refuse(p, kErrHost, QStringLiteral("only the player who made the room may do that"));
+        return;
+    }
+    if (std::holds_alternative<Begin>(m)) {
+        if (!Start()) {
+            Refuse(p, kErrRefused,
+                   started() ? QStringLiteral("the game has begun already") : QStringLiteral("a seat is still open"));
+        }
+    } else if (!HandToComputer(std::get<HandOver>(m).seat)) {
+        Refuse(p, kErrRefused, QStringLiteral("only a seat whose player is away can be handed to the computer"));
+    }
 }
 
 void Room::HandleAct(Peer& p, const net::Act& a) {

@@ -42,6 +42,9 @@ struct RoomSetup {
     QString code{};
     std::array<QByteArray, kMaxPlayers + 1> digests{};
     play::History* history = nullptr;  // the game's story, told by the match as it plays (none: untold)
+    // A room on a game server: the seat of the player who made it, who alone begins the game and hands
+    // dropped seats to the computer (0: the host plays at the computer the room runs on).
+    int creator = 0;
 };
 
 // What a client may cost the room before it is sent away: a burst of messages and a steady rate after
@@ -62,6 +65,22 @@ public:
 
     // Listens for players; port 0 takes any free port. False (with `error()`) when it cannot.
     bool Listen(const QHostAddress& address, quint16 port = 0);
+    // A connection a game server accepted for this room (its path named the room's code); the room owns
+    // it from now on. Any path is taken by Listen too: the room code, or none from links of older versions.
+    void Adopt(QWebSocket* socket);
+    // The connection of the player who made the room on a server, greeted there and its Create read:
+    // it takes the creator's seat.
+    void AdoptCreator(QWebSocket* socket);
+    int creator() const { return setup_.creator; }
+    bool closed() const { return closed_; }
+
+    // What a server keeps of the room over its restart: the game's record, the seats and the digests of
+    // their secrets (never a secret). A room that was saved comes back with every player away, the game
+    // where it stood; nullptr, with why, for bytes that are not such a room. `base` gives the pacing and
+    // the computer's policy.
+    QByteArray Save() const;
+    static std::unique_ptr<Room> Restore(const QByteArray& bytes, const RoomSetup& base, QString& why,
+                                         QObject* parent = nullptr);
     quint16 port() const;
     QString error() const { return error_; }
     // What a player needs besides the address; it does not let anyone take a seat already taken.
@@ -94,6 +113,10 @@ signals:
     void seatDropped(int seat);
     void applied(const glimrow::net::Applied& a);
     void ended();
+    // A player took a seat (new, or back after a drop).
+    void joined(int seat);
+    // A message was refused (seat 0: a connection without a seat); for the log, never with a secret.
+    void refused(int seat, const QString& code, const QString& reason);
 
 private:
     struct Peer;
@@ -103,6 +126,9 @@ private:
     void Handle(Peer& p, const Message& m);
     void HandleJoin(Peer& p, const Join& j);
     void HandleAct(Peer& p, const net::Act& a);
+    void HandleCreator(Peer& p, const Message& m);
+    Peer& AddPeer(QWebSocket* socket);
+    void Seat(Peer& p, int seat);
     void Refuse(Peer& p, const char* code, const QString& reason, bool strike = true);
     void Send(QWebSocket* socket, const Message& m);
     void Drop(QWebSocket* socket, const QString& why);
