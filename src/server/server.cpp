@@ -30,6 +30,16 @@ constexpr int kRefusedLogEveryMs = 1000;
 
 }  // namespace
 
+// Runs its function when it goes, as the child of the object it counts.
+class Tally final : public QObject {
+public:
+    Tally(QObject* parent, std::function<void()> gone) : QObject(parent), gone_(std::move(gone)) {}
+    ~Tally() override { gone_(); }
+
+private:
+    std::function<void()> gone_;
+};
+
 QString LogName(const QString& code) {
     return code.left(4) + QStringLiteral("…");
 }
@@ -55,7 +65,7 @@ Server::Server(Config config, play::Policy& computer, std::function<void(const Q
 Server::~Server() {
     closing_ = true;
     for (auto& [socket, lobby] : lobbies_) {
-        socket->disconnect(this);
+        Unhook(socket);
         socket->abort();
         socket->deleteLater();
     }
@@ -98,7 +108,7 @@ void Server::Log(const QString& line) const {
 
 void Server::AcceptTcp() {
     while (QTcpSocket* s = tcp_->nextPendingConnection()) {
-        if (closing_ || connections_ >= config_.maxConnections) {
+        if (closing_ || counts_->connections >= config_.maxConnections) {
             s->abort();
             s->deleteLater();
             // A storm of connections makes one line a second, not one a connection.
@@ -106,14 +116,14 @@ void Server::AcceptTcp() {
             if (refusedLogged_.elapsed() >= kRefusedLogEveryMs) {
                 Log(QStringLiteral("refused %1 connection(s): the server holds %2")
                         .arg(refusedConnections_)
-                        .arg(connections_));
+                        .arg(counts_->connections));
                 refusedConnections_ = 0;
                 refusedLogged_.restart();
             }
             continue;
         }
-        ++connections_;
-        connect(s, &QObject::destroyed, this, [this] { --connections_; });
+        ++counts_->connections;
+        new Tally(s, [counts = counts_] { --counts->connections; });
         s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         ws_->handleConnection(s);
     }
@@ -134,19 +144,19 @@ QString Server::AddressOf(QWebSocket* socket) const {
 void Server::AcceptWebSocket() {
     while (QWebSocket* socket = ws_->nextPendingConnection()) {
         const QString address = AddressOf(socket);
-        int& count = perAddress_[address];
+        int& count = counts_->perAddress[address];
         if (closing_ || count >= config_.maxPerAddress) {
             socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("too many connections"));
             socket->deleteLater();
             if (!closing_)
                 Log(QStringLiteral("refused a connection from %1: it has %2 already").arg(address).arg(count));
-            if (count == 0) perAddress_.erase(address);
+            if (count == 0) counts_->perAddress.erase(address);
             continue;
         }
         ++count;
-        connect(socket, &QObject::destroyed, this, [this, address] {
-            const auto it = perAddress_.find(address);
-            if (it != perAddress_.end() && --it->second <= 0) perAddress_.erase(it);
+        new Tally(socket, [counts = counts_, address] {
+            const auto it = counts->perAddress.find(address);
+            if (it != counts->perAddress.end() && --it->second <= 0) counts->perAddress.erase(it);
         });
         Route(socket, address);
     }
@@ -194,10 +204,17 @@ void Server::Route(QWebSocket* socket, const QString& address) {
     socket->sendBinaryMessage(net::Write(net::Hello{net::kProtocolVersion}));
 }
 
+// The lobby's hooks on a connection; its count goes on until it is gone.
+void Server::Unhook(QWebSocket* socket) {
+    disconnect(socket, &QWebSocket::binaryMessageReceived, this, nullptr);
+    disconnect(socket, &QWebSocket::textMessageReceived, this, nullptr);
+    disconnect(socket, &QWebSocket::disconnected, this, nullptr);
+}
+
 void Server::LobbyGone(QWebSocket* socket) {
     const auto it = lobbies_.find(socket);
     if (it == lobbies_.end()) return;
-    socket->disconnect(this);
+    Unhook(socket);
     socket->deleteLater();
     lobbies_.erase(it);
 }
@@ -302,9 +319,7 @@ void Server::CreateRoom(Lobby& l, const net::Create& c) {
     const QString address = l.address;
     QWebSocket* socket = l.socket;
     // The connection leaves the lobby for its room.
-    disconnect(socket, &QWebSocket::binaryMessageReceived, this, nullptr);
-    disconnect(socket, &QWebSocket::textMessageReceived, this, nullptr);
-    disconnect(socket, &QWebSocket::disconnected, this, nullptr);
+    Unhook(socket);
     lobbies_.erase(socket);
 
     Entry& e = rooms_[code];

@@ -63,7 +63,7 @@ public:
     void CloseAll(const QString& why);
 
     int rooms() const { return static_cast<int>(rooms_.size()); }
-    int connections() const { return connections_; }
+    int connections() const { return counts_->connections; }
     // A room by its code, or nullptr.
     const net::Room* room(const QString& code) const;
 
@@ -92,6 +92,7 @@ private:
     void LobbyReceived(QWebSocket* socket, const QByteArray& bytes);
     void LobbyRefuse(Lobby& l, const char* code, const QString& reason, bool close);
     void LobbyGone(QWebSocket* socket);
+    void Unhook(QWebSocket* socket);
     void CreateRoom(Lobby& l, const net::Create& c);
     bool TakeCreation(const QString& address);
     void Watch(const QString& code, net::Room* room);
@@ -108,9 +109,14 @@ private:
     QString error_;
     std::map<QString, Entry> rooms_;
     std::map<QWebSocket*, std::unique_ptr<Lobby>> lobbies_;
-    std::unordered_map<QString, int> perAddress_;
+    // Counted by small objects that live as children of each connection's sockets, so the counts go
+    // down when the sockets go, whoever deletes them (shared: a socket may outlive the server).
+    struct Counts {
+        int connections = 0;
+        std::unordered_map<QString, int> perAddress;
+    };
+    std::shared_ptr<Counts> counts_ = std::make_shared<Counts>();
     std::unordered_map<QString, Bucket> creations_;
-    int connections_ = 0;
     int refusedConnections_ = 0;  // since the last log line about them
     QElapsedTimer refusedLogged_;
     QTimer sweep_;
