@@ -439,14 +439,21 @@ void ServerTest::savedRoomsComeBackAndPlayToTheEnd() {
     QVERIFY(game.Make(*first, policy, 2));
     const QByteArray secret1 = game.creator->client->secret();
     const QByteArray secret2 = game.other->client->secret();
-    // Halfway into the first month the server is stopped.
-    QTRY_VERIFY_WITH_TIMEOUT(game.creator->client->view().state.NowWeek >= 3, kGameMs);
+    // The second player's hands stop; while its die spins (a face drawn, and in no record yet), the
+    // server is stopped.
+    game.other->bot.reset();
     const Room* was = first->room(game.code);
-    QVERIFY(was != nullptr && !was->match()->over());
+    QVERIFY(was != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        was->view().state.Chara == 2 && was->match()->phase() == play::Phase::Die && was->match()->spins() > 3,
+        kGameMs);
     bool ok = false;
     QCOMPARE(first->SaveAll(&ok), 1);
     QVERIFY(ok);
-    const std::string state = Final(was->match()->state());
+    // The face the spinning die shows is in no record: the game comes back with the die spinning afresh.
+    GameState kept = was->match()->state();
+    kept.Steps = 0;
+    const std::string state = Final(kept);
     const View view = was->view();
     const play::Record record = was->match()->record();
     first->CloseAll(QStringLiteral("restarting"));
@@ -487,7 +494,9 @@ void ServerTest::savedRoomsComeBackAndPlayToTheEnd() {
     }
     const Room* room = second.room(game.code);
     QVERIFY(room != nullptr);
-    QCOMPARE(Final(room->match()->state()), state);
+    GameState back = room->match()->state();
+    back.Steps = 0;
+    QCOMPARE(Final(back), state);
     QCOMPARE(room->view().seq, view.seq);
     QCOMPARE(room->view().phase, view.phase);
     QCOMPARE(room->match()->record().actions, record.actions);

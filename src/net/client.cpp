@@ -27,6 +27,12 @@ Client::Client(QObject* parent) : QObject(parent) {
             socket_.sendBinaryMessage(Write(net::Join{room_, askSeat_, askSecret_, name_, face_}));
         }
     });
+    // A refused handshake (a proxy whose server is down answers 502) leaves the connection open until the
+    // proxy closes it, a minute or more: the client gives up on it at once.
+    connect(&socket_, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+            [this](QAbstractSocket::SocketError) {
+                if (!hello_) End(socket_.errorString());
+            });
     connect(&socket_, &QWebSocket::binaryMessageReceived, this, &Client::Received);
     connect(&socket_, &QWebSocket::textMessageReceived, this,
             [this](const QString&) { End(QStringLiteral("the host sent a message that is not binary")); });

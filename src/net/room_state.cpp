@@ -22,6 +22,13 @@ QLatin1String Key(const char* k) {
     return QLatin1String(k);
 }
 
+// The game as its record tells it: the face a spinning die shows is drawn but kept in no record until
+// the die stops, so it is left out.
+std::string RecordedState(GameState m, const std::optional<play::Match>& match) {
+    if (match && match->phase() == play::Phase::Die) m.Steps = 0;
+    return play::StateText(m);
+}
+
 }  // namespace
 
 QByteArray Room::Save() const {
@@ -47,7 +54,7 @@ QByteArray Room::Save() const {
         record.start = game_;
     }
     m[Key("record")] = QString::fromStdString(play::RecordText(record));
-    m[Key("state")] = QString::fromStdString(play::StateText(game_));
+    m[Key("state")] = QString::fromStdString(RecordedState(game_, match_));
     m[Key("started")] = started();
     m[Key("seq")] = static_cast<qint64>(seq_);
     m[Key("pause")] = pauseMs_;
@@ -138,7 +145,7 @@ std::unique_ptr<Room> Room::Restore(const QByteArray& bytes, const RoomSetup& ba
         const auto i = static_cast<std::size_t>(k);
         if (room->seats_[i].kind == SeatKind::Computer) room->game_.Player[i].Computer = true;
     }
-    if (play::StateText(room->game_) != m.value(Key("state")).toString().toStdString()) {
+    if (RecordedState(room->game_, room->match_) != m.value(Key("state")).toString().toStdString()) {
         return fail(QStringLiteral("the game's record does not come to the kept game"));
     }
     room->seq_ = seq;

@@ -1,0 +1,359 @@
+// glimrow-server as its own program on the loopback address, its players separate glimrow-net-bot
+// processes: a whole game of four through it; SIGTERM in the middle of a game, the rooms saved, a restart
+// restoring them and the players coming back to finish; and two servers behind nginx (Debian's, started
+// here with its own config and prefix in a temporary folder) hashing the room code of the WebSocket
+// path, rooms made through it landing on both, one server stopped and started again while the other's
+// games go on. Every process has its own time limit and every wait here is bounded.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kStartMs = 10'000;
+constexpr int kGameMs = 150'000;
+
+std::unique_ptr<QProcess> Bot(const QStringList& args) {
+    auto p = std::make_unique<QProcess>();
+    p->setProgram(QStringLiteral(GLIMROW_NET_BOT));
+    p->setArguments(args + QStringList{QStringLiteral("--limit"), QStringLiteral("140")});
+    p->start();
+    return p;
+}
+
+// The final state a player printed after its "final" line.
+QByteArray Final(const QByteArray& out) {
+    const qsizetype i = out.indexOf("final\n");
+    return i < 0 ? QByteArray() : out.mid(i + 6);
+}
+
+// A server process and everything it logged.
+struct Server {
+    std::unique_ptr<QProcess> process;
+    QByteArray log;
+    quint16 port = 0;
+
+    bool Start(const QStringList& args) {
+        process = std::make_unique<QProcess>();
+        process->setProgram(QStringLiteral(GLIMROW_SERVER));
+        process->setArguments(args);
+        process->start();
+        return Wait("listening on") && ReadPort();
+    }
+    bool ReadPort() {
+        const auto m =
+            QRegularExpression(QStringLiteral("listening on \\S+ port (\\d+)")).match(QString::fromUtf8(log));
+        port = static_cast<quint16>(m.captured(1).toUInt());
+        return port != 0;
+    }
+    void Read() {
+        if (process) log += process->readAllStandardError();
+    }
+    // Until the log holds `text` `times` times.
+    bool Wait(const char* text, int times = 1, int ms = kStartMs) {
+        return QTest::qWaitFor(
+            [&] {
+                process->waitForReadyRead(20);
+                Read();
+                return log.count(text) >= times;
+            },
+            ms);
+    }
+    ~Server() {
+        if (process && process->state() != QProcess::NotRunning) {
+            process->kill();
+            process->waitForFinished(kStartMs);
+        }
+    }
+};
+
+// The link a creating bot printed first.
+QString Link(QProcess& p) {
+    QByteArray out;
+    (void)QTest::qWaitFor(
+        [&] {
+            p.waitForReadyRead(20);
+            out += p.peek(4096);
+            return out.contains('\n');
+        },
+        kStartMs);
+    return QString::fromUtf8(out.left(out.indexOf('\n')));
+}
+
+quint16 FreePort() {
+    QTcpServer s;
+    return s.listen(QHostAddress::LocalHost) ? s.serverPort() : 0;
+}
+
+}  // namespace
+
+class ServerProcessTest : public QObject {
+    Q_OBJECT
+private slots:
+    void wholeGameThroughTheServer();
+    void stoppedServerKeepsItsRoomsAndPlayersComeBack();
+    void twoServersBehindNginx();
+};
+
+void ServerProcessTest::wholeGameThroughTheServer() {
+    Server server;
+    QVERIFY(server.Start({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--time-scale"),
+                          QStringLiteral("0"), QStringLiteral("--policy"), QStringLiteral("random")}));
+    auto creator = Bot({QStringLiteral("create"), QStringLiteral("127.0.0.1:%1").arg(server.port),
+                        QStringLiteral("--players"), QStringLiteral("4"), QStringLiteral("--seats"),
+                        QStringLiteral("rrrr"), QStringLiteral("--months"), QStringLiteral("2")});
+    const QString link = Link(*creator);
+    QVERIFY2(link.startsWith(QStringLiteral("glimrow://127.0.0.1:%1/").arg(server.port)), qPrintable(link));
+    std::vector<std::unique_ptr<QProcess>> players;
+    for (int k = 0; k < 3; ++k) {
+        players.push_back(Bot({QStringLiteral("join"), link, QStringLiteral("--seed"), QString::number(k + 2)}));
+    }
+    QVERIFY(creator->waitForFinished(kGameMs));
+    QVERIFY2(creator->exitCode() == 0, creator->readAllStandardError().constData());
+    const QByteArray final = Final(creator->readAllStandardOutput());
+    QVERIFY(final.contains("player 4"));
+    for (auto& p : players) {
+        QVERIFY(p->waitForFinished(kGameMs));
+        QVERIFY2(p->exitCode() == 0, p->readAllStandardError().constData());
+        QCOMPARE(Final(p->readAllStandardOutput()), final);
+    }
+    QVERIFY(server.Wait("game over"));
+    QCOMPARE(server.log.count("joined"), 4);
+    QVERIFY(server.process->state() == QProcess::Running);
+}
+
+void ServerProcessTest::stoppedServerKeepsItsRoomsAndPlayersComeBack() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString state = dir.filePath(QStringLiteral("state"));
+    const QStringList args{QStringLiteral("--time-scale"), QStringLiteral("0.05"),        QStringLiteral("--policy"),
+                           QStringLiteral("random"),       QStringLiteral("--state-dir"), state};
+    Server first;
+    QVERIFY(first.Start(QStringList{QStringLiteral("--port"), QStringLiteral("0")} + args));
+    const QString creatorSecret = dir.filePath(QStringLiteral("creator"));
+    const QString playerSecret = dir.filePath(QStringLiteral("player"));
+    auto creator =
+        Bot({QStringLiteral("create"), QStringLiteral("127.0.0.1:%1").arg(first.port), QStringLiteral("--players"),
+             QStringLiteral("3"), QStringLiteral("--seats"), QStringLiteral("rrc"), QStringLiteral("--months"),
+             QStringLiteral("2"), QStringLiteral("--rejoin"), QStringLiteral("30"), QStringLiteral("--secret-file"),
+             creatorSecret, QStringLiteral("--verbose")});
+    const QString link = Link(*creator);
+    QVERIFY(!link.isEmpty());
+    auto player =
+        Bot({QStringLiteral("join"), link, QStringLiteral("--seed"), QStringLiteral("5"), QStringLiteral("--rejoin"),
+             QStringLiteral("30"), QStringLiteral("--secret-file"), playerSecret});
+    // Some moves into the game, the server is told to stop.
+    QByteArray seen;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            creator->waitForReadyRead(20);
+            seen += creator->readAllStandardOutput();
+            return seen.count("act ") >= 6;
+        },
+        kGameMs));
+    QVERIFY(!seen.contains("final"));
+    first.process->terminate();
+    QVERIFY2(first.process->waitForFinished(5'000), "the server did not end within five seconds of SIGTERM");
+    QCOMPARE(first.process->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(first.process->exitCode(), 0);
+    first.Read();
+    QVERIFY(first.log.contains("saved 1 room"));
+    QCOMPARE(QDir(state).entryList({QStringLiteral("*.room")}, QDir::Files).size(), 1);
+
+    Server second;
+    QVERIFY(second.Start(QStringList{QStringLiteral("--port"), QString::number(first.port)} + args));
+    QVERIFY(second.log.contains("restored: month"));
+    QVERIFY(creator->waitForFinished(kGameMs));
+    QVERIFY2(creator->exitCode() == 0, creator->readAllStandardError().constData());
+    QVERIFY(player->waitForFinished(kGameMs));
+    QVERIFY2(player->exitCode() == 0, player->readAllStandardError().constData());
+    seen += creator->readAllStandardOutput();
+    const QByteArray final = Final(seen);
+    QVERIFY(final.contains("player 3"));
+    QCOMPARE(Final(player->readAllStandardOutput()), final);
+    QVERIFY(second.Wait("game over"));
+    QCOMPARE(second.log.count("joined"), 2);
+
+    // Neither log ever held a seat's secret.
+    for (const QString& file : {creatorSecret, playerSecret}) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray hex = f.readAll().trimmed().split(' ').value(1);
+        QCOMPARE(hex.size(), 32);
+        const QByteArray raw = QByteArray::fromHex(hex);
+        for (const QByteArray& log : {first.log, second.log}) {
+            QVERIFY(!log.contains(hex));
+            QVERIFY(!log.toLower().contains(hex.toLower()));
+            QVERIFY(!log.contains(raw.toBase64()));
+        }
+    }
+}
+
+void ServerProcessTest::twoServersBehindNginx() {
+    QString nginx = QStandardPaths::findExecutable(QStringLiteral("nginx"), {QStringLiteral("/usr/sbin")});
+    if (nginx.isEmpty()) QSKIP("nginx is not installed");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // nginx's workers may run as another user: they reach into the folder.
+    QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFileDevice::ExeOther | QFileDevice::ExeGroup);
+    const auto args = [&](const char* name) {
+        return QStringList{QStringLiteral("--port"),
+                           QStringLiteral("0"),
+                           QStringLiteral("--time-scale"),
+                           QStringLiteral("0.03"),
+                           QStringLiteral("--policy"),
+                           QStringLiteral("random"),
+                           QStringLiteral("--trusted-proxy"),
+                           QStringLiteral("127.0.0.1"),
+                           QStringLiteral("--rooms-per-minute"),
+                           QStringLiteral("100"),
+                           QStringLiteral("--state-dir"),
+                           dir.filePath(QLatin1String(name))};
+    };
+    Server a, b;
+    QVERIFY(a.Start(args("a")));
+    QVERIFY(b.Start(args("b")));
+
+    // The modules this nginx was built without have no temporary folder to move.
+    QProcess version;
+    version.start(nginx, {QStringLiteral("-V")});
+    QVERIFY(version.waitForFinished(kStartMs));
+    const QByteArray built = version.readAllStandardError();
+    QString temps;
+    for (const char* module : {"fastcgi", "uwsgi", "scgi"}) {
+        if (!built.contains(QByteArray("--without-http_") + module)) {
+            temps +=
+                QStringLiteral("  %1_temp_path %2;\n").arg(QLatin1String(module), dir.filePath(QLatin1String(module)));
+        }
+    }
+    const quint16 port = FreePort();
+    QVERIFY(port != 0);
+    QString conf = QStringLiteral(R"(worker_processes 1;
+daemon off;
+pid @DIR@/nginx.pid;
+error_log @DIR@/error.log info;
+events { worker_connections 512; }
+http {
+  access_log off;
+  client_body_temp_path @DIR@/body;
+  proxy_temp_path @DIR@/proxy;
+@TEMPS@
+  # The room code is the WebSocket path: every connection of a room goes to the one server holding it.
+  map $uri $room {
+    "~^/(?<code>[A-HJ-NP-Z2-9]{10})$" $code;
+    default "";
+  }
+  map $http_upgrade $connection_upgrade {
+    default upgrade;
+    "" close;
+  }
+  upstream glimrow {
+    hash $room consistent;
+    # A server that is down is never passed over: its rooms wait for it.
+    server 127.0.0.1:@A@ max_fails=0;
+    server 127.0.0.1:@B@ max_fails=0;
+  }
+  server {
+    listen 127.0.0.1:@PORT@;
+    location / {
+      proxy_pass http://glimrow;
+      proxy_http_version 1.1;
+      proxy_set_header Upgrade $http_upgrade;
+      proxy_set_header Connection $connection_upgrade;
+      proxy_set_header X-Real-IP $remote_addr;
+      proxy_read_timeout 1h;
+      proxy_next_upstream off;
+    }
+  }
+}
+)");
+    conf.replace(QStringLiteral("@DIR@"), dir.path())
+        .replace(QStringLiteral("@TEMPS@"), temps)
+        .replace(QStringLiteral("@A@"), QString::number(a.port))
+        .replace(QStringLiteral("@B@"), QString::number(b.port))
+        .replace(QStringLiteral("@PORT@"), QString::number(port));
+    QFile file(dir.filePath(QStringLiteral("nginx.conf")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(conf.toUtf8());
+    file.close();
+    QProcess proxy;
+    proxy.start(nginx, {QStringLiteral("-p"), dir.path(), QStringLiteral("-c"), file.fileName(), QStringLiteral("-e"),
+                        dir.filePath(QStringLiteral("error.log"))});
+    const auto stopProxy = qScopeGuard([&] {
+        proxy.terminate();
+        if (!proxy.waitForFinished(kStartMs)) proxy.kill();
+    });
+    QVERIFY(proxy.waitForStarted(kStartMs));
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     QTcpSocket probe;
+                     probe.connectToHost(QHostAddress::LocalHost, port);
+                     return probe.waitForConnected(100);
+                 },
+                 kStartMs),
+             proxy.readAllStandardError().constData());
+
+    // Sixteen rooms made through the proxy: each a player and the server's computer.
+    constexpr int kRooms = 16;
+    std::vector<std::unique_ptr<QProcess>> players;
+    const auto stopPlayers = qScopeGuard([&] {
+        for (auto& p : players) {
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished(kStartMs);
+            }
+        }
+    });
+    for (int k = 0; k < kRooms; ++k) {
+        players.push_back(
+            Bot({QStringLiteral("create"), QStringLiteral("127.0.0.1:%1").arg(port), QStringLiteral("--players"),
+                 QStringLiteral("2"), QStringLiteral("--seats"), QStringLiteral("rc"), QStringLiteral("--months"),
+                 QStringLiteral("1"), QStringLiteral("--seed"), QString::number(k + 1), QStringLiteral("--rejoin"),
+                 QStringLiteral("40")}));
+    }
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            a.Wait("the game begins", 1, 20);
+            b.Wait("the game begins", 1, 20);
+            return a.log.count("the game begins") + b.log.count("the game begins") == kRooms;
+        },
+        kStartMs * 3));
+    const qsizetype onA = a.log.count("made from"), onB = b.log.count("made from");
+    QCOMPARE(onA + onB, kRooms);
+    QVERIFY2(onA > 0 && onB > 0, "the proxy sent every room to one server");
+
+    // Server a stops and starts again; b's games go on meanwhile.
+    a.process->terminate();
+    QVERIFY(a.process->waitForFinished(5'000));
+    QCOMPARE(a.process->exitCode(), 0);
+    a.Read();
+    QVERIFY(a.log.contains("saved"));
+    const qsizetype overOnA = a.log.count("game over");
+    Server again;
+    QStringList againArgs = args("a");
+    againArgs[1] = QString::number(a.port);
+    QVERIFY(again.Start(againArgs));
+    QCOMPARE(again.log.count("restored"), onA - overOnA);
+
+    for (auto& p : players) {
+        QVERIFY(p->waitForFinished(kGameMs));
+        QVERIFY2(p->exitCode() == 0, p->readAllStandardError().constData());
+        QVERIFY(!Final(p->readAllStandardOutput()).isEmpty());
+    }
+    QVERIFY(b.Wait("game over", static_cast<int>(onB)));
+    QVERIFY(again.Wait("game over", static_cast<int>(onA - overOnA)));
+    QVERIFY(!b.log.contains("stopping"));
+    QVERIFY(!b.log.contains("restored"));
+    QVERIFY(b.process->state() == QProcess::Running);
+}
+
+QTEST_GUILESS_MAIN(ServerProcessTest)
+#include "server_process_test.moc"
