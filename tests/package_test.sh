@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Makes the Debian package as `cpack -G DEB` does and checks it as Debian does: the program in /usr/games,
-# the manual page, copyright and changelog in their places, no stray files, and lintian with no error and
-# no warning. Skipped (status 77) where lintian is not installed.
+# Makes the Debian packages as `cpack -G DEB` does and checks them as Debian does: the game's program in
+# /usr/games, the server's in /usr/sbin with its systemd unit (when the build has the server), the manual
+# pages, copyright and changelog in their places, no stray files, and lintian with no error and no warning.
+# Skipped (status 77) where lintian is not installed.
 # Usage: package_test.sh BUILD_DIR VERSION
 set -euo pipefail
 build="$1" version="$2"
@@ -33,3 +34,20 @@ if grep -E '^\./usr/bin/|/\.keep$' <<<"$files"; then fail "the package holds the
 
 lintian --fail-on error,warning --display-info "$deb" || fail "lintian (above)"
 echo "package checked: $deb"
+
+server="$out/glimrow-server_${version}_$(dpkg --print-architecture).deb"
+if [ -f "$build/bin/glimrow-server" ]; then
+    [ -f "$server" ] || fail "no $server: $(ls "$out")"
+    files="$(dpkg-deb -c "$server" | awk '{ print $6 }')"
+    for f in ./usr/sbin/glimrow-server ./usr/lib/systemd/system/glimrow-server.service \
+        ./usr/share/man/man8/glimrow-server.8.gz ./usr/share/doc/glimrow-server/copyright \
+        ./usr/share/doc/glimrow-server/changelog.gz ./usr/share/doc/glimrow-server/examples/glimrow-server.conf; do
+        grep -qx -- "$f" <<<"$files" || fail "not in the server package: $f"
+    done
+    if grep -E '^\./usr/games/|^\./usr/share/glimrow/' <<<"$files"; then fail "the server package holds the game's files above"; fi
+    if dpkg-deb -c "$deb" | awk '{ print $6 }' | grep -E 'glimrow-server'; then fail "the game's package holds the server's files above"; fi
+    # Qt Core, Network and WebSockets: no widgets, no GUI platform, no sound.
+    if dpkg-deb -f "$server" Depends | grep -E 'libqt6(widgets|gui)|libsdl'; then fail "the server depends on the above"; fi
+    lintian --fail-on error,warning --display-info "$server" || fail "lintian on the server package (above)"
+    echo "package checked: $server"
+fi

@@ -1,6 +1,6 @@
 // glimrow-server: the public game server. Options come from the command line, then the config file
-// (INI, section [server]), then the defaults; `glimrow-server --help` lists them. SIGTERM or SIGINT saves
-// every room to the state folder and ends within a few seconds; the next start restores them.
+// (INI, section [server], keys as the options with _ for -), then the defaults; `glimrow-server --help` lists them.
+// SIGTERM or SIGINT saves every room to the state folder and ends within a few seconds; the next start restores them.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -103,8 +103,10 @@ int main(int argc, char** argv) {
     parser.process(app);
 
     std::unique_ptr<QSettings> file;
-    if (parser.isSet(QStringLiteral("config"))) {
-        const QString path = parser.value(QStringLiteral("config"));
+    const QString defaultConfig = QStringLiteral("/etc/glimrow-server.conf");
+    if (parser.isSet(QStringLiteral("config")) || QFileInfo::exists(defaultConfig)) {
+        const QString path =
+            parser.isSet(QStringLiteral("config")) ? parser.value(QStringLiteral("config")) : defaultConfig;
         if (!QFileInfo(path).isReadable()) {
             std::fprintf(stderr, "glimrow-server: cannot read the config file %s\n", qPrintable(path));
             return 2;
@@ -120,7 +122,7 @@ int main(int argc, char** argv) {
         const QString key = QString::fromLatin1(name);
         if (parser.isSet(key)) return parser.value(key);
         if (file) {
-            const QVariant v = file->value(QStringLiteral("server/") + key);
+            const QVariant v = file->value(QStringLiteral("server/") + QString(key).replace(u'-', u'_'));
             if (v.isValid()) return v.typeId() == QMetaType::QStringList ? v.toStringList().join(u',') : v.toString();
         }
         return fallback;
