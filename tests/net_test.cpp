@@ -18,6 +18,7 @@
 #include "net/protocol.h"
 #include "net/room.h"
 #include "play/record.h"
+#include "raw_peer.h"
 #include "play/policy.h"
 
 using namespace glimrow;
@@ -60,46 +61,6 @@ struct Player {
     std::unique_ptr<Client> client = std::make_unique<Client>();
     std::unique_ptr<Bot> bot;
     Player(play::Policy& policy, uint64_t seed) : bot(std::make_unique<Bot>(*client, policy, seed)) {}
-};
-
-// A connection that sends whatever bytes a test gives it and keeps every message that comes back.
-struct RawPeer {
-    QWebSocket ws;
-    std::vector<Message> got;
-    std::vector<std::string> unreadable;
-    bool closed = false;
-
-    explicit RawPeer(quint16 port) {
-        QObject::connect(&ws, &QWebSocket::binaryMessageReceived, [this](const QByteArray& b) {
-            ReadResult r = Read(b);
-            if (r) {
-                got.push_back(std::move(r.message));
-            } else {
-                unreadable.push_back(r.refused);
-            }
-        });
-        QObject::connect(&ws, &QWebSocket::disconnected, [this] { closed = true; });
-        ws.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port)));
-    }
-    bool Open() {
-        return QTest::qWaitFor([this] { return ws.state() == QAbstractSocket::ConnectedState; }, kReplyMs);
-    }
-    void Send(const Message& m) { ws.sendBinaryMessage(Write(m)); }
-    // The first message of kind T from index `from` on that `fits`, waiting for it.
-    template <typename T>
-    const T* Next(std::size_t from, const std::function<bool(const T&)>& fits = {}) {
-        const T* found = nullptr;
-        (void)QTest::qWaitFor(
-            [&] {
-                for (std::size_t i = from; i < got.size() && found == nullptr; ++i) {
-                    const T* m = std::get_if<T>(&got[i]);
-                    if (m != nullptr && (!fits || fits(*m))) found = m;
-                }
-                return found != nullptr;
-            },
-            kReplyMs);
-        return found;
-    }
 };
 
 std::string Final(const GameState& m) {

@@ -23,6 +23,7 @@
 #include "net/room.h"
 #include "play/policy.h"
 #include "play/record.h"
+#include "raw_peer.h"
 
 using namespace glimrow;
 using namespace glimrow::net;
@@ -35,46 +36,6 @@ constexpr int kReplyMs = 5'000;
 QUrl ServerUrl(const server::Server& s) {
     return QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(s.port()));
 }
-
-// A connection that sends whatever a test gives it and keeps every message that comes back.
-struct RawPeer {
-    QWebSocket ws;
-    std::vector<Message> got;
-    std::vector<std::string> unreadable;
-    bool closed = false;
-
-    RawPeer(quint16 port, const QString& path) {
-        QObject::connect(&ws, &QWebSocket::binaryMessageReceived, [this](const QByteArray& b) {
-            ReadResult r = Read(b);
-            if (r) {
-                got.push_back(std::move(r.message));
-            } else {
-                unreadable.push_back(r.refused);
-            }
-        });
-        QObject::connect(&ws, &QWebSocket::disconnected, [this] { closed = true; });
-        ws.open(QUrl(QStringLiteral("ws://127.0.0.1:%1%2").arg(port).arg(path)));
-    }
-    bool Open() {
-        return QTest::qWaitFor([this] { return ws.state() == QAbstractSocket::ConnectedState || closed; }, kReplyMs) &&
-               !closed;
-    }
-    void Send(const Message& m) { ws.sendBinaryMessage(Write(m)); }
-    template <typename T>
-    const T* Next(std::size_t from, const std::function<bool(const T&)>& fits = {}) {
-        const T* found = nullptr;
-        (void)QTest::qWaitFor(
-            [&] {
-                for (std::size_t i = from; i < got.size() && found == nullptr; ++i) {
-                    const T* m = std::get_if<T>(&got[i]);
-                    if (m != nullptr && (!fits || fits(*m))) found = m;
-                }
-                return found != nullptr;
-            },
-            kReplyMs);
-        return found;
-    }
-};
 
 Create Room2(int months = 2) {
     Create c;

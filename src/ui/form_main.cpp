@@ -382,10 +382,14 @@ void form_Main::pic_Sai_Click(int /*index*/) {
     timer_Sai.stop();
     pic_Sai[0]->hide();
     pic_Chara[0]->hide();
+    ShowWalk();
+    ComputerNext();
+}
+
+void form_Main::ShowWalk() {
     SetCaption(lbl_Msg, StepsLeft(ctx_.m.Steps));
     ShowWays();
     Picture1->setFocus();
-    ComputerNext();
 }
 
 void form_Main::ShowWays() {
@@ -421,9 +425,7 @@ void form_Main::timer_Move_Timer() {
         const play::Result r = match_->Walk(MoveDir);
         pic_Map->move(p.Mapx, p.Mapy);
         if (!r || match_->phase() == play::Phase::Walk) {
-            SetCaption(lbl_Msg, StepsLeft(ctx_.m.Steps));
-            ShowWays();
-            Picture1->setFocus();
+            ShowWalk();
             ComputerNext();
             return;
         }

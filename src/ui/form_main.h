@@ -212,6 +212,8 @@ private:
     void ShowTurn();
     // The open ways of the walk as the match allows them.
     void ShowWays();
+    // The walk as it stands: the steps left, the open ways, and the keys to the board.
+    void ShowWalk();
     void ShowStatus(int16_t cno);
     // "あと3マスです" and how the walk goes on: by a person's arrows, or by the computer.
     QString StepsLeft(int steps) const;

@@ -90,8 +90,7 @@ void form_Main::ShowNetGame() {
         case play::Phase::Walk:
             timer_Sai.stop();
             pic_Sai[0]->hide();
-            SetCaption(lbl_Msg, StepsLeft(ctx_.m.Steps));
-            ShowWays();
+            ShowWalk();
             break;
         case play::Phase::Square:
         case play::Phase::Scene: {
@@ -137,9 +136,7 @@ void form_Main::ShowApplied(const net::Applied& a) {
             timer_Sai.stop();
             pic_Sai[0]->hide();
             pic_Chara[0]->hide();
-            SetCaption(lbl_Msg, StepsLeft(ctx_.m.Steps));
-            ShowWays();
-            Picture1->setFocus();
+            ShowWalk();
             break;
         }
         case play::Action::Walk: {
@@ -148,9 +145,7 @@ void form_Main::ShowApplied(const net::Applied& a) {
             const PlayerRecord& p = ctx_.m.Current();
             pic_Map->move(p.Mapx, p.Mapy);
             if (netPhase_ == play::Phase::Walk) {
-                SetCaption(lbl_Msg, StepsLeft(ctx_.m.Steps));
-                ShowWays();
-                Picture1->setFocus();
+                ShowWalk();
                 return;
             }
             for (auto* b : btn_Move) b->setEnabled(false);
