@@ -18,7 +18,7 @@
 #include "net/protocol.h"
 #include "net/room.h"
 #include "play/record.h"
-#include "raw_peer.h"
+#include "net_peers.h"
 #include "play/policy.h"
 
 using namespace glimrow;
@@ -54,17 +54,6 @@ RoomSetup Setup(int players, int months, std::initializer_list<SeatKind> kinds, 
 
 QUrl Url(const Room& room) {
     return QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(room.port()));
-}
-
-// A player with a bot's hands.
-struct Player {
-    std::unique_ptr<Client> client = std::make_unique<Client>();
-    std::unique_ptr<Bot> bot;
-    Player(play::Policy& policy, uint64_t seed) : bot(std::make_unique<Bot>(*client, policy, seed)) {}
-};
-
-std::string Final(const GameState& m) {
-    return play::StateText(m);
 }
 
 }  // namespace

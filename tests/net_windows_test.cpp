@@ -81,6 +81,18 @@ class NetWindowsTest : public QObject, protected ContextFixture {
         return j;
     }
 
+    // じろう joins the host's room from the player's computer and the host starts the game.
+    void StartJoinedGame() {
+        QPointer<form_Room> room = OpenRoom();
+        QVERIFY(room != nullptr);
+        form_Join* join = OpenJoin(room->Link(), QStringLiteral("じろう"));
+        QVERIFY(join != nullptr);
+        QTest::mouseClick(join->btn_Join, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(room->btn_Start->isEnabled(), kWaitMs);
+        QTest::mouseClick(room->btn_Start, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(player->ctx->net != nullptr, kWaitMs);
+    }
+
     // The host's main window and the player's: only the host's can end the program (終了).
     static bool MainWindows(form_Main*& host, form_Main*& joined) {
         host = joined = nullptr;
@@ -249,12 +261,8 @@ private slots:
     // From the start to the player's first turn, through both windows; then the host's commands at the
     // player's computer, a dropped player at the host's, and the host going.
     void aJoinedGameFromBothSides() {
-        QPointer<form_Room> room = OpenRoom();
-        form_Join* join = OpenJoin(room->Link(), QStringLiteral("じろう"));
-        QTest::mouseClick(join->btn_Join, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(room->btn_Start->isEnabled(), kWaitMs);
-        QTest::mouseClick(room->btn_Start, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(player->ctx->net != nullptr, kWaitMs);
+        StartJoinedGame();
+        if (QTest::currentTestFailed()) return;
         std::shared_ptr<NetGame> hostNet = ctx->net;
         std::shared_ptr<NetGame> playerNet = player->ctx->net;
         form_Main* hostMain = nullptr;
@@ -306,12 +314,8 @@ private slots:
 
     // The host goes: the player's computer notices, says so, and is back at the title.
     void aPlayerReturnsToTheTitleWhenTheHostGoes() {
-        QPointer<form_Room> room = OpenRoom();
-        form_Join* join = OpenJoin(room->Link(), QStringLiteral("じろう"));
-        QTest::mouseClick(join->btn_Join, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(room->btn_Start->isEnabled(), kWaitMs);
-        QTest::mouseClick(room->btn_Start, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(player->ctx->net != nullptr, kWaitMs);
+        StartJoinedGame();
+        if (QTest::currentTestFailed()) return;
         BoxAnswerer answer;
         ctx->net->End(QStringLiteral("the host went"));
         QTRY_VERIFY_WITH_TIMEOUT(player->ctx->net == nullptr, kWaitMs);

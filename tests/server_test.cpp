@@ -23,7 +23,7 @@
 #include "net/room.h"
 #include "play/policy.h"
 #include "play/record.h"
-#include "raw_peer.h"
+#include "net_peers.h"
 
 using namespace glimrow;
 using namespace glimrow::net;
@@ -47,13 +47,6 @@ Create Room2(int months = 2) {
     return c;
 }
 
-// A player with a bot's hands.
-struct Player {
-    std::unique_ptr<Client> client = std::make_unique<Client>();
-    std::unique_ptr<Bot> bot;
-    Player(play::Policy& policy, uint64_t seed) : bot(std::make_unique<Bot>(*client, policy, seed)) {}
-};
-
 // A room of two players on the network and a computer seat, made through the server and begun.
 struct Game {
     std::unique_ptr<Player> creator, other;
@@ -74,10 +67,6 @@ struct Game {
         return creator->client->view().phase == play::Phase::Ended && other->client->view().phase == play::Phase::Ended;
     }
 };
-
-std::string Final(const GameState& m) {
-    return play::StateText(m);
-}
 
 }  // namespace
 

@@ -1,5 +1,5 @@
-// A connection for the network tests that sends whatever a test gives it and keeps every message that
-// comes back, read as a client reads it.
+// What the network tests play with: a player with a bot's hands, and a raw connection that sends whatever
+// a test gives it and keeps every message that comes back, read as a client reads it.
 #pragma once
 
 #include <QAbstractSocket>
@@ -8,13 +8,31 @@
 #include <QWebSocket>
 #include <QtTest>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "net/bot.h"
+#include "net/client.h"
 #include "net/protocol.h"
+#include "play/policy.h"
+#include "play/record.h"
 
 namespace glimrow::net {
 
+// A player with a bot's hands.
+struct Player {
+    std::unique_ptr<Client> client = std::make_unique<Client>();
+    std::unique_ptr<Bot> bot;
+    Player(play::Policy& policy, uint64_t seed) : bot(std::make_unique<Bot>(*client, policy, seed)) {}
+};
+
+// A game's final state as text, for comparing across computers.
+inline std::string Final(const GameState& m) {
+    return play::StateText(m);
+}
+
+// A connection that sends whatever a test gives it and keeps every message that comes back.
 struct RawPeer {
     static constexpr int kReplyMs = 5'000;
 
