@@ -25,6 +25,7 @@
 
 #include "net/bot.h"
 #include "net/client.h"
+#include "net/epoll_dispatcher.h"
 #include "play/policy.h"
 #include "play/record.h"
 
@@ -82,6 +83,12 @@ struct Room {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Thousands of players in this one process: the same loop as the server's.
+    if (auto* loop = new net::EpollDispatcher; loop->valid()) {
+        QCoreApplication::setEventDispatcher(loop);
+    } else {
+        delete loop;
+    }
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const QString serverPath = Arg(args, "--server", QCoreApplication::applicationDirPath() + "/glimrow-server");

@@ -19,6 +19,7 @@
 
 #include "net/bot.h"
 #include "net/client.h"
+#include "net/epoll_dispatcher.h"
 #include "net/protocol.h"
 #include "net/room.h"
 #include "play/policy.h"
@@ -534,5 +535,15 @@ void ServerTest::ownHostTakesEitherPath() {
     }
 }
 
-QTEST_GUILESS_MAIN(ServerTest)
+// On the event loop the server runs on.
+int main(int argc, char** argv) {
+    if (auto* loop = new EpollDispatcher; loop->valid()) {
+        QCoreApplication::setEventDispatcher(loop);
+    } else {
+        delete loop;
+    }
+    QCoreApplication app(argc, argv);
+    ServerTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "server_test.moc"

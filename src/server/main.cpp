@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "net/epoll_dispatcher.h"
 #include "play/policy.h"
 #include "server/server.h"
 
@@ -83,6 +84,12 @@ constexpr Option kOptions[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Thousands of connections: the loop that asks the kernel only for the ready ones.
+    if (auto* loop = new net::EpollDispatcher; loop->valid()) {
+        QCoreApplication::setEventDispatcher(loop);
+    } else {
+        delete loop;
+    }
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("glimrow-server"));
     std::array<int, 2> pipe{-1, -1};
