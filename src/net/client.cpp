@@ -85,6 +85,7 @@ bool Client::myTurn() const {
 bool Client::Act(net::Act::Kind kind, int a, int b) {
     if (!myTurn()) return false;
     socket_.sendBinaryMessage(Write(net::Act{view_.seq, kind, a, b}));
+    socket_.flush();  // out now, not on the loop's next turn
     return true;
 }
 

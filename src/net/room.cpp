@@ -213,6 +213,7 @@ Room::Peer& Room::AddPeer(QWebSocket* socket) {
 
 void Room::Send(QWebSocket* socket, const Message& m) {
     socket->sendBinaryMessage(Write(m));
+    socket->flush();
 }
 
 void Room::Refuse(Peer& p, const char* code, const QString& reason, bool strike) {
@@ -521,7 +522,10 @@ void Room::Broadcast(int seat, const play::Action& action, std::span<const Step>
     Applied a{seat, action, Scene(steps.begin(), steps.end()), view()};
     const QByteArray bytes = Write(a);
     for (auto& [socket, peer] : peers_) {
-        if (peer->seat != 0) socket->sendBinaryMessage(bytes);
+        if (peer->seat == 0) continue;
+        socket->sendBinaryMessage(bytes);
+        // Out now rather than on the loop's next turn: sooner, and one turn less for every connection.
+        socket->flush();
     }
     emit applied(a);
 }
@@ -529,7 +533,9 @@ void Room::Broadcast(int seat, const play::Action& action, std::span<const Step>
 void Room::BroadcastSeats() {
     const QByteArray bytes = Write(SeatNews{seats_, started()});
     for (auto& [socket, peer] : peers_) {
-        if (peer->seat != 0) socket->sendBinaryMessage(bytes);
+        if (peer->seat == 0) continue;
+        socket->sendBinaryMessage(bytes);
+        socket->flush();
     }
 }
 

@@ -58,7 +58,7 @@ Match::Match(GameState& m, Random& rnd, uint64_t seed, std::span<const SquareRul
     : m_(m), rnd_(rnd), rules_(rules), runner_(m, panel_) {
     record_.seed = seed;
     record_.start = m;
-    record_.actions.reserve(4096);
+    record_.actions.reserve(512);  // a short game's; a server holds thousands of matches
     resume_ = [this] {
         return square_ != nullptr && square_->resume != nullptr ? square_->resume(m_, session_) : Scene{};
     };
