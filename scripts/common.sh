@@ -17,8 +17,8 @@ test_build_packages=(libgtest-dev qt6-base-private-dev)
 # What running every test needs in addition: the install test validates the desktop entry and the AppStream
 # data and checks the Debian package with lintian; the game plays recordings of its music, and a General
 # MIDI soundfont only for a piece a player has replaced, which the tests play; nginx on the loopback address
-# in front of two game servers.
-test_packages=("${test_build_packages[@]}" desktop-file-utils appstream lintian fluid-soundfont-gm nginx-light)
+# in front of two game servers, and openssl making the certificate of its TLS.
+test_packages=("${test_build_packages[@]}" desktop-file-utils appstream lintian fluid-soundfont-gm nginx-light openssl)
 
 ensure_packages() {
   local missing=()

@@ -56,7 +56,8 @@ CASES
 # Qt's options start the game as before.
 # An invitation link (as the desktop passes one) starts the game too, its join window filled in.
 for args in "-platform offscreen" "--platform offscreen" "-style Fusion" "-style=Fusion" "-reverse" \
-    "-qwindowtitle x -widgetcount" "glimrow://127.0.0.1:1/ABCDEFGHJK" "-platform offscreen GLIMROW://[::1]:1/ABCDEFGHJK"; do
+    "-qwindowtitle x -widgetcount" "glimrow://127.0.0.1:1/ABCDEFGHJK" "-platform offscreen GLIMROW://[::1]:1/ABCDEFGHJK" \
+    "glimrows://127.0.0.1/ABCDEFGHJK"; do
     run $args
     [ "$status" -eq 0 ] || fail "$args: status $status, stderr '$(cat "$err")'"
 done

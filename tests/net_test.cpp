@@ -68,6 +68,7 @@ private slots:
     void everyStepOfManyGamesReadsBack();
     void roomCodesAndSecrets();
     void invitationLinks();
+    void serverAddresses();
     void clientRefusesAHostOfAnotherVersion();
     void reopenedRoomTakesOnlyItsPlayersBack();
     void joiningFacesStayApart();
@@ -174,21 +175,26 @@ void NetTest::invitationLinks() {
         const char* link;
         const char* host;  // nullptr: refused
         quint16 port;
+        bool secure;
     };
     const Row rows[] = {
-        {"glimrow://127.0.0.1:4567/ABCDEFGHJK", "127.0.0.1", 4567},
-        {"  glimrow://players.example:80/abcdefghjk\n", "players.example", 80},
-        {"glimrow://[::1]:4567/ABCDEFGHJK", "::1", 4567},
-        {"http://127.0.0.1:4567/ABCDEFGHJK", nullptr, 0},
-        {"glimrow://127.0.0.1/ABCDEFGHJK", nullptr, 0},
-        {"glimrow://127.0.0.1:99999/ABCDEFGHJK", nullptr, 0},
-        {"glimrow://127.0.0.1:4567/ABCDEFGHJ0", nullptr, 0},
-        {"glimrow://127.0.0.1:4567/ABCDEFGH", nullptr, 0},
-        {"glimrow://127.0.0.1:4567/ABCDEFGHJK/more", nullptr, 0},
-        {"glimrow://someone@127.0.0.1:4567/ABCDEFGHJK", nullptr, 0},
-        {"glimrow://127.0.0.1:4567/ABCDEFGHJK?seat=2", nullptr, 0},
-        {"glimrow://:4567/ABCDEFGHJK", nullptr, 0},
-        {"", nullptr, 0},
+        {"glimrow://127.0.0.1:4567/ABCDEFGHJK", "127.0.0.1", 4567, false},
+        {"  glimrow://players.example:80/abcdefghjk\n", "players.example", 80, false},
+        {"glimrow://[::1]:4567/ABCDEFGHJK", "::1", 4567, false},
+        {"glimrows://play.example/ABCDEFGHJK", "play.example", 443, true},
+        {"GLIMROWS://play.example:8443/ABCDEFGHJK", "play.example", 8443, true},
+        {"http://127.0.0.1:4567/ABCDEFGHJK", nullptr, 0, false},
+        {"ws://127.0.0.1:4567/ABCDEFGHJK", nullptr, 0, false},
+        {"glimrow://127.0.0.1/ABCDEFGHJK", nullptr, 0, false},
+        {"glimrow://127.0.0.1:99999/ABCDEFGHJK", nullptr, 0, false},
+        {"glimrows://127.0.0.1:0/ABCDEFGHJK", nullptr, 0, false},
+        {"glimrow://127.0.0.1:4567/ABCDEFGHJ0", nullptr, 0, false},
+        {"glimrow://127.0.0.1:4567/ABCDEFGH", nullptr, 0, false},
+        {"glimrow://127.0.0.1:4567/ABCDEFGHJK/more", nullptr, 0, false},
+        {"glimrow://someone@127.0.0.1:4567/ABCDEFGHJK", nullptr, 0, false},
+        {"glimrow://127.0.0.1:4567/ABCDEFGHJK?seat=2", nullptr, 0, false},
+        {"glimrow://:4567/ABCDEFGHJK", nullptr, 0, false},
+        {"", nullptr, 0, false},
     };
     for (const Row& row : rows) {
         const auto inv = ReadInvitation(QString::fromUtf8(row.link));
@@ -196,11 +202,43 @@ void NetTest::invitationLinks() {
         if (!inv) continue;
         QCOMPARE(inv->host, QString::fromLatin1(row.host));
         QCOMPARE(inv->port, row.port);
+        QCOMPARE(inv->secure, row.secure);
         QCOMPARE(inv->code, QStringLiteral("ABCDEFGHJK"));
         const auto again = ReadInvitation(inv->Link());
-        QVERIFY(again.has_value());
+        QVERIFY2(again.has_value(), qPrintable(inv->Link()));
         QCOMPARE(again->host, inv->host);
-        QCOMPARE(inv->Address().scheme(), QStringLiteral("ws"));
+        QCOMPARE(again->port, inv->port);
+        QCOMPARE(again->secure, inv->secure);
+        QCOMPARE(inv->Address().scheme(), row.secure ? QStringLiteral("wss") : QStringLiteral("ws"));
+        QCOMPARE(inv->Address().port(), int{row.port});
+    }
+}
+
+// A server's address as a player types it or pastes it: the WebSocket address it comes to, or nothing.
+void NetTest::serverAddresses() {
+    const std::pair<const char*, const char*> rows[] = {
+        {"play.example:7420", "ws://play.example:7420"},
+        {" play.example ", "ws://play.example:7420"},
+        {"[::1]:9000", "ws://[::1]:9000"},
+        {"ws://127.0.0.1:9000", "ws://127.0.0.1:9000"},
+        {"wss://play.example", "wss://play.example:443"},
+        {"glimrows://play.example/", "wss://play.example:443"},
+        {"glimrow://127.0.0.1:9000/ABCDEFGHJK", "ws://127.0.0.1:9000"},
+        {"http://play.example", nullptr},
+        {"play.example:0", nullptr},
+        {"play.example:70000", nullptr},
+        {"play.example:port", nullptr},
+        {"play.example/some/path", nullptr},
+        {"user@play.example", nullptr},
+        {"", nullptr},
+        {"<b>&", nullptr},
+    };
+    for (const auto& [text, address] : rows) {
+        const auto at = ReadServer(QString::fromUtf8(text));
+        QVERIFY2(at.has_value() == (address != nullptr), text);
+        if (!at) continue;
+        QVERIFY(at->code.isEmpty());
+        QCOMPARE(at->Address().toString(), QString::fromLatin1(address));
     }
 }
 

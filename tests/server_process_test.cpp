@@ -21,8 +21,9 @@ namespace {
 constexpr int kStartMs = 10'000;
 constexpr int kGameMs = 150'000;
 
-std::unique_ptr<QProcess> Bot(const QStringList& args) {
+std::unique_ptr<QProcess> Bot(const QStringList& args, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
     auto p = std::make_unique<QProcess>();
+    p->setProcessEnvironment(env);
     p->setProgram(QStringLiteral(GLIMROW_NET_BOT));
     p->setArguments(args + QStringList{QStringLiteral("--limit"), QStringLiteral("140")});
     p->start();
@@ -88,6 +89,101 @@ QString Link(QProcess& p) {
     return QString::fromUtf8(out.left(out.indexOf('\n')));
 }
 
+// Debian's nginx on the loopback address with its own config and prefix in a folder, hashing the room code
+// of the WebSocket path over the servers; with a certificate, it speaks TLS to the players.
+struct Nginx {
+    QProcess process;
+    QByteArray error;
+
+    bool Start(const QString& nginx, const QTemporaryDir& dir, const std::vector<quint16>& servers, quint16 port,
+               const QString& certificate = {}, const QString& key = {}) {
+        // The modules this nginx was built without have no temporary folder to move.
+        QProcess version;
+        version.start(nginx, {QStringLiteral("-V")});
+        if (!version.waitForFinished(kStartMs)) return Fail("nginx -V did not answer");
+        const QByteArray built = version.readAllStandardError();
+        QString temps;
+        for (const char* module : {"fastcgi", "uwsgi", "scgi"}) {
+            if (!built.contains(QByteArray("--without-http_") + module)) {
+                temps += QStringLiteral("  %1_temp_path %2;\n").arg(QLatin1String(module), dir.filePath(QLatin1String(module)));
+            }
+        }
+        QString upstream;
+        for (const quint16 s : servers) upstream += QStringLiteral("    server 127.0.0.1:%1 max_fails=0;\n").arg(s);
+        QString listen = QStringLiteral("listen 127.0.0.1:%1;").arg(port);
+        if (!certificate.isEmpty()) {
+            listen = QStringLiteral("listen 127.0.0.1:%1 ssl;\n    ssl_certificate %2;\n    ssl_certificate_key %3;")
+                         .arg(port)
+                         .arg(certificate, key);
+        }
+        QString conf = QStringLiteral(R"(worker_processes 1;
+daemon off;
+pid @DIR@/nginx.pid;
+error_log @DIR@/error.log info;
+events { worker_connections 512; }
+http {
+  access_log off;
+  client_body_temp_path @DIR@/body;
+  proxy_temp_path @DIR@/proxy;
+@TEMPS@
+  # The room code is the WebSocket path: every connection of a room goes to the one server holding it.
+  map $uri $room {
+    "~^/(?<code>[A-HJ-NP-Z2-9]{10})$" $code;
+    default "";
+  }
+  map $http_upgrade $connection_upgrade {
+    default upgrade;
+    "" close;
+  }
+  upstream glimrow {
+    hash $room consistent;
+    # A server that is down is never passed over: its rooms wait for it.
+@SERVERS@  }
+  server {
+    @LISTEN@
+    location / {
+      proxy_pass http://glimrow;
+      proxy_http_version 1.1;
+      proxy_set_header Upgrade $http_upgrade;
+      proxy_set_header Connection $connection_upgrade;
+      proxy_set_header X-Real-IP $remote_addr;
+      proxy_read_timeout 1h;
+      proxy_next_upstream off;
+    }
+  }
+}
+)");
+        conf.replace(QStringLiteral("@DIR@"), dir.path())
+            .replace(QStringLiteral("@TEMPS@"), temps)
+            .replace(QStringLiteral("@SERVERS@"), upstream)
+            .replace(QStringLiteral("@LISTEN@"), listen);
+        QFile file(dir.filePath(QStringLiteral("nginx.conf")));
+        if (!file.open(QIODevice::WriteOnly)) return Fail("cannot write nginx.conf");
+        file.write(conf.toUtf8());
+        file.close();
+        process.start(nginx, {QStringLiteral("-p"), dir.path(), QStringLiteral("-c"), file.fileName(),
+                              QStringLiteral("-e"), dir.filePath(QStringLiteral("error.log"))});
+        if (!process.waitForStarted(kStartMs)) return Fail("nginx did not start");
+        const bool up = QTest::qWaitFor(
+            [&] {
+                QTcpSocket probe;
+                probe.connectToHost(QHostAddress::LocalHost, port);
+                return probe.waitForConnected(100);
+            },
+            kStartMs);
+        return up || Fail(process.readAllStandardError().constData());
+    }
+    bool Fail(const char* why) {
+        error = why;
+        return false;
+    }
+    ~Nginx() {
+        if (process.state() == QProcess::NotRunning) return;
+        process.terminate();
+        if (!process.waitForFinished(kStartMs)) process.kill();
+    }
+};
+
 quint16 FreePort() {
     QTcpServer s;
     return s.listen(QHostAddress::LocalHost) ? s.serverPort() : 0;
@@ -101,6 +197,7 @@ private slots:
     void wholeGameThroughTheServer();
     void stoppedServerKeepsItsRoomsAndPlayersComeBack();
     void twoServersBehindNginx();
+    void tlsEndsAtTheProxy();
 };
 
 void ServerProcessTest::wholeGameThroughTheServer() {
@@ -222,84 +319,10 @@ void ServerProcessTest::twoServersBehindNginx() {
     QVERIFY(a.Start(args("a")));
     QVERIFY(b.Start(args("b")));
 
-    // The modules this nginx was built without have no temporary folder to move.
-    QProcess version;
-    version.start(nginx, {QStringLiteral("-V")});
-    QVERIFY(version.waitForFinished(kStartMs));
-    const QByteArray built = version.readAllStandardError();
-    QString temps;
-    for (const char* module : {"fastcgi", "uwsgi", "scgi"}) {
-        if (!built.contains(QByteArray("--without-http_") + module)) {
-            temps +=
-                QStringLiteral("  %1_temp_path %2;\n").arg(QLatin1String(module), dir.filePath(QLatin1String(module)));
-        }
-    }
     const quint16 port = FreePort();
     QVERIFY(port != 0);
-    QString conf = QStringLiteral(R"(worker_processes 1;
-daemon off;
-pid @DIR@/nginx.pid;
-error_log @DIR@/error.log info;
-events { worker_connections 512; }
-http {
-  access_log off;
-  client_body_temp_path @DIR@/body;
-  proxy_temp_path @DIR@/proxy;
-@TEMPS@
-  # The room code is the WebSocket path: every connection of a room goes to the one server holding it.
-  map $uri $room {
-    "~^/(?<code>[A-HJ-NP-Z2-9]{10})$" $code;
-    default "";
-  }
-  map $http_upgrade $connection_upgrade {
-    default upgrade;
-    "" close;
-  }
-  upstream glimrow {
-    hash $room consistent;
-    # A server that is down is never passed over: its rooms wait for it.
-    server 127.0.0.1:@A@ max_fails=0;
-    server 127.0.0.1:@B@ max_fails=0;
-  }
-  server {
-    listen 127.0.0.1:@PORT@;
-    location / {
-      proxy_pass http://glimrow;
-      proxy_http_version 1.1;
-      proxy_set_header Upgrade $http_upgrade;
-      proxy_set_header Connection $connection_upgrade;
-      proxy_set_header X-Real-IP $remote_addr;
-      proxy_read_timeout 1h;
-      proxy_next_upstream off;
-    }
-  }
-}
-)");
-    conf.replace(QStringLiteral("@DIR@"), dir.path())
-        .replace(QStringLiteral("@TEMPS@"), temps)
-        .replace(QStringLiteral("@A@"), QString::number(a.port))
-        .replace(QStringLiteral("@B@"), QString::number(b.port))
-        .replace(QStringLiteral("@PORT@"), QString::number(port));
-    QFile file(dir.filePath(QStringLiteral("nginx.conf")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(conf.toUtf8());
-    file.close();
-    QProcess proxy;
-    proxy.start(nginx, {QStringLiteral("-p"), dir.path(), QStringLiteral("-c"), file.fileName(), QStringLiteral("-e"),
-                        dir.filePath(QStringLiteral("error.log"))});
-    const auto stopProxy = qScopeGuard([&] {
-        proxy.terminate();
-        if (!proxy.waitForFinished(kStartMs)) proxy.kill();
-    });
-    QVERIFY(proxy.waitForStarted(kStartMs));
-    QVERIFY2(QTest::qWaitFor(
-                 [&] {
-                     QTcpSocket probe;
-                     probe.connectToHost(QHostAddress::LocalHost, port);
-                     return probe.waitForConnected(100);
-                 },
-                 kStartMs),
-             proxy.readAllStandardError().constData());
+    Nginx proxy;
+    QVERIFY2(proxy.Start(nginx, dir, {a.port, b.port}, port), proxy.error.constData());
 
     // Sixteen rooms made through the proxy: each a player and the server's computer.
     constexpr int kRooms = 16;
@@ -353,6 +376,64 @@ http {
     QVERIFY(!b.log.contains("stopping"));
     QVERIFY(!b.log.contains("restored"));
     QVERIFY(b.process->state() == QProcess::Running);
+}
+
+// nginx speaks TLS with a certificate made here for 127.0.0.1: players who trust its authority make a room
+// through it and play a whole game by a glimrows:// link; a player who does not is refused at the
+// handshake (the certificate is checked) and makes no room.
+void ServerProcessTest::tlsEndsAtTheProxy() {
+    const QString nginx = QStandardPaths::findExecutable(QStringLiteral("nginx"), {QStringLiteral("/usr/sbin")});
+    const QString openssl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
+    if (nginx.isEmpty() || openssl.isEmpty()) QSKIP("nginx or openssl is not installed");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFileDevice::ExeOther | QFileDevice::ExeGroup);
+    const QString cert = dir.filePath(QStringLiteral("cert.pem")), key = dir.filePath(QStringLiteral("key.pem"));
+    QProcess make;
+    make.start(openssl, {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                         QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("1"),
+                         QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                         QStringLiteral("subjectAltName=IP:127.0.0.1"), QStringLiteral("-keyout"), key,
+                         QStringLiteral("-out"), cert});
+    QVERIFY(make.waitForFinished(kStartMs));
+    QVERIFY2(make.exitCode() == 0, make.readAllStandardError().constData());
+    // nginx's workers may run as another user: the key is theirs to read (the folder is this test's).
+    QFile::setPermissions(key, QFile::permissions(key) | QFileDevice::ReadOther | QFileDevice::ReadGroup);
+
+    Server server;
+    QVERIFY(server.Start({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--time-scale"),
+                          QStringLiteral("0"), QStringLiteral("--policy"), QStringLiteral("random"),
+                          QStringLiteral("--trusted-proxy"), QStringLiteral("127.0.0.1")}));
+    const quint16 port = FreePort();
+    QVERIFY(port != 0);
+    Nginx proxy;
+    QVERIFY2(proxy.Start(nginx, dir, {server.port}, port, cert, key), proxy.error.constData());
+
+    const QString address = QStringLiteral("wss://127.0.0.1:%1").arg(port);
+    QProcessEnvironment untrusting = QProcessEnvironment::systemEnvironment();
+    untrusting.remove(QStringLiteral("GLIMROW_TRUST_CA"));
+    auto stranger = Bot({QStringLiteral("create"), address, QStringLiteral("--players"), QStringLiteral("2")}, untrusting);
+    QVERIFY(stranger->waitForFinished(kStartMs));
+    QVERIFY(stranger->exitCode() != 0);
+    server.Read();
+    QVERIFY(!server.log.contains("made from"));
+
+    QProcessEnvironment trusting = untrusting;
+    trusting.insert(QStringLiteral("GLIMROW_TRUST_CA"), cert);
+    auto creator = Bot({QStringLiteral("create"), address, QStringLiteral("--players"), QStringLiteral("2"),
+                        QStringLiteral("--seats"), QStringLiteral("rr"), QStringLiteral("--months"), QStringLiteral("1")},
+                       trusting);
+    const QString link = Link(*creator);
+    QVERIFY2(link.startsWith(QStringLiteral("glimrows://127.0.0.1:%1/").arg(port)), qPrintable(link));
+    auto other = Bot({QStringLiteral("join"), link, QStringLiteral("--seed"), QStringLiteral("3")}, trusting);
+    QVERIFY(creator->waitForFinished(kGameMs));
+    QVERIFY2(creator->exitCode() == 0, creator->readAllStandardError().constData());
+    QVERIFY(other->waitForFinished(kGameMs));
+    QVERIFY2(other->exitCode() == 0, other->readAllStandardError().constData());
+    const QByteArray final = Final(creator->readAllStandardOutput());
+    QVERIFY(final.contains("player 2"));
+    QCOMPARE(Final(other->readAllStandardOutput()), final);
+    QVERIFY(server.Wait("game over"));
 }
 
 QTEST_GUILESS_MAIN(ServerProcessTest)

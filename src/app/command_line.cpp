@@ -25,7 +25,7 @@ constexpr const char* kUsage =
     "  -h, --help     この説明を表示して終了します\n"
     "  -v, --version  バージョンを表示して終了します\n"
     "\n"
-    "招待リンク (glimrow://HOST:PORT/CODE) を渡すと、そのネット対戦に参加する画面を開きます。\n"
+    "招待リンク (glimrow://HOST:PORT/CODE、glimrows://HOST/CODE) を渡すと、そのネット対戦に参加する画面を開きます。\n"
     "Qt のオプション (-platform、-style など) も使えます。\n";
 
 // The options every Qt program takes (QGuiApplication's, QApplication's and the X11 platform's); Qt itself
@@ -77,7 +77,9 @@ void HoldMessages(QtMsgType type, const QMessageLogContext& context, const QStri
 }  // namespace
 
 bool IsInvitationArgument(const QString& arg) {
-    return arg.trimmed().startsWith(QLatin1String("glimrow:"), Qt::CaseInsensitive);
+    const QString a = arg.trimmed();
+    return a.startsWith(QLatin1String("glimrow:"), Qt::CaseInsensitive) ||
+           a.startsWith(QLatin1String("glimrows:"), Qt::CaseInsensitive);
 }
 
 QString InvitationArgument(const QStringList& arguments) {

@@ -6,7 +6,7 @@
 //       Joins the room of the link and plays its seat with the policy, printing the final state. With a
 //       secret file the seat's secret is kept there (readable by the user alone), and a file already
 //       holding one takes that seat back.
-//   glimrow-net-bot create HOST:PORT [--players N] [--seats rrrc] [--seat K] [--months M] [...join's options]
+//   glimrow-net-bot create HOST:PORT|wss://HOST:PORT [--players N] [--seats rrrc] [--seat K] [--months M] [...join's options]
 //       Makes a room on the game server at the address, prints its invitation link, plays seat K (default
 //       1) as join does and begins the game once every seat on the network is taken.
 // Players (join, create) with --rejoin N take their seat back up to N times when the connection ends
@@ -92,7 +92,7 @@ struct Player {
     QStringList args;
     std::optional<net::Invitation> at;  // known once joined or once the room is made
     std::optional<net::Create> create;  // a room still to make on a server
-    QUrl server;
+    net::Invitation server;             // the server a room is made on (its code empty)
     QString secretFile;
     int seat = 0;
     QByteArray secret;
@@ -114,7 +114,8 @@ void Player::Start() {
     bot = new net::Bot(*client, policy, Option(args, "--seed", "7").toULongLong(), client);
     net::Client* c = client;
     QObject::connect(c, &net::Client::created, c, [this, c](const QString& code) {
-        at = net::Invitation{server.host(), static_cast<quint16>(server.port()), code};
+        at = server;
+        at->code = code;
         Print(at->Link().toStdString() + "\n");
     });
     QObject::connect(c, &net::Client::welcomed, c, [this, c] {
@@ -163,27 +164,19 @@ void Player::Start() {
         app.exit(1);
     });
     if (create) {
-        c->Create(server, *create);
+        c->Create(server.Address(), *create);
     } else {
         c->Join(at->Address(), at->code, seat, secret);
     }
-}
-
-// The server's address as HOST:PORT (or a ws:// URL); loopback only.
-std::optional<QUrl> ServerAddress(const QString& text) {
-    QUrl u = text.startsWith(QLatin1String("ws://")) ? QUrl(text) : QUrl(QStringLiteral("ws://") + text);
-    if (!u.isValid() || u.host().isEmpty() || u.port() < 1) return std::nullopt;
-    u.setPath({});
-    return u;
 }
 
 int Join(const QStringList& args, QCoreApplication& app, std::unique_ptr<play::Policy>& policy) {
     auto* player = new Player{app, *policy, args, {}, {}, {}, {}, 0, {}, 0, false, false, nullptr, nullptr};
     QObject::connect(&app, &QObject::destroyed, [player] { delete player; });
     if (args[1] == QLatin1String("create")) {
-        const std::optional<QUrl> server = args.size() > 2 ? ServerAddress(args[2]) : std::nullopt;
+        const std::optional<net::Invitation> server = args.size() > 2 ? net::ReadServer(args[2]) : std::nullopt;
         if (!server) {
-            std::fprintf(stderr, "create needs the server's address HOST:PORT\n");
+            std::fprintf(stderr, "create needs the server's address HOST:PORT (or wss://HOST:PORT)\n");
             return 2;
         }
         player->server = *server;
@@ -207,7 +200,7 @@ int Join(const QStringList& args, QCoreApplication& app, std::unique_ptr<play::P
         }
     }
     // Loopback only: this tool is for tests on one machine.
-    const QString host = player->at ? player->at->host : player->server.host();
+    const QString host = player->at ? player->at->host : player->server.host;
     if (!QHostAddress(host).isLoopback()) {
         std::fprintf(stderr, "the bot plays on the loopback address only\n");
         return 2;

@@ -1,6 +1,8 @@
 // The player's connection to a room and its mirror of the game.
 #include "net/client.h"
 
+#include <QSslConfiguration>
+
 #include "net/room.h"
 
 namespace glimrow::net {
@@ -8,6 +10,12 @@ namespace glimrow::net {
 Client::Client(QObject* parent) : QObject(parent) {
     socket_.setMaxAllowedIncomingMessageSize(static_cast<quint64>(4 * kMaxMessageBytes));
     socket_.setMaxAllowedIncomingFrameSize(static_cast<quint64>(4 * kMaxMessageBytes));
+    // A server behind a TLS proxy is checked against the system's certificate authorities; a test adds the
+    // authority of the certificate it made for its proxy on the loopback address.
+    if (const QString ca = qEnvironmentVariable("GLIMROW_TRUST_CA"); !ca.isEmpty()) {
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        if (tls.addCaCertificates(ca)) socket_.setSslConfiguration(tls);
+    }
     connect(&socket_, &QWebSocket::pong, this, [this] { heard_.restart(); });
     connect(&ping_, &QTimer::timeout, this, [this] {
         if (heard_.isValid() && heard_.elapsed() > kSilenceMs) {

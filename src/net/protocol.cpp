@@ -649,19 +649,19 @@ ReadResult Read(const QByteArray& bytes) {
 
 QString Invitation::Link() const {
     QUrl u;
-    u.setScheme(QStringLiteral("glimrow"));
+    u.setScheme(secure ? QStringLiteral("glimrows") : QStringLiteral("glimrow"));
     u.setHost(host);
-    u.setPort(port);
+    if (!secure || port != kSecurePort) u.setPort(port);
     u.setPath(QLatin1Char('/') + code);
     return u.toString(QUrl::FullyEncoded);
 }
 
 QUrl Invitation::Address() const {
     QUrl u;
-    u.setScheme(QStringLiteral("ws"));
+    u.setScheme(secure ? QStringLiteral("wss") : QStringLiteral("ws"));
     u.setHost(host);
     u.setPort(port);
-    u.setPath(QLatin1Char('/') + code);
+    if (!code.isEmpty()) u.setPath(QLatin1Char('/') + code);
     return u;
 }
 
@@ -678,19 +678,56 @@ bool LooksLikeRoomCode(const QString& code) {
            std::all_of(code.begin(), code.end(), [](QChar c) { return alphabet.contains(c); });
 }
 
-std::optional<Invitation> ReadInvitation(const QString& link) {
-    const QString text = link.trimmed();
-    if (text.size() > 300) return std::nullopt;
-    const QUrl u(text, QUrl::StrictMode);
-    if (!u.isValid() || u.scheme() != QLatin1String("glimrow") || u.host().isEmpty() || u.port() < 1 ||
-        !u.userInfo().isEmpty() || u.hasQuery() || u.hasFragment()) {
+namespace {
+
+// HOST[:PORT][/PATH] under one of the schemes; the link's own rules (no user, query or fragment).
+std::optional<std::pair<Invitation, QString>> ReadAddress(const QString& text, bool schemeOptional) {
+    QString t = text.trimmed();
+    if (t.isEmpty() || t.size() > 300) return std::nullopt;
+    if (schemeOptional && !t.contains(QLatin1String("://"))) t.prepend(QLatin1String("glimrow://"));
+    const QUrl u(t, QUrl::StrictMode);
+    const QString scheme = u.scheme().toLower();
+    Invitation at;
+    if (scheme == QLatin1String("glimrows") || scheme == QLatin1String("wss")) {
+        at.secure = true;
+    } else if (scheme != QLatin1String("glimrow") && scheme != QLatin1String("ws")) {
         return std::nullopt;
     }
-    QString code = u.path();
-    if (!code.startsWith(QLatin1Char('/'))) return std::nullopt;
-    code = code.mid(1).toUpper();
-    if (!LooksLikeRoomCode(code)) return std::nullopt;
-    return Invitation{u.host(), static_cast<quint16>(u.port()), code};
+    if (!u.isValid() || u.host().isEmpty() || !u.userInfo().isEmpty() || u.hasQuery() || u.hasFragment()) {
+        return std::nullopt;
+    }
+    const int port = u.port(at.secure ? kSecurePort : kServerPort);
+    if (port < 1 || port > 65535) return std::nullopt;
+    at.host = u.host();
+    at.port = static_cast<quint16>(port);
+    return std::pair{at, u.path()};
+}
+
+}  // namespace
+
+std::optional<Invitation> ReadInvitation(const QString& link) {
+    const QString text = link.trimmed();
+    // A link names its port, but for TLS's own.
+    if (!text.startsWith(QLatin1String("glimrow://"), Qt::CaseInsensitive) &&
+        !text.startsWith(QLatin1String("glimrows://"), Qt::CaseInsensitive)) {
+        return std::nullopt;
+    }
+    std::optional<std::pair<Invitation, QString>> read = ReadAddress(text, false);
+    if (!read || (!read->first.secure && QUrl(text).port() < 1)) return std::nullopt;
+    auto& [at, path] = *read;
+    if (!path.startsWith(QLatin1Char('/'))) return std::nullopt;
+    at.code = path.mid(1).toUpper();
+    if (!LooksLikeRoomCode(at.code)) return std::nullopt;
+    return at;
+}
+
+std::optional<Invitation> ReadServer(const QString& text) {
+    std::optional<std::pair<Invitation, QString>> read = ReadAddress(text, true);
+    if (!read) return std::nullopt;
+    const QString& path = read->second;
+    // A path may only be a room's (a link pasted whole): a server has no other.
+    if (!path.isEmpty() && path != QLatin1String("/") && !RoomCodeInPath(path.toUpper())) return std::nullopt;
+    return read->first;
 }
 
 void SendAtOnce(QObject* webSocket) {

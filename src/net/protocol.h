@@ -162,18 +162,26 @@ struct ReadResult {
 // Never throws.
 ReadResult Read(const QByteArray& bytes);
 
-// Where a room is: the invitation link glimrow://HOST:PORT/CODE a host hands its players.
+// Where a room is: the invitation link glimrow://HOST:PORT/CODE a host hands its players, or
+// glimrows://HOST[:PORT]/CODE for a server behind a proxy that speaks TLS (port 443 unless named).
 struct Invitation {
     QString host;
     quint16 port = 0;
     QString code;
+    bool secure = false;  // TLS (wss://): the server's certificate is checked as a browser would
     QString Link() const;
     // The WebSocket address the client connects to: the code is its path, so that a proxy in front of
     // many servers can send every connection of a room to the one server holding it.
     QUrl Address() const;
 };
+inline constexpr quint16 kServerPort = 7420;  // a game server's port unless its address names one
+inline constexpr quint16 kSecurePort = 443;
 // A link as a player pastes it (spaces around it forgiven); nothing for anything else.
 std::optional<Invitation> ReadInvitation(const QString& link);
+// A game server's address as a player types it: HOST, HOST:PORT, [IPv6]:PORT, or a link or WebSocket
+// address of one (glimrow://, glimrows://, ws://, wss://; any room code in it dropped). Without a port,
+// kServerPort, or kSecurePort when secure. An Invitation with no code; nothing for anything else.
+std::optional<Invitation> ReadServer(const QString& text);
 // Whether a text could be a room code: its length, from the code alphabet.
 bool LooksLikeRoomCode(const QString& code);
 // The room code in a WebSocket address's path ("/CODE"), or nothing when the path holds none.
