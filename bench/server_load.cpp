@@ -1,9 +1,10 @@
 // Load on the game server, all on the loopback address: glimrow-server runs as its own process and this
-// one opens N rooms of four headless players each (one makes the room, three join by its link), every
-// player a random policy acting as soon as its turn shows, the server's pauses set to nothing. Bounded
-// by a time limit. Reports games completed with the same final state on all four players, actions a
-// second, an action's round trip (sent until its own result is back) p50 and p99, the server's memory
-// per room (resident memory grown, divided by N) and its CPU, beside the goals.
+// one opens N rooms of four headless players each (one makes the room, three join by its link). Once all
+// N rooms are full, every game begins at once, every player a random policy acting as soon as its turn
+// shows, the server's pauses set to nothing. Bounded by a time limit. Reports games completed with the
+// same final state on all four players, actions a second, an action's round trip (sent until its own
+// result is back) p50 and p99, the server's memory per room (resident memory grown while the rooms were
+// made and played, divided by N) and its CPU while the games play, beside the goals.
 //   server_load --server PATH [--rooms N] [--months M] [--seconds S] [--check]
 // With --check (the test's small run) the status is 1 unless every game completed alike; the speed and
 // memory goals are only printed.
@@ -78,6 +79,7 @@ struct Room {
     std::array<Seat, 4> seats;
     bool begun = false;
     bool joined = false;
+    bool lost = false;
 };
 
 }  // namespace
@@ -124,7 +126,6 @@ int main(int argc, char** argv) {
     QObject::connect(&server, &QProcess::readyReadStandardError, [&] { server.readAllStandardError(); });
     const qint64 pid = server.processId();
     const long rssBefore = RssKb(pid);
-    const double cpuBefore = CpuSeconds(pid);
     const QUrl url(QStringLiteral("ws://127.0.0.1:%1").arg(port));
 
     play::RandomPolicy policy;
@@ -132,9 +133,12 @@ int main(int argc, char** argv) {
     std::vector<float> ms;
     ms.reserve(1 << 20);
     int64_t actions = 0;
-    int completed = 0, differing = 0, made = 0, failed = 0;
+    int completed = 0, differing = 0, made = 0, failed = 0, full = 0;
     long rssPeak = rssBefore;
     const auto start = Clock::now();
+    Clock::time_point playing{};
+    double cpuPlaying = 0;
+    long rssHeld = 0;
 
     std::function<void()> makeMore;
     // Before the bot's own hooks: a result is timed before the bot answers it with its next action.
@@ -154,17 +158,26 @@ int main(int argc, char** argv) {
                 if (completed + differing + failed == rooms) app.quit();
             }
         });
-        QObject::connect(seat.client.get(), &net::Client::closed, [&, s = &seat](const QString&) {
-            if (s->final.empty() && !s->lost) {
-                s->lost = true;
+        QObject::connect(seat.client.get(), &net::Client::closed, [&, s = &seat, rm = &room](const QString&) {
+            if (!s->final.empty() || s->lost) return;
+            s->lost = true;
+            // A room counts once, lost when any of its players is.
+            if (!rm->lost) {
+                rm->lost = true;
                 ++failed;
+                if (completed + differing + failed == rooms) app.quit();
             }
         });
     };
+    // Every game begins once all rooms are full, so that all N are held and played at the same time.
+    const auto beginAll = [&] {
+        playing = Clock::now();
+        cpuPlaying = CpuSeconds(pid);
+        rssHeld = RssKb(pid);
+        for (auto& room : all) room->begun = room->seats[0].client->Begin();
+    };
     makeMore = [&] {
-        while (made < rooms && made - static_cast<int>(std::count_if(all.begin(), all.end(), [](auto& x) {
-                                              return x->begun;
-                                          })) < kCreatingAtOnce) {
+        while (made < rooms && made - full < kCreatingAtOnce) {
             auto room = std::make_unique<Room>();
             Room& rm = *room;
             for (std::size_t k = 0; k < 4; ++k) {
@@ -181,13 +194,17 @@ int main(int argc, char** argv) {
                 const net::Invitation at{QStringLiteral("127.0.0.1"), port, code};
                 for (std::size_t k = 1; k < 4; ++k) rm.seats[k].client->Join(at.Address(), code);
             });
-            QObject::connect(&creator, &net::Client::seatsChanged, [&rm, &creator, &makeMore] {
-                if (rm.begun || creator.started()) return;
+            QObject::connect(&creator, &net::Client::seatsChanged, [&, rm = &rm, c = &creator] {
+                if (rm->joined || c->started()) return;
                 for (int k = 1; k <= 4; ++k) {
-                    if (creator.seats()[static_cast<std::size_t>(k)].state != net::SeatState::Connected) return;
+                    if (c->seats()[static_cast<std::size_t>(k)].state != net::SeatState::Connected) return;
                 }
-                rm.begun = creator.Begin();
-                QTimer::singleShot(0, makeMore);
+                rm->joined = true;
+                if (++full == rooms) {
+                    QTimer::singleShot(0, beginAll);
+                } else {
+                    QTimer::singleShot(0, makeMore);
+                }
             });
             net::Create c;
             for (int k = 1; k <= 4; ++k) {
@@ -208,25 +225,32 @@ int main(int argc, char** argv) {
     QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
     app.exec();
 
-    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    const auto end = Clock::now();
+    const double wall = std::chrono::duration<double>(end - start).count();
+    const bool began = playing != Clock::time_point{};
+    const double play = began ? std::chrono::duration<double>(end - playing).count() : 0;
     int64_t sent = 0;
     for (const auto& room : all) {
         for (const Seat& seat : room->seats) sent += seat.bot->actions();
     }
-    const double cpu = CpuSeconds(pid) - cpuBefore;
+    const double cpu = began ? CpuSeconds(pid) - cpuPlaying : 0;
     rssPeak = std::max(rssPeak, RssKb(pid));
     const double kbPerRoom = static_cast<double>(rssPeak - rssBefore) / rooms;
     const double p99 = Percentile(ms, 0.99);
     std::printf("server_load: %d rooms of 4 players, %d-month games, %.1f s (bound %d s), 2 cores shared\n", rooms,
                 months, wall, seconds);
-    std::printf("games completed alike on all four players: %d of %d (differing %d, connections lost %d)\n",
-                completed, rooms, differing, failed);
+    std::printf("rooms full: %d of %d (%d connections) in %.1f s; then every game began at once\n", full, rooms,
+                4 * full, began ? std::chrono::duration<double>(playing - start).count() : wall);
+    std::printf("games completed alike on all four players: %d of %d (differing %d, connections lost %d) in %.1f s\n",
+                completed, rooms, differing, failed, play);
     std::printf("actions: %lld sent, %lld answered, %.0f a second; round trip p50 %.2f ms, p99 %.2f ms (goal < %.0f ms: %s)\n",
-                static_cast<long long>(sent), static_cast<long long>(actions), static_cast<double>(actions) / wall, Percentile(ms, 0.5), p99,
-                kGoalP99Ms, p99 < kGoalP99Ms ? "met" : "missed");
-    std::printf("server memory: %ld kB before, %ld kB at the peak, %.1f kB a room (goal < %.0f kB: %s)\n", rssBefore,
-                rssPeak, kbPerRoom, kGoalKbPerRoom, kbPerRoom < kGoalKbPerRoom ? "met" : "missed");
-    std::printf("server CPU: %.1f s in %.1f s, %.0f%% of one core\n", cpu, wall, 100.0 * cpu / wall);
+                static_cast<long long>(sent), static_cast<long long>(actions),
+                play > 0 ? static_cast<double>(actions) / play : 0.0, Percentile(ms, 0.5), p99, kGoalP99Ms,
+                began && p99 < kGoalP99Ms ? "met" : "missed");
+    std::printf("server memory: %ld kB before, %ld kB with every room full, %ld kB at the peak, %.1f kB a room (goal < %.0f kB: %s)\n",
+                rssBefore, rssHeld, rssPeak, kbPerRoom, kGoalKbPerRoom, kbPerRoom < kGoalKbPerRoom ? "met" : "missed");
+    std::printf("server CPU while the games played: %.1f s in %.1f s, %.0f%% of one core\n", cpu, play,
+                play > 0 ? 100.0 * cpu / play : 0.0);
     all.clear();
     server.terminate();
     if (!server.waitForFinished(5000)) server.kill();

@@ -159,6 +159,7 @@ void EpollDispatcher::Tell() {
             watches_.erase(it);
             continue;
         }
+        if (want == w.told && w.serial == w.toldSerial) continue;  // switched on and off again since
         epoll_event ev{};
         ev.events = want;
         ev.data.u64 = (static_cast<uint64_t>(w.serial) << 32) | static_cast<uint32_t>(fd);
@@ -175,6 +176,7 @@ void EpollDispatcher::Tell() {
             want = 0;
         }
         w.told = want;
+        w.toldSerial = w.serial;
     }
     dirty_.clear();
 }

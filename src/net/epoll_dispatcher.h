@@ -47,6 +47,7 @@ private:
         QSocketNotifier* notifiers[3] = {};
         uint32_t serial = 0;
         uint32_t told = 0;  // the events the kernel watches for it (0: not in the set)
+        uint32_t toldSerial = 0;  // and the registration it names
         bool dirty = false;
     };
     struct Timer {
