@@ -3,8 +3,13 @@
 // and comes back with the seat's secret. Every wait is bounded and every loop stops by itself.
 #include <QCborMap>
 #include <QCborValue>
+#include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QHostAddress>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QWebSocket>
 #include <QWebSocketServer>
 #include <QtTest>
@@ -70,6 +75,7 @@ private slots:
     void invitationLinks();
     void serverAddresses();
     void clientRefusesAHostOfAnotherVersion();
+    void clientGivesUpASilentHost();
     void reopenedRoomTakesOnlyItsPlayersBack();
     void joiningFacesStayApart();
     void hostChangesThePeriodForEveryone();
@@ -260,6 +266,44 @@ void NetTest::clientRefusesAHostOfAnotherVersion() {
     QVERIFY(client.why().contains(QString::number(kProtocolVersion + 5)));
     QVERIFY(!client.joined());
     QVERIFY(!client.Act(Act::Stop));
+}
+
+// A host that crashed where the network never said so: it took the connection and then falls silent,
+// answering neither messages nor pings. The client gives it up after kSilenceMs, saying why.
+void NetTest::clientGivesUpASilentHost() {
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    std::vector<QTcpSocket*> accepted;
+    connect(&server, &QTcpServer::newConnection, this, [&] {
+        QTcpSocket* s = server.nextPendingConnection();
+        accepted.push_back(s);
+        // The handshake is answered, then nothing more: what comes after is read and dropped.
+        connect(s, &QTcpSocket::readyRead, s, [s, answered = false]() mutable {
+            const QByteArray request = s->readAll();
+            if (answered) return;
+            const auto key = QRegularExpression(QStringLiteral("Sec-WebSocket-Key: *(\\S+)"),
+                                                QRegularExpression::CaseInsensitiveOption)
+                                 .match(QString::fromLatin1(request))
+                                 .captured(1)
+                                 .toLatin1();
+            const QByteArray accept =
+                QCryptographicHash::hash(key + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11", QCryptographicHash::Sha1)
+                    .toBase64();
+            s->write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                     "Sec-WebSocket-Accept: " + accept + "\r\n\r\n");
+            answered = true;
+        });
+    });
+    Client client;
+    QSignalSpy closed(&client, &Client::closed);
+    QElapsedTimer since;
+    since.start();
+    client.Join(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server.serverPort())), QStringLiteral("ABCDEFGHJK"));
+    QTRY_VERIFY_WITH_TIMEOUT(closed.count() == 1, kSilenceMs + 3 * kPingEveryMs + kReplyMs);
+    QCOMPARE(accepted.size(), std::size_t{1});
+    QVERIFY2(since.elapsed() >= kSilenceMs, qPrintable(client.why()));
+    QCOMPARE(client.why(), QStringLiteral("the host does not answer"));
+    QVERIFY(!client.joined());
 }
 
 // Many whole games through the match alone: whatever any action shows, with the game after it, reads
