@@ -49,5 +49,22 @@ if [ -f "$build/bin/glimrow-server" ]; then
     # Qt Core, Network and WebSockets: no widgets, no GUI platform, no sound.
     if dpkg-deb -f "$server" Depends | grep -E 'libqt6(widgets|gui)|libsdl'; then fail "the server depends on the above"; fi
     lintian --fail-on error,warning --display-info "$server" || fail "lintian on the server package (above)"
-    echo "package checked: $server"
+    # The server as the package installs it runs: it listens on the loopback address, and SIGTERM ends it
+    # cleanly within a few seconds.
+    mkdir "$out/root"
+    dpkg-deb -x "$server" "$out/root"
+    : >"$out/empty.conf"
+    "$out/root/usr/sbin/glimrow-server" --config "$out/empty.conf" --port 0 2>"$out/server.log" &
+    pid=$!
+    for _ in $(seq 50); do
+        grep -q "listening on 127.0.0.1 port" "$out/server.log" && break
+        sleep 0.1
+    done
+    grep -q "listening on 127.0.0.1 port" "$out/server.log" || { kill "$pid"; fail "the packaged server did not listen: $(cat "$out/server.log")"; }
+    kill -TERM "$pid"
+    status=0
+    timeout 10 tail --pid="$pid" -f /dev/null || { kill -KILL "$pid"; fail "the packaged server did not end on SIGTERM"; }
+    wait "$pid" || status=$?
+    [ "$status" -eq 0 ] || fail "the packaged server ended with status $status: $(cat "$out/server.log")"
+    echo "package checked and run: $server"
 fi
