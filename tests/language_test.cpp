@@ -24,9 +24,11 @@
 
 #include "core/random.h"
 #include "core/translate.h"
+#include "ui/display_scale.h"
 #include "ui/form_about.h"
 #include "ui/form_item.h"
 #include "ui/form_kiroku.h"
+#include "ui/form_room.h"
 #include "ui/form_title.h"
 #include "ui/form_volume.h"
 #include "ui/help_viewer.h"
@@ -331,6 +333,15 @@ private slots:
             [&] { return new form_List(*ctx, main); },   [&] { return new form_LoadSave(*ctx, main); },
             [&] { return new form_About(*ctx, main); },  [&] { return new HelpViewer(main); },
             [&] {
+                // The waiting room with its longest line told.
+                auto* r = new form_Room(*ctx);
+                r->lbl_Status->setText(QCoreApplication::translate(
+                    "glimrow::ui::form_Room", "サーバーが混んでいて部屋を作れません。しばらくしてからもう一度お試しください。"));
+                r->show();
+                r->layout()->activate();
+                return r;
+            },
+            [&] {
                 // Laid out by its layouts: measured as shown.
                 auto* k = new form_Kiroku(*ctx, main);
                 k->show();
@@ -341,6 +352,11 @@ private slots:
         for (const auto& open : windows) {
             QWidget* w = open();
             fit.Check(w);
+            if (qobject_cast<form_Room*>(w) != nullptr) {
+                // A window laid out by its texts stays within the largest window the screen is checked for.
+                QVERIFY2(w->width() <= kLargestWindow.width() && w->height() <= kLargestWindow.height(),
+                         qPrintable(QString("form_Room %1×%2").arg(w->width()).arg(w->height())));
+            }
             delete w;
         }
         QVERIFY2(fit.japanese.isEmpty(), qPrintable("left in Japanese:\n" + fit.japanese.join('\n')));

@@ -2,7 +2,9 @@
 // with a context of its own: the waiting room (its link and code, seats filling, start, a seat handed to
 // the computer, closed before the start), the join window (a link it cannot read, a wrong code, a name
 // shown as typed, joining and waiting), the player's main window (the host's commands disabled, input
-// only in its own turn), the host's question about a dropped player, and a host that goes.
+// only in its own turn), the host's question about a dropped player, and a host that goes. And the room
+// moved to a game server in the same process: made there, joined by its link, begun and played, the
+// player who made it coming back; addresses it cannot read, servers that refuse or never answer.
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
@@ -12,6 +14,9 @@
 #include <QTest>
 
 #include "net/client.h"
+#include "net_peers.h"
+#include "play/policy.h"
+#include "server/server.h"
 #include "ui/form_join.h"
 #include "ui/form_room.h"
 #include "ui/game_flow.h"
@@ -53,6 +58,53 @@ std::array<net::SeatKind, kMaxPlayers + 1> Seats(std::initializer_list<net::Seat
     int k = 1;
     for (net::SeatKind kind : kinds) s[static_cast<std::size_t>(k++)] = kind;
     return s;
+}
+
+// A game server in this process on the loopback address, pacing its rooms without pauses.
+struct LocalServer {
+    play::FirstPolicy policy;
+    std::unique_ptr<server::Server> server;
+    explicit LocalServer(int maxRooms = 10) {
+        server::Config config;
+        config.port = 0;
+        config.timeScale = 0;
+        config.maxRooms = maxRooms;
+        server = std::make_unique<server::Server>(config, policy, nullptr);
+    }
+    QString Address() const { return QStringLiteral("127.0.0.1:%1").arg(server->port()); }
+};
+
+// One action of this computer's player through the main window, as clicks give it: the spinning die, a
+// way to walk, a choice shown. False when the window offers nothing now.
+bool ActInWindow(form_Main* w) {
+    if (w->HandsOff() || w->timer_Move.isActive()) return false;
+    if (w->timer_Sai.isActive()) {
+        emit w->pic_Sai[0]->clicked();
+        return true;
+    }
+    for (QPushButton* b : w->btn_Move) {
+        if (b->isEnabled()) {
+            b->click();
+            return true;
+        }
+    }
+    for (const auto* set : {&w->btn_Work, &w->btn_Ibent, &w->btn_Love, &w->btn_Love2, &w->btn_Shop}) {
+        for (QPushButton* b : *set) {
+            if (b->isVisible() && b->isEnabled()) {
+                b->click();
+                return true;
+            }
+        }
+    }
+    for (const auto* set : {&w->btn_Shop2, &w->btn_Shop3}) {
+        for (QPushButton* b : *set) {
+            if (b->isVisible() && b->isEnabled()) {
+                b->click();
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -310,6 +362,239 @@ private slots:
         QCOMPARE(hostNet->seats()[2].kind, net::SeatKind::Computer);
         toComputer = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT(hostMain->findChild<QMessageBox*>(QStringLiteral("dropped2")) == nullptr, kWaitMs);
+    }
+
+    void serverAddressesAreReadAsTypedOrPasted() {
+        struct Row {
+            QString typed;
+            QString kept;  // empty: not an address
+        };
+        const Row rows[] = {
+            {QStringLiteral("example.org:7420"), QStringLiteral("example.org:7420")},
+            {QStringLiteral("  glimrow://Example.org:7420/ "), QStringLiteral("example.org:7420")},
+            {QStringLiteral("ws://192.168.1.2:47623"), QStringLiteral("192.168.1.2:47623")},
+            {QStringLiteral("[::1]:7420"), QStringLiteral("[::1]:7420")},
+            {QStringLiteral("WS://[::1]:7420/"), QStringLiteral("[::1]:7420")},
+            {QString(), QString()},
+            {QStringLiteral("   "), QString()},
+            {QStringLiteral("example.org"), QString()},
+            {QStringLiteral("example.org:"), QString()},
+            {QStringLiteral("example.org:0"), QString()},
+            {QStringLiteral("example.org:65536"), QString()},
+            {QStringLiteral("example.org:-1"), QString()},
+            {QStringLiteral("::1:7420"), QString()},
+            {QStringLiteral("glimrow://example.org:7420/ABCDEFGHJK"), QString()},
+            {QStringLiteral("http://example.org:7420"), QString()},
+            {QStringLiteral("me@example.org:7420"), QString()},
+            {QStringLiteral("example.org:7420?a=1"), QString()},
+            {QStringLiteral("ex ample.org:7420"), QString()},
+            {QStringLiteral("<b>&\"':1"), QString()},
+            {QString(400, QLatin1Char('a')) + QStringLiteral(":1"), QString()},
+        };
+        for (const Row& row : rows) {
+            const auto read = ReadServerAddress(row.typed);
+            QVERIFY2(read.has_value() == !row.kept.isEmpty(), qPrintable(row.typed));
+            if (read) {
+                QCOMPARE(ServerAddressText(*read), row.kept);
+                // What is kept reads back as itself.
+                QCOMPARE(ServerAddressText(*ReadServerAddress(row.kept)), row.kept);
+            }
+        }
+    }
+
+    // The waiting room moves to a server: made there once however often it is asked, its link shown and
+    // copied, the other seat joined by that link, begun, played through the main window; the player who
+    // made it comes back with the link like any player, and the server is filled in next time.
+    void aRoomMadeOnAServerPlaysThere() {
+        LocalServer server;
+        QVERIFY(server.server->Listen());
+        QPointer<form_Room> room = OpenRoom();
+        QVERIFY(room != nullptr);
+        QCOMPARE(room->txt_Server->text(), QString());  // nothing kept yet
+        const QString localLink = room->Link();
+        room->txt_Server->setFocus();
+        QTest::keyClicks(room->txt_Server, server.Address());
+        for (int i = 0; i < 5; ++i) QTest::keyClick(room->txt_Server, Qt::Key_Return);
+        QTest::mouseClick(room->btn_Server, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(room->OnServer(), kWaitMs);
+        QTest::qWait(100);
+        QCOMPARE(server.server->rooms(), 1);
+        QVERIFY(!room->btn_Server->isEnabled());
+
+        const auto inv = net::ReadInvitation(room->Link());
+        QVERIFY(inv.has_value());
+        QCOMPARE(inv->host, QStringLiteral("127.0.0.1"));
+        QCOMPARE(inv->port, server.server->port());
+        QVERIFY(server.server->room(inv->code) != nullptr);
+        QVERIFY(room->lbl_Code->text().contains(inv->code));
+        QVERIFY(room->lbl_Address->text().contains(server.Address()));
+        QTest::mouseClick(room->btn_Copy, Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), room->Link());
+        QCOMPARE(QString::fromStdString(store->Get(kServerSection, kServerKey).value_or("")), server.Address());
+        const auto kept = ReadKeptSeat(*store, inv->code);
+        QVERIFY(kept.has_value());
+        QCOMPARE(kept->seat, 1);
+        // The room on this computer is closed: its link leads nowhere now.
+        net::RawPeer old(net::ReadInvitation(localLink)->port);
+        QVERIFY(!old.Open());
+        // The seats as the server holds them: the creator here, the other waiting; the computer may take it.
+        QVERIFY(room->lbl_Seat[1]->text().contains(QStringLiteral("この画面")));
+        QVERIFY(room->lbl_Seat[2]->text().contains(QStringLiteral("参加を待っています")));
+        QVERIFY(!room->btn_Computer[1]->isVisible());
+        QVERIFY(room->btn_Computer[2]->isVisible() && room->btn_Computer[2]->isEnabled());
+        QVERIFY(!room->btn_Start->isEnabled());
+
+        // じろう joins by the link shown, with a bot's hands.
+        net::Player other(server.policy, 2);
+        other.client->Join(inv->Address(), inv->code);
+        QTRY_VERIFY_WITH_TIMEOUT(other.client->joined(), kWaitMs);
+        QCOMPARE(other.client->seat(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(room->btn_Start->isEnabled(), kWaitMs);
+        QVERIFY(room->lbl_Seat[2]->text().contains(QStringLiteral("参加しました")));
+        QVERIFY(!room->btn_Computer[2]->isEnabled());
+        QTest::mouseClick(room->btn_Start, Qt::LeftButton);
+        QTest::mouseClick(room->btn_Start, Qt::LeftButton);  // a second click sends nothing more
+        QTRY_VERIFY_WITH_TIMEOUT(ctx->net != nullptr, kWaitMs);
+        QVERIFY(!ctx->net->host());
+        QCOMPARE(ctx->net->seat(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(room == nullptr || !room->isVisible(), kWaitMs);
+        QVERIFY(other.client->started());
+
+        // A few turns, this computer's through its main window, the other player's by its bot.
+        form_Main* main = Newest<form_Main>();
+        QVERIFY(main != nullptr && main->Networked());
+        int mine = 0;
+        int turns = 0;
+        int16_t chara = m.Chara;
+        for (int i = 0; i < 3000 && turns < 4; ++i) {
+            if (ActInWindow(main)) ++mine;
+            QTest::qWait(5);
+            if (m.Chara != chara) {
+                chara = m.Chara;
+                ++turns;
+            }
+        }
+        QVERIFY2(turns >= 4, qPrintable(QStringLiteral("turns passed: %1").arg(turns)));
+        QVERIFY(mine > 0);
+        const int64_t seq = ctx->net->view().seq;
+        QVERIFY(seq > 0);
+        // The player's computer never wrote the server's game as its autosave.
+        QVERIFY(!persist::AutosaveHoldsGame(*store));
+
+        // The other player drops: the one who made the room is asked, as a host is, and the server's
+        // computer takes the seat.
+        other.client->Leave();
+        QTRY_VERIFY_WITH_TIMEOUT(main->findChild<QMessageBox*>(QStringLiteral("dropped2")) != nullptr, kWaitMs);
+        auto* box = main->findChild<QMessageBox*>(QStringLiteral("dropped2"));
+        QPushButton* toComputer = nullptr;
+        for (QAbstractButton* b : box->buttons()) {
+            if (b->text() == QStringLiteral("コンピュータに任せる")) toComputer = qobject_cast<QPushButton*>(b);
+        }
+        QVERIFY(toComputer != nullptr);
+        toComputer->click();
+        QTRY_COMPARE_WITH_TIMEOUT(server.server->room(inv->code)->seats()[2].kind, net::SeatKind::Computer, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(ctx->net->seats()[2].kind, net::SeatKind::Computer, kWaitMs);
+
+        // The connection drops: told, and back at the title; the link and the kept seat bring the
+        // player back to seat 1 of the game in play.
+        {
+            BoxAnswerer answer;
+            ctx->net->client()->Leave();
+            QTRY_VERIFY_WITH_TIMEOUT(ctx->net == nullptr, kWaitMs);
+            QCOMPARE(answer.texts.size(), 1);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(server.server->room(inv->code)->seats()[1].state == net::SeatState::Dropped, kWaitMs);
+        flow::JoinGame(*ctx, inv->Link(), nullptr);
+        form_Join* back = Newest<form_Join>();
+        QVERIFY(back != nullptr);
+        back->txt_Name->insert(QStringLiteral("たろう"));
+        QTest::mouseClick(back->btn_Join, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(ctx->net != nullptr, kWaitMs);
+        QCOMPARE(ctx->net->seat(), 1);
+        QVERIFY(ctx->net->started());
+        QVERIFY(ctx->net->view().seq >= seq);
+        CloseAll();
+        ctx->net.reset();
+
+        // The next room offers the same server.
+        QPointer<form_Room> next = OpenRoom();
+        QVERIFY(next != nullptr);
+        QCOMPARE(next->txt_Server->text(), server.Address());
+    }
+
+    // Nothing leaves for a server the window cannot use, and a server that cannot make the room leaves
+    // the room on this computer as it was, still joinable and startable.
+    void aRoomThatCannotMoveStaysUsable() {
+        LocalServer full(0);
+        QVERIFY(full.server->Listen());
+        LocalServer open;
+        QVERIFY(open.server->Listen());
+        quint16 nobody = 0;
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+            nobody = probe.serverPort();
+        }
+        const QString unreadable = QStringLiteral("サーバーのアドレスを読めません。「サーバー名:ポート」の形で入力してください。");
+        struct Row {
+            QString address;
+            net::SeatKind first;  // the first seat: the person here, or a second person here
+            QString told;
+        };
+        const Row rows[] = {
+            {QString(), net::SeatKind::Local, unreadable},
+            {QStringLiteral("garbage"), net::SeatKind::Local, unreadable},
+            {QStringLiteral("127.0.0.1:99999"), net::SeatKind::Local, unreadable},
+            {QStringLiteral("127.0.0.1:0"), net::SeatKind::Local, unreadable},
+            {open.Address(), net::SeatKind::Local, QString()},  // two persons here: see below
+            {full.Address(), net::SeatKind::Remote,
+             QStringLiteral("サーバーが混んでいて部屋を作れません。しばらくしてからもう一度お試しください。")},
+            {QStringLiteral("127.0.0.1:%1").arg(nobody), net::SeatKind::Remote,
+             QStringLiteral("サーバーに接続できませんでした。")},
+        };
+        for (const Row& row : rows) {
+            // Seats: this computer's person in seat 1, seat 2 another person here or on the network.
+            TwoPlayers();
+            flow::HostGame(*ctx, Seats({net::SeatKind::Local, row.first}), nullptr);
+            QPointer<form_Room> room = Newest<form_Room>();
+            QVERIFY(room != nullptr);
+            const QString link = room->Link();
+            room->txt_Server->setText(row.address);
+            QTest::mouseClick(room->btn_Server, Qt::LeftButton);
+            const QString told =
+                row.told.isEmpty() ? QStringLiteral("サーバーの部屋では、この画面で遊べるのは1人だけです。") : row.told;
+            QTRY_COMPARE_WITH_TIMEOUT(room->lbl_Status->text(), told, kWaitMs);
+            QVERIFY(!room->OnServer());
+            QCOMPARE(room->Link(), link);
+            QVERIFY(room->btn_Server->isEnabled());
+            QVERIFY(room->txt_Server->isEnabled());
+            QVERIFY(!store->Get(kServerSection, kServerKey).has_value());
+            QCOMPARE(open.server->rooms() + full.server->rooms(), 0);
+            if (row.first == net::SeatKind::Remote) {
+                // Still this computer's room: a player joins by its link and the game can start.
+                const auto inv = net::ReadInvitation(link);
+                net::Client c;
+                c.Join(inv->Address(), inv->code);
+                QTRY_VERIFY_WITH_TIMEOUT(room->btn_Start->isEnabled(), kWaitMs);
+            }
+            CloseAll();
+        }
+
+        // A server that takes the connection and never answers: closing the window mid-way leaves
+        // nothing behind, and the title stands.
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        QPointer<form_Room> room = OpenRoom();
+        room->txt_Server->setText(QStringLiteral("127.0.0.1:%1").arg(silent.serverPort()));
+        QTest::mouseClick(room->btn_Server, Qt::LeftButton);
+        QTest::mouseClick(room->btn_Server, Qt::LeftButton);
+        QVERIFY(!room->btn_Server->isEnabled());
+        QVERIFY(!room->btn_Start->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(silent.hasPendingConnections(), kWaitMs);
+        QTest::mouseClick(room->btn_Cancel, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(room == nullptr || !room->isVisible(), kWaitMs);
+        QVERIFY(OpenWindow<form_Title>() != nullptr);
+        QVERIFY(ctx->net == nullptr);
     }
 
     // The host goes: the player's computer notices, says so, and is back at the title.

@@ -731,6 +731,84 @@ Back to the title.</translation>
         <source>%1P %2: %3</source>
         <translation>%1P %2: %3</translation>
     </message>
+    <message>
+        <source>サーバー</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>サーバーのアドレス</source>
+        <translation>Server address</translation>
+    </message>
+    <message>
+        <source>サーバーに部屋を作る</source>
+        <translation>Make the room on a server</translation>
+    </message>
+    <message>
+        <source>部屋の状況</source>
+        <translation>Room status</translation>
+    </message>
+    <message>
+        <source>開始しています・・・</source>
+        <translation>Starting...</translation>
+    </message>
+    <message>
+        <source>サーバーのアドレスを読めません。「サーバー名:ポート」の形で入力してください。</source>
+        <translation>The server address cannot be read. Enter it as “server:port”.</translation>
+    </message>
+    <message>
+        <source>サーバーの部屋では、この画面で遊べるのは1人だけです。</source>
+        <translation>In a room on a server, only one person can play at this computer.</translation>
+    </message>
+    <message>
+        <source>もう参加した人がいるため、サーバーに移せません。</source>
+        <translation>Someone has joined already, so the room cannot move to a server.</translation>
+    </message>
+    <message>
+        <source>サーバーに接続しています・・・</source>
+        <translation>Connecting to the server...</translation>
+    </message>
+    <message>
+        <source>サーバーが応答しません。</source>
+        <translation>The server does not answer.</translation>
+    </message>
+    <message>
+        <source>サーバー: %1</source>
+        <translation>Server: %1</translation>
+    </message>
+    <message>
+        <source>サーバーに部屋を作りました。招待リンクを送ってください。</source>
+        <translation>The room is made on the server. Send the invitation link.</translation>
+    </message>
+    <message>
+        <source>サーバーが受け付けませんでした。席の様子を確かめてください。</source>
+        <translation>The server did not accept that. Check the seats.</translation>
+    </message>
+    <message>
+        <source>サーバーが混んでいて部屋を作れません。しばらくしてからもう一度お試しください。</source>
+        <translation>The server is full and cannot make the room. Try again later.</translation>
+    </message>
+    <message>
+        <source>サーバーとゲームのバージョンが違うため部屋を作れません。</source>
+        <translation>The server runs a different version of the game, so the room cannot be made.</translation>
+    </message>
+    <message>
+        <source>サーバーが受け付けない名前があるため部屋を作れません。</source>
+        <translation>The server does not accept one of the names, so the room cannot be made.</translation>
+    </message>
+    <message>
+        <source>サーバーに部屋を作れませんでした。</source>
+        <translation>The room could not be made on the server.</translation>
+    </message>
+    <message>
+        <source>サーバーに接続できませんでした。</source>
+        <translation>Could not connect to the server.</translation>
+    </message>
+    <message>
+        <source>サーバーとの接続が切れました。
+タイトル画面に戻ります。</source>
+        <translation>The connection to the server was lost.
+Returning to the title screen.</translation>
+    </message>
 </context>
 <context>
     <name>glimrow::ui::form_Settei</name>

@@ -165,7 +165,7 @@ void form_Main::ShowApplied(const net::Applied& a) {
 }
 
 void form_Main::NetSeatsChanged() {
-    if (net_ == nullptr || !net_->host()) return;
+    if (net_ == nullptr || !(net_->host() || net_->creator)) return;
     // A player back on the line answers the question about their seat.
     for (auto it = droppedBoxes_.begin(); it != droppedBoxes_.end();) {
         const net::SeatInfo& s = net_->seats()[static_cast<std::size_t>(it->first)];
@@ -185,7 +185,7 @@ void form_Main::NetSeatsChanged() {
 }
 
 void form_Main::NetDropped(int seat) {
-    if (net_ == nullptr || !net_->host() || seat < 1 || seat > kMaxPlayers || unloaded_) return;
+    if (net_ == nullptr || !(net_->host() || net_->creator) || seat < 1 || seat > kMaxPlayers || unloaded_) return;
     if (droppedBoxes_.count(seat) != 0 && droppedBoxes_[seat] != nullptr) return;
     // Not modal: the game goes on (other players, the pauses) while the host decides, and a player who
     // comes back answers it.
@@ -200,7 +200,7 @@ void form_Main::NetDropped(int seat) {
     box->setDefaultButton(wait);
     box->setObjectName(QStringLiteral("dropped%1").arg(seat));
     connect(computer, &QPushButton::clicked, this, [this, seat] {
-        if (net_ != nullptr && net_->room() != nullptr) net_->room()->HandToComputer(seat);
+        if (net_ != nullptr) net_->HandToComputer(seat);
     });
     FinishControls(box);
     droppedBoxes_[seat] = box;

@@ -1,6 +1,8 @@
 // The host's waiting room: where the players on other computers find the game (the addresses and port
 // it listens on, the room code and the invitation link to copy), the seats filling as they join, and the
-// start once every seat on another computer is taken or handed to the computer.
+// start once every seat on another computer is taken or handed to the computer. A new game's room can
+// move to a game server (サーバーに部屋を作る): the server then holds the room and plays the game, and
+// this computer is the player who made it, with the start and the hand-over as its own commands.
 #pragma once
 
 #include <QLabel>
@@ -9,9 +11,14 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "net/protocol.h"
 #include "ui/context.h"
+
+namespace glimrow::net {
+class Client;
+}
 
 namespace glimrow::ui {
 
@@ -20,6 +27,16 @@ struct KeptRoom;
 
 // The port a host listens on unless GLIMROW_PORT names another; when it is taken, any free port.
 inline constexpr quint16 kDefaultPort = 47623;
+
+// Where the store keeps the game server the player last made a room on (HOST:PORT); empty until then.
+inline constexpr const char* kServerSection = "net";
+inline constexpr const char* kServerKey = "server";
+// A game server's address as a player types or pastes it: HOST:PORT ([ADDRESS]:PORT for IPv6), also
+// after glimrow:// or ws://, a closing slash forgiven. Read as an invitation without its room (code
+// empty); nothing for anything else: no port, a port out of range, a path, a user name, a query.
+std::optional<net::Invitation> ReadServerAddress(const QString& text);
+// The address as the store keeps it and the window shows it: HOST:PORT, an IPv6 address in brackets.
+QString ServerAddressText(const net::Invitation& server);
 
 class form_Room : public QWidget {
     Q_OBJECT
@@ -35,6 +52,10 @@ public:
     QLabel* lbl_Code = nullptr;
     QLineEdit* txt_Link = nullptr;
     QPushButton* btn_Copy = nullptr;
+    QLabel* lbl_Server = nullptr;
+    QLineEdit* txt_Server = nullptr;
+    QPushButton* btn_Server = nullptr;
+    QLabel* lbl_Status = nullptr;
     std::array<QLabel*, kMaxPlayers + 1> lbl_Seat{};
     std::array<QPushButton*, kMaxPlayers + 1> btn_Computer{};
     QPushButton* btn_Start = nullptr;
@@ -44,6 +65,10 @@ public:
     void btn_Start_Click();
     void btn_Cancel_Click();
     void btn_Computer_Click(int seat);
+    void btn_Server_Click();
+
+    // Whether the room is on a game server now (made there and this computer's player seated in it).
+    bool OnServer() const { return onServer_; }
 
     // The invitation link shown (for tests and the copy button).
     QString Link() const;
@@ -55,8 +80,27 @@ protected:
 
 private:
     void ShowSeats();
+    void SetStatus(const QString& text);
+    int LocalSeats() const;
+    // The server's answers while the room moves there and after.
+    void ServerWelcomed();
+    void ServerSeatsChanged();
+    void ServerRefused(const QString& code, const QString& reason);
+    void ServerClosed(const QString& why);
+    // The room could not move: the connection goes, and the room on this computer stands as it was.
+    void ServerFailed(const QString& text);
+    void DropClient();
+
     Context& ctx_;
-    std::shared_ptr<NetGame> net_;
+    std::unique_ptr<persist::SettingsStore> ownStore_;
+    std::shared_ptr<NetGame> net_;  // the room on this computer, until it moves to a server
+    std::array<net::SeatKind, kMaxPlayers + 1> seats_{};
+    bool kept_ = false;  // a resumed game's room: its players' secrets belong to it, so it stays here
+    std::unique_ptr<net::Client> client_;  // this computer's player on the server, from the press on
+    std::optional<net::Invitation> server_;
+    bool onServer_ = false;
+    bool beginSent_ = false;
+    int attempts_ = 0;
     bool finished_ = false;
     bool placed_ = false;
 };

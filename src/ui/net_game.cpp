@@ -2,6 +2,7 @@
 #include "ui/net_game.h"
 
 #include <string>
+#include <utility>
 
 #include "persist/settings_store.h"
 
@@ -19,7 +20,20 @@ NetGame::NetGame(std::unique_ptr<net::Room> room, std::unique_ptr<play::Policy> 
 NetGame::NetGame(std::unique_ptr<net::Client> client, QObject* parent)
     : QObject(parent), client_(std::move(client)) {
     connect(client_.get(), &net::Client::applied, this, &NetGame::applied);
-    connect(client_.get(), &net::Client::seatsChanged, this, &NetGame::seatsChanged);
+    lastSeats_ = client_->seats();
+    connect(client_.get(), &net::Client::seatsChanged, this, [this] {
+        const net::Seats now = client_->seats();
+        const net::Seats before = std::exchange(lastSeats_, now);
+        emit seatsChanged();
+        if (!creator || ended_) return;
+        for (int k = 1; k <= kMaxPlayers; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            if (k != client_->seat() && now[i].kind == net::SeatKind::Remote && now[i].state == net::SeatState::Dropped &&
+                before[i].state != net::SeatState::Dropped) {
+                emit seatDropped(k);
+            }
+        }
+    });
     connect(client_.get(), &net::Client::closed, this, [this](const QString& why) {
         if (!ended_) emit closed(why);
     });
@@ -60,6 +74,12 @@ bool NetGame::Act(net::Act::Kind kind, int a, int b) {
     if (!CanAct()) return false;
     if (client_ != nullptr) return client_->Act(kind, a, b);
     return static_cast<bool>(room_->LocalAct(room_->view().state.Chara, kind, a, b));
+}
+
+bool NetGame::HandToComputer(int seat) {
+    if (ended_) return false;
+    if (room_ != nullptr) return room_->HandToComputer(seat);
+    return creator && seat != client_->seat() && client_->HandOver(seat);
 }
 
 void NetGame::End(const QString& why) {

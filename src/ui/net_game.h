@@ -41,6 +41,10 @@ public:
 
     // The invitation a joined player came by, to come back by.
     QString link;
+    // A player who made the room on a game server: asked about dropped players as a host is.
+    bool creator = false;
+    // A dropped remote seat goes to the computer: the host's room hands it over, the creator asks the server.
+    bool HandToComputer(int seat);
 
     // The game ends here: the host closes its room (every player is told), a player leaves. Once.
     void End(const QString& why);
@@ -48,7 +52,7 @@ public:
 signals:
     void applied(const glimrow::net::Applied& a);
     void seatsChanged();
-    // Host: a remote seat's connection is gone.
+    // A remote seat's connection is gone (at the host, and at the player who made a server's room).
     void seatDropped(int seat);
     // Client: the connection to the host ended (the host went, the player was sent away).
     void closed(const QString& why);
@@ -57,6 +61,7 @@ private:
     std::unique_ptr<play::Policy> computer_;  // outlives the room
     std::unique_ptr<net::Room> room_;
     std::unique_ptr<net::Client> client_;
+    net::Seats lastSeats_{};  // the client's seats as last told, to see a player drop
     bool ended_ = false;
 };
 
