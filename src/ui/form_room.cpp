@@ -136,6 +136,9 @@ form_Room::form_Room(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
     lbl_Status = new QLabel(this);
     lbl_Status->setTextFormat(Qt::PlainText);
     lbl_Status->setWordWrap(true);
+    // Room for the longest message from the start: the window keeps its size as messages come and go.
+    lbl_Status->setMinimumHeight(2 * lbl_Status->fontMetrics().lineSpacing() + 2);
+    lbl_Status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lbl_Status->setAccessibleName(tr("部屋の状況"));
     grid->addWidget(lbl_Status, row++, 0, 1, 3);
     btn_Start = new QPushButton(tr("開始"), this);
@@ -436,13 +439,16 @@ void form_Room::ServerFailed(const QString& text) {
     server_.reset();
     SetStatus(text);
     ShowSeats();
+    // Back where the player can mend the address or try again.
+    txt_Server->setFocus();
 }
 
 void form_Room::DropClient() {
     if (client_ == nullptr) return;
-    // Let go after the signal that brought us here returns.
+    // Let go after the signal that brought us here returns. A seated player says goodbye; a connection
+    // still being made is only dropped (its end aborts it).
     client_->disconnect(this);
-    client_->Leave();
+    if (client_->joined()) client_->Leave();
     client_.release()->deleteLater();
 }
 
