@@ -336,7 +336,8 @@ private slots:
                 // The waiting room with its longest line told.
                 auto* r = new form_Room(*ctx);
                 r->lbl_Status->setText(QCoreApplication::translate(
-                    "glimrow::ui::form_Room", "サーバーが混んでいて部屋を作れません。しばらくしてからもう一度お試しください。"));
+                    "glimrow::ui::form_Room",
+                    "サーバーが混んでいて部屋を作れません。しばらくしてからもう一度お試しください。"));
                 r->show();
                 r->layout()->activate();
                 return r;

@@ -535,7 +535,8 @@ private slots:
             QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
             nobody = probe.serverPort();
         }
-        const QString unreadable = QStringLiteral("サーバーのアドレスを読めません。「サーバー名:ポート」の形で入力してください。");
+        const QString unreadable =
+            QStringLiteral("サーバーのアドレスを読めません。「サーバー名:ポート」の形で入力してください。");
         struct Row {
             QString address;
             net::SeatKind first;  // the first seat: the person here, or a second person here

@@ -28,8 +28,8 @@ NetGame::NetGame(std::unique_ptr<net::Client> client, QObject* parent)
         if (!creator || ended_) return;
         for (int k = 1; k <= kMaxPlayers; ++k) {
             const auto i = static_cast<std::size_t>(k);
-            if (k != client_->seat() && now[i].kind == net::SeatKind::Remote && now[i].state == net::SeatState::Dropped &&
-                before[i].state != net::SeatState::Dropped) {
+            if (k != client_->seat() && now[i].kind == net::SeatKind::Remote &&
+                now[i].state == net::SeatState::Dropped && before[i].state != net::SeatState::Dropped) {
                 emit seatDropped(k);
             }
         }
