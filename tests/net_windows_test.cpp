@@ -4,7 +4,8 @@
 // shown as typed, joining and waiting), the player's main window (the host's commands disabled, input
 // only in its own turn), the host's question about a dropped player, and a host that goes. And the room
 // moved to a game server in the same process: made there, joined by its link, begun and played, the
-// player who made it coming back; addresses it cannot read, servers that refuse or never answer.
+// player who made it coming back; addresses it cannot read, servers that refuse or never answer, and
+// how a server's address is kept.
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
@@ -364,41 +365,29 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(hostMain->findChild<QMessageBox*>(QStringLiteral("dropped2")) == nullptr, kWaitMs);
     }
 
-    void serverAddressesAreReadAsTypedOrPasted() {
+    // A server's address as typed is kept and shown in one form, which reads back as the same server.
+    void serverAddressesAreKeptAsTheyRead() {
         struct Row {
             QString typed;
-            QString kept;  // empty: not an address
+            QString kept;
         };
         const Row rows[] = {
             {QStringLiteral("example.org:7420"), QStringLiteral("example.org:7420")},
-            {QStringLiteral("  glimrow://Example.org:7420/ "), QStringLiteral("example.org:7420")},
-            {QStringLiteral("ws://192.168.1.2:47623"), QStringLiteral("192.168.1.2:47623")},
-            {QStringLiteral("[::1]:7420"), QStringLiteral("[::1]:7420")},
-            {QStringLiteral("WS://[::1]:7420/"), QStringLiteral("[::1]:7420")},
-            {QString(), QString()},
-            {QStringLiteral("   "), QString()},
-            {QStringLiteral("example.org"), QString()},
-            {QStringLiteral("example.org:"), QString()},
-            {QStringLiteral("example.org:0"), QString()},
-            {QStringLiteral("example.org:65536"), QString()},
-            {QStringLiteral("example.org:-1"), QString()},
-            {QStringLiteral("::1:7420"), QString()},
-            {QStringLiteral("glimrow://example.org:7420/ABCDEFGHJK"), QString()},
-            {QStringLiteral("http://example.org:7420"), QString()},
-            {QStringLiteral("me@example.org:7420"), QString()},
-            {QStringLiteral("example.org:7420?a=1"), QString()},
-            {QStringLiteral("ex ample.org:7420"), QString()},
-            {QStringLiteral("<b>&\"':1"), QString()},
-            {QString(400, QLatin1Char('a')) + QStringLiteral(":1"), QString()},
+            {QStringLiteral("  Example.org "), QStringLiteral("example.org:7420")},
+            {QStringLiteral("glimrow://192.168.1.2:47623/ABCDEFGHJK"), QStringLiteral("192.168.1.2:47623")},
+            {QStringLiteral("ws://[::1]:7420/"), QStringLiteral("[::1]:7420")},
+            {QStringLiteral("wss://play.example.org"), QStringLiteral("wss://play.example.org")},
+            {QStringLiteral("glimrows://play.example.org:8443/"), QStringLiteral("wss://play.example.org:8443")},
         };
         for (const Row& row : rows) {
-            const auto read = ReadServerAddress(row.typed);
-            QVERIFY2(read.has_value() == !row.kept.isEmpty(), qPrintable(row.typed));
-            if (read) {
-                QCOMPARE(ServerAddressText(*read), row.kept);
-                // What is kept reads back as itself.
-                QCOMPARE(ServerAddressText(*ReadServerAddress(row.kept)), row.kept);
-            }
+            const auto read = net::ReadServer(row.typed);
+            QVERIFY2(read.has_value(), qPrintable(row.typed));
+            QCOMPARE(ServerAddressText(*read), row.kept);
+            const auto again = net::ReadServer(row.kept);
+            QVERIFY2(again.has_value(), qPrintable(row.kept));
+            QCOMPARE(again->host, read->host);
+            QCOMPARE(again->port, read->port);
+            QCOMPARE(again->secure, read->secure);
         }
     }
 
@@ -544,7 +533,8 @@ private slots:
         };
         const Row rows[] = {
             {QString(), net::SeatKind::Local, unreadable},
-            {QStringLiteral("garbage"), net::SeatKind::Local, unreadable},
+            {QStringLiteral("<b>&\"'"), net::SeatKind::Local, unreadable},
+            {QStringLiteral("no such:host"), net::SeatKind::Local, unreadable},
             {QStringLiteral("127.0.0.1:99999"), net::SeatKind::Local, unreadable},
             {QStringLiteral("127.0.0.1:0"), net::SeatKind::Local, unreadable},
             {open.Address(), net::SeatKind::Local, QString()},  // two persons here: see below

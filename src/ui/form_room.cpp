@@ -66,28 +66,12 @@ constexpr qsizetype kServerTextMax = 300;
 
 }  // namespace
 
-std::optional<net::Invitation> ReadServerAddress(const QString& text) {
-    QString t = text.trimmed();
-    if (t.isEmpty() || t.size() > kServerTextMax) return std::nullopt;
-    for (const QLatin1String scheme : {QLatin1String("glimrow://"), QLatin1String("ws://")}) {
-        if (t.startsWith(scheme, Qt::CaseInsensitive)) {
-            t = t.mid(scheme.size());
-            break;
-        }
-    }
-    if (t.endsWith(QLatin1Char('/'))) t.chop(1);
-    // The invitation's own reading decides what a host and port are; any path left over spoils the code.
-    const auto read = net::ReadInvitation(QStringLiteral("glimrow://") + t + QLatin1Char('/') +
-                                          QString(net::kRoomCodeLength, QLatin1Char(net::kRoomCodeAlphabet[0])));
-    if (!read) return std::nullopt;
-    return net::Invitation{read->host, read->port, {}};
-}
-
 QString ServerAddressText(const net::Invitation& server) {
     QUrl u;
     u.setHost(server.host);
-    u.setPort(server.port);
-    return u.authority(QUrl::FullyEncoded);
+    if (!server.secure || server.port != net::kSecurePort) u.setPort(server.port);
+    const QString at = u.authority(QUrl::FullyEncoded);
+    return server.secure ? QStringLiteral("wss://") + at : at;
 }
 
 form_Room::form_Room(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
@@ -201,7 +185,7 @@ bool form_Room::Open(const std::array<net::SeatKind, kMaxPlayers + 1>& seats, co
     lbl_Server->setVisible(!kept_);
     const QString lastServer =
         QString::fromStdString(StoreOf(ctx_, ownStore_).Get(kServerSection, kServerKey).value_or(""));
-    if (const auto last = ReadServerAddress(lastServer)) txt_Server->setText(ServerAddressText(*last));
+    if (const auto last = net::ReadServer(lastServer)) txt_Server->setText(ServerAddressText(*last));
     ShowSeats();
     return true;
 }
@@ -306,7 +290,7 @@ void form_Room::btn_Start_Click() {
 
 void form_Room::btn_Server_Click() {
     if (finished_ || kept_ || net_ == nullptr || client_ != nullptr || onServer_) return;
-    const std::optional<net::Invitation> server = ReadServerAddress(txt_Server->text());
+    const std::optional<net::Invitation> server = net::ReadServer(txt_Server->text());
     if (!server) {
         SetStatus(tr("サーバーのアドレスを読めません。「サーバー名:ポート」の形で入力してください。"));
         return;
@@ -377,7 +361,9 @@ void form_Room::ServerWelcomed() {
     txt_Server->setText(ServerAddressText(*server_));
     lbl_Address->setText(tr("サーバー: %1").arg(ServerAddressText(*server_)));
     lbl_Code->setText(tr("部屋コード: %1").arg(code));
-    txt_Link->setText(net::Invitation{server_->host, server_->port, code}.Link());
+    net::Invitation link = *server_;
+    link.code = code;
+    txt_Link->setText(link.Link());
     TestSay(QStringLiteral("link ") + Link());
     SetStatus(tr("サーバーに部屋を作りました。招待リンクを送ってください。"));
     ServerSeatsChanged();

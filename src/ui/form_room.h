@@ -31,11 +31,8 @@ inline constexpr quint16 kDefaultPort = 47623;
 // Where the store keeps the game server the player last made a room on (HOST:PORT); empty until then.
 inline constexpr const char* kServerSection = "net";
 inline constexpr const char* kServerKey = "server";
-// A game server's address as a player types or pastes it: HOST:PORT ([ADDRESS]:PORT for IPv6), also
-// after glimrow:// or ws://, a closing slash forgiven. Read as an invitation without its room (code
-// empty); nothing for anything else: no port, a port out of range, a path, a user name, a query.
-std::optional<net::Invitation> ReadServerAddress(const QString& text);
-// The address as the store keeps it and the window shows it: HOST:PORT, an IPv6 address in brackets.
+// A server's address (as net::ReadServer reads it) as the store keeps it and the window shows it:
+// HOST:PORT (an IPv6 address in brackets), or wss://HOST[:PORT] behind a proxy speaking TLS.
 QString ServerAddressText(const net::Invitation& server);
 
 class form_Room : public QWidget {
