@@ -247,8 +247,10 @@ int main(int argc, char** argv) {
                 static_cast<long long>(sent), static_cast<long long>(actions),
                 play > 0 ? static_cast<double>(actions) / play : 0.0, Percentile(ms, 0.5), p99, kGoalP99Ms,
                 began && p99 < kGoalP99Ms ? "met" : "missed");
-    std::printf("server memory: %ld kB before, %ld kB with every room full, %ld kB at the peak, %.1f kB a room (goal < %.0f kB: %s)\n",
-                rssBefore, rssHeld, rssPeak, kbPerRoom, kGoalKbPerRoom, kbPerRoom < kGoalKbPerRoom ? "met" : "missed");
+    std::printf("server memory: %ld kB before; %ld kB with every room full, %.1f kB a room; %ld kB at the peak of play, "
+                "%.1f kB a room (goal < %.0f kB: %s)\n",
+                rssBefore, rssHeld, began ? static_cast<double>(rssHeld - rssBefore) / rooms : 0.0, rssPeak, kbPerRoom,
+                kGoalKbPerRoom, kbPerRoom < kGoalKbPerRoom ? "met" : "missed");
     std::printf("server CPU while the games played: %.1f s in %.1f s, %.0f%% of one core\n", cpu, play,
                 play > 0 ? 100.0 * cpu / play : 0.0);
     all.clear();
