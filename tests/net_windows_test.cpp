@@ -502,6 +502,7 @@ private slots:
         QCOMPARE(ctx->net->seat(), 1);
         QVERIFY(ctx->net->started());
         QVERIFY(ctx->net->view().seq >= seq);
+        QVERIFY(ctx->net->creator);  // still the one asked about dropped players
         CloseAll();
         ctx->net.reset();
 
@@ -509,6 +510,50 @@ private slots:
         QPointer<form_Room> next = OpenRoom();
         QVERIFY(next != nullptr);
         QCOMPARE(next->txt_Server->text(), server.Address());
+    }
+
+    // The player who made a server's room loses it before the start (the window closed) and comes back with
+    // the link: its waiting room again, where the start is still theirs; a player joining by the link is
+    // not offered it.
+    void theCreatorComesBackToItsWaitingRoom() {
+        LocalServer server;
+        QVERIFY(server.server->Listen());
+        QPointer<form_Room> room = OpenRoom();
+        QVERIFY(room != nullptr);
+        room->txt_Server->setText(server.Address());
+        room->btn_Server_Click();
+        QTRY_VERIFY_WITH_TIMEOUT(room->OnServer(), kWaitMs);
+        const auto inv = net::ReadInvitation(room->Link());
+        QVERIFY(inv.has_value());
+        room->close();
+        QTRY_VERIFY_WITH_TIMEOUT(server.server->room(inv->code)->seats()[1].state != net::SeatState::Connected, kWaitMs);
+
+        flow::JoinGame(*ctx, inv->Link(), nullptr);
+        form_Join* back = Newest<form_Join>();
+        QVERIFY(back != nullptr);
+        back->txt_Name->insert(QStringLiteral("たろう"));
+        QTest::mouseClick(back->btn_Join, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(Newest<form_Room>() != nullptr && Newest<form_Room>() != room, kWaitMs);
+        QPointer<form_Room> again = Newest<form_Room>();
+        QTRY_VERIFY_WITH_TIMEOUT(again->isVisible(), kWaitMs);
+        QVERIFY(again->OnServer());
+        QCOMPARE(again->Link(), inv->Link());
+        QVERIFY(!again->btn_Server->isVisible());
+        QVERIFY(again->lbl_Seat[1]->text().contains(QStringLiteral("この画面")));
+        QVERIFY(!again->btn_Start->isEnabled());
+
+        net::Player other(server.policy, 2);
+        other.client->Join(inv->Address(), inv->code);
+        QTRY_VERIFY_WITH_TIMEOUT(other.client->joined(), kWaitMs);
+        QVERIFY(!other.client->creating());
+        QTRY_VERIFY_WITH_TIMEOUT(again->btn_Start->isEnabled(), kWaitMs);
+        QTest::mouseClick(again->btn_Start, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(ctx->net != nullptr, kWaitMs);
+        QVERIFY(ctx->net->creator);
+        QCOMPARE(ctx->net->seat(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(other.client->started(), kWaitMs);
+        CloseAll();
+        ctx->net.reset();
     }
 
     // Nothing leaves for a server the window cannot use, and a server that cannot make the room leaves

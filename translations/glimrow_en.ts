@@ -809,6 +809,10 @@ Back to the title.</translation>
         <translation>The connection to the server was lost.
 Returning to the title screen.</translation>
     </message>
+    <message>
+        <source>あなたが作った部屋に戻りました。</source>
+        <translation>You are back in the room you made.</translation>
+    </message>
 </context>
 <context>
     <name>glimrow::ui::form_Settei</name>

@@ -138,6 +138,7 @@ void Client::Received(const QByteArray& bytes) {
         seats_ = w->seats;
         started_ = w->started;
         view_ = w->view;
+        creator_ = w->creator;
         emit welcomed();
     } else if (const auto* a = std::get_if<Applied>(&r.message)) {
         // An older view never replaces a newer one.

@@ -51,6 +51,9 @@ public:
     const View& view() const { return view_; }
     const Seats& seats() const { return seats_; }
     bool started() const { return started_; }
+    // Whether this seat is the one that made the room on a game server: it alone begins the game and
+    // hands dropped seats to the computer, also after coming back with its link.
+    bool creating() const { return seat_ != 0 && creator_ == seat_; }
     bool myTurn() const;
     // Why the connection ended (empty while it stands or before it began).
     const QString& why() const { return why_; }
@@ -82,6 +85,7 @@ private:
     View view_;
     Seats seats_{};
     bool started_ = false;
+    int creator_ = 0;
     QString why_;
     bool ended_ = false;
 };

@@ -199,6 +199,7 @@ QCborMap ToMap(const Message& message) {
                 m[QLatin1String("seats")] = SeatsArray(w.seats);
                 m[QLatin1String("started")] = w.started;
                 m[QLatin1String("view")] = ViewMap(w.view);
+                m[QLatin1String("creator")] = w.creator;
                 return m;
             },
             [](const Applied& a) {
@@ -569,6 +570,7 @@ Message ReadMessage(const QCborMap& m) {
         w.seats = ReadSeats(Field(m, "seats"));
         w.started = Bool(Field(m, "started"), "started");
         w.view = ReadView(Map(Field(m, "view"), "view"));
+        w.creator = static_cast<int>(Int(m, "creator", 0, kMaxPlayers));
         return w;
     }
     if (type == QLatin1String("applied")) {

@@ -24,7 +24,7 @@ namespace glimrow::net {
 
 // Raised whenever the meaning of a message changes; both sides say theirs first and differing
 // versions never play together.
-inline constexpr int kProtocolVersion = 1;
+inline constexpr int kProtocolVersion = 2;
 // Far beyond the largest message a game sends (a long scene with the whole state: a few kilobytes).
 inline constexpr qsizetype kMaxMessageBytes = 64 * 1024;
 inline constexpr qsizetype kMaxTextBytes = 2048;  // one text of a step, in UTF-8
@@ -93,6 +93,7 @@ struct Welcome {
     Seats seats{};
     bool started = false;
     View view;
+    int creator = 0;  // the seat of the player who made the room on a game server (0: a host's room)
 };
 // An action the host's match took, with the steps it showed and the game after it.
 struct Applied {

@@ -358,7 +358,7 @@ void Room::Seat(Peer& p, int seat) {
     p.seat = seat;
     p.joinBy.stop();
     seats_[i].state = SeatState::Connected;
-    Send(p.socket, Welcome{seat, secrets_[i], seats_, started(), view()});
+    Send(p.socket, Welcome{seat, secrets_[i], seats_, started(), view(), setup_.creator});
     BroadcastSeats();
     emit joined(seat);
     emit seatsChanged();

@@ -183,6 +183,13 @@ void form_Join::Welcomed() {
         Start();
         return;
     }
+    if (client_->creating()) {
+        // The room this player made on a server, before its start: the start is theirs, in its waiting room.
+        finished_ = true;
+        client_->disconnect(this);
+        flow::RejoinServerRoom(ctx_, std::move(client_), *joining_, this);
+        return;
+    }
     SetStatus(tr("%1Pの席に入りました。ホストが始めるのを待っています・・・").arg(client_->seat()));
 }
 

@@ -214,10 +214,12 @@ void form_Room::ShowSeats() {
     const net::View v = onServer_ ? client_->view() : net_->view();
     const int mine = onServer_ ? client_->seat() : 0;
     const bool moving = client_ != nullptr && !onServer_;
+    // On a server the game is the one it shows (a player back with the link has no other).
+    const int players = onServer_ ? v.state.Allno : ctx_.m.Allno;
     bool ready = true;
     for (int k = 1; k <= kMaxPlayers; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        const bool used = k <= ctx_.m.Allno;
+        const bool used = k <= players;
         const bool remote = seats[i].kind == net::SeatKind::Remote && k != mine;
         lbl_Seat[i]->setVisible(used);
         btn_Computer[i]->setVisible(used && remote);
@@ -257,7 +259,7 @@ void form_Room::btn_Copy_Click() {
 }
 
 void form_Room::btn_Computer_Click(int seat) {
-    if (finished_ || seat < 1 || seat > ctx_.m.Allno) return;
+    if (finished_ || seat < 1 || seat > kMaxPlayers) return;
     if (onServer_) {
         // The server decides; its seat news redraws the seats.
         if (client_ != nullptr && seat != client_->seat()) client_->HandOver(seat);
@@ -346,6 +348,27 @@ void form_Room::btn_Server_Click() {
     });
 }
 
+void form_Room::Rejoin(std::unique_ptr<net::Client> client, const net::Invitation& at) {
+    if (finished_ || client == nullptr || !client->joined() || client_ != nullptr) return;
+    client_ = std::move(client);
+    server_ = at;
+    server_->code.clear();
+    onServer_ = true;
+    kept_ = true;
+    connect(client_.get(), &net::Client::seatsChanged, this, &form_Room::ServerSeatsChanged);
+    connect(client_.get(), &net::Client::refused, this, &form_Room::ServerRefused);
+    connect(client_.get(), &net::Client::closed, this, &form_Room::ServerClosed);
+    txt_Server->setVisible(false);
+    btn_Server->setVisible(false);
+    lbl_Server->setVisible(false);
+    lbl_Address->setText(tr("サーバー: %1").arg(ServerAddressText(*server_)));
+    lbl_Code->setText(tr("部屋コード: %1").arg(at.code));
+    txt_Link->setText(at.Link());
+    TestSay(QStringLiteral("link ") + Link());
+    SetStatus(tr("あなたが作った部屋に戻りました。"));
+    ServerSeatsChanged();
+}
+
 void form_Room::ServerWelcomed() {
     if (finished_ || client_ == nullptr || onServer_ || !server_) return;
     onServer_ = true;
@@ -376,9 +399,9 @@ void form_Room::ServerSeatsChanged() {
         finished_ = true;
         client_->disconnect(this);
         const QString link = Link();
+        // Its player is asked about dropped players, as a host is, and answers through the server
+        // (NetGame sees the client is the room's creator).
         flow::PlayJoined(ctx_, std::move(client_), this, link);
-        // Its player is asked about dropped players, as a host is, and answers through the server.
-        if (ctx_.net != nullptr) ctx_.net->creator = true;
         return;
     }
     ShowSeats();

@@ -64,8 +64,14 @@ public:
     void btn_Computer_Click(int seat);
     void btn_Server_Click();
 
+    // The room on a game server this computer's player made, taken up again by its client (back in its seat
+    // with the link) before the game began.
+    void Rejoin(std::unique_ptr<net::Client> client, const net::Invitation& at);
+
     // Whether the room is on a game server now (made there and this computer's player seated in it).
     bool OnServer() const { return onServer_; }
+    // Whether it still waits for the game to begin (not gone to the game, not closed).
+    bool Waiting() const { return !finished_; }
 
     // The invitation link shown (for tests and the copy button).
     QString Link() const;

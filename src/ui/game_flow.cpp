@@ -119,6 +119,18 @@ void JoinGame(Context& ctx, const QString& link, QWidget* from) {
     if (from != nullptr) from->close();
 }
 
+void RejoinServerRoom(Context& ctx, std::unique_ptr<net::Client> client, const net::Invitation& at, QWidget* from) {
+    auto* room = new form_Room(ctx);
+    room->Rejoin(std::move(client), at);
+    // Shown once it says what it holds, so it opens at its size; a game begun meanwhile went to its window.
+    if (room->OnServer() && room->Waiting()) {
+        room->show();
+    } else {
+        room->close();
+    }
+    if (from != nullptr) from->close();
+}
+
 form_Main* PlayHosted(Context& ctx, QWidget* from) {
     const BusyCursor busy;
     auto* main = new form_Main(ctx);

@@ -50,6 +50,9 @@ void HostGame(Context& ctx, const std::array<net::SeatKind, kMaxPlayers + 1>& se
               const KeptRoom* kept = nullptr);
 // ネット対戦に参加: the join window (its link filled in when one was given) in place of `from`.
 void JoinGame(Context& ctx, const QString& link, QWidget* from);
+// The player who made a room on a game server, back with its link before the game began: its waiting
+// room again, with the start and the hand-over of seats its own.
+void RejoinServerRoom(Context& ctx, std::unique_ptr<net::Client> client, const net::Invitation& at, QWidget* from);
 // The room has started (ctx.net holds it): the main window as its view, in place of `from`.
 form_Main* PlayHosted(Context& ctx, QWidget* from);
 // The player's client has its seat and the game has started: the main window as its view.

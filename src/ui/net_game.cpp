@@ -19,6 +19,8 @@ NetGame::NetGame(std::unique_ptr<net::Room> room, std::unique_ptr<play::Policy> 
 
 NetGame::NetGame(std::unique_ptr<net::Client> client, QObject* parent)
     : QObject(parent), client_(std::move(client)) {
+    // The player who made a server's room keeps its part after coming back with the link.
+    creator = client_->creating();
     connect(client_.get(), &net::Client::applied, this, &NetGame::applied);
     lastSeats_ = client_->seats();
     connect(client_.get(), &net::Client::seatsChanged, this, [this] {
