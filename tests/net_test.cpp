@@ -538,7 +538,7 @@ void NetTest::badInputIsAnsweredAndChangesNothing() {
          kErrRefused, false},
         {"a host's message", 1,
          [&](RawPeer& p) {
-             p.Send(SeatNews{room.seats(), true});
+             p.Send(SeatNews{room.seats(), true, {}, {}});
          },
          kErrUnexpected, false},
         {"joining twice", 1,

@@ -433,13 +433,14 @@ private slots:
         QVERIFY(room->btn_Computer[2]->isVisible() && room->btn_Computer[2]->isEnabled());
         QVERIFY(!room->btn_Start->isEnabled());
 
-        // じろう joins by the link shown, with a bot's hands.
+        // じろう joins by the link shown, with a bot's hands, under a name of its own, shown here as typed.
         net::Player other(server.policy, 2);
-        other.client->Join(inv->Address(), inv->code);
+        other.client->Join(inv->Address(), inv->code, 0, {}, QStringLiteral("<b>じろう&"), 3);
         QTRY_VERIFY_WITH_TIMEOUT(other.client->joined(), kWaitMs);
         QCOMPARE(other.client->seat(), 2);
         QTRY_VERIFY_WITH_TIMEOUT(room->btn_Start->isEnabled(), kWaitMs);
         QVERIFY(room->lbl_Seat[2]->text().contains(QStringLiteral("参加しました")));
+        QVERIFY2(room->lbl_Seat[2]->text().contains(QStringLiteral("<b>じろう&")), qPrintable(room->lbl_Seat[2]->text()));
         QVERIFY(!room->btn_Computer[2]->isEnabled());
         QTest::mouseClick(room->btn_Start, Qt::LeftButton);
         QTest::mouseClick(room->btn_Start, Qt::LeftButton);  // a second click sends nothing more

@@ -151,6 +151,13 @@ void Client::Received(const QByteArray& bytes) {
     } else if (const auto* n = std::get_if<SeatNews>(&r.message)) {
         seats_ = n->seats;
         started_ = n->started;
+        // Before the start a joining player's name is news; the game shows it from then on.
+        if (seat_ != 0) {
+            for (std::size_t k = 0; k < n->names.size() && static_cast<int>(k) < view_.state.Allno; ++k) {
+                view_.state.Player[k + 1].Name = n->names[k].toStdString();
+                view_.state.Player[k + 1].Imgno = static_cast<int16_t>(n->faces[k]);
+            }
+        }
         emit seatsChanged();
     } else if (const auto* e = std::get_if<Error>(&r.message)) {
         emit refused(e->code, e->reason);

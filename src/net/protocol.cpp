@@ -216,6 +216,11 @@ QCborMap ToMap(const Message& message) {
                 QCborMap m = Typed("seats");
                 m[QLatin1String("seats")] = SeatsArray(n.seats);
                 m[QLatin1String("started")] = n.started;
+                QCborArray names, faces;
+                for (const QString& name : n.names) names.append(name);
+                for (int f : n.faces) faces.append(f);
+                m[QLatin1String("names")] = names;
+                m[QLatin1String("faces")] = faces;
                 return m;
             },
             [](const Error& e) {
@@ -587,7 +592,17 @@ Message ReadMessage(const QCborMap& m) {
         return a;
     }
     if (type == QLatin1String("seats")) {
-        return SeatNews{ReadSeats(Field(m, "seats")), Bool(Field(m, "started"), "started")};
+        SeatNews n{ReadSeats(Field(m, "seats")), Bool(Field(m, "started"), "started"), {}, {}};
+        const QCborArray names = Array(Field(m, "names"), "names", 0, kMaxPlayers);
+        const QCborArray faces = Array(Field(m, "faces"), "faces", names.size(), names.size());
+        for (qsizetype k = 0; k < names.size(); ++k) {
+            // As a player's in a view: the game's own limits.
+            const QString name = Text(names[k], 4 * kNameMaxLength, "a name");
+            if (static_cast<std::size_t>(name.size()) > kNameMaxLength) Fail("a name is too long");
+            n.names.push_back(name);
+            n.faces.push_back(static_cast<int>(CheckInt(faces[k], 0, 4, "a face")));
+        }
+        return n;
     }
     if (type == QLatin1String("error")) {
         return Error{Text(Field(m, "code"), 32, "code"), Text(Field(m, "reason"), 1024, "reason")};

@@ -102,10 +102,13 @@ struct Applied {
     Scene steps;
     View view;
 };
-// The seats changed (a player joined, dropped, a seat handed to the computer, the game started).
+// The seats changed (a player joined, dropped, a seat handed to the computer, the game started), with the
+// players' names and faces as they stand: a joining player's own count until the start.
 struct SeatNews {
     Seats seats{};
     bool started = false;
+    std::vector<QString> names;  // players 1.. in order
+    std::vector<int> faces;
 };
 // A refusal: nothing changed. `code` is for programs, `reason` for people and logs.
 struct Error {

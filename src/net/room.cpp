@@ -531,7 +531,13 @@ void Room::Broadcast(int seat, const play::Action& action, std::span<const Step>
 }
 
 void Room::BroadcastSeats() {
-    const QByteArray bytes = Write(SeatNews{seats_, started()});
+    SeatNews news{seats_, started(), {}, {}};
+    for (int k = 1; k <= game_.Allno; ++k) {
+        const PlayerRecord& p = game_.Player[static_cast<std::size_t>(k)];
+        news.names.push_back(QString::fromStdString(p.Name));
+        news.faces.push_back(p.Imgno);
+    }
+    const QByteArray bytes = Write(news);
     for (auto& [socket, peer] : peers_) {
         if (peer->seat == 0) continue;
         socket->sendBinaryMessage(bytes);
