@@ -86,11 +86,7 @@ struct Room {
 
 int main(int argc, char** argv) {
     // Thousands of players in this one process: the same loop as the server's.
-    if (auto* loop = new net::EpollDispatcher; loop->valid()) {
-        QCoreApplication::setEventDispatcher(loop);
-    } else {
-        delete loop;
-    }
+    net::UseEpollLoop();
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const QString serverPath = Arg(args, "--server", QCoreApplication::applicationDirPath() + "/glimrow-server");

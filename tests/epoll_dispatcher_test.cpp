@@ -251,12 +251,10 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    auto* loop = new EpollDispatcher;
-    if (!loop->valid()) {
+    if (!glimrow::net::UseEpollLoop()) {
         std::fprintf(stderr, "no epoll here\n");
         return 1;
     }
-    QCoreApplication::setEventDispatcher(loop);
     QCoreApplication app(argc, argv);
     EpollDispatcherTest test;
     return QTest::qExec(&test, argc, argv);

@@ -374,7 +374,7 @@ private slots:
         const Row rows[] = {
             {QStringLiteral("example.org:7420"), QStringLiteral("example.org:7420")},
             {QStringLiteral("  Example.org "), QStringLiteral("example.org:7420")},
-            {QStringLiteral("glimrow://192.168.1.2:47623/ABCDEFGHJK"), QStringLiteral("192.168.1.2:47623")},
+            {QStringLiteral("glimrow://127.0.0.2:47623/ABCDEFGHJK"), QStringLiteral("127.0.0.2:47623")},
             {QStringLiteral("ws://[::1]:7420/"), QStringLiteral("[::1]:7420")},
             {QStringLiteral("wss://play.example.org"), QStringLiteral("wss://play.example.org")},
             {QStringLiteral("glimrows://play.example.org:8443/"), QStringLiteral("wss://play.example.org:8443")},

@@ -537,11 +537,7 @@ void ServerTest::ownHostTakesEitherPath() {
 
 // On the event loop the server runs on.
 int main(int argc, char** argv) {
-    if (auto* loop = new EpollDispatcher; loop->valid()) {
-        QCoreApplication::setEventDispatcher(loop);
-    } else {
-        delete loop;
-    }
+    UseEpollLoop();
     QCoreApplication app(argc, argv);
     ServerTest test;
     return QTest::qExec(&test, argc, argv);

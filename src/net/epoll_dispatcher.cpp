@@ -279,6 +279,16 @@ int EpollDispatcher::FireTimers() {
     return fired;
 }
 
+bool UseEpollLoop() {
+    auto* loop = new EpollDispatcher;
+    if (!loop->valid()) {
+        delete loop;
+        return false;
+    }
+    QCoreApplication::setEventDispatcher(loop);
+    return true;
+}
+
 void EpollDispatcher::wakeUp() {
     if (woken_.exchange(true, std::memory_order_acq_rel)) return;
     ::eventfd_write(wake_, 1);

@@ -3,8 +3,7 @@
 // turn costs as much as there are connections; here the kernel's epoll names only the ready ones, and the
 // timers wait in order of their deadlines. Qt's rules are kept: posted events first, then ready sockets,
 // then due timers; a timer started during a turn waits for the next one.
-// For the main thread of a headless process: QCoreApplication::setEventDispatcher(new EpollDispatcher)
-// before the application is made, and only when valid().
+// For the main thread of a headless process: UseEpollLoop() before the application is made.
 #pragma once
 
 #include <QAbstractEventDispatcher>
@@ -77,5 +76,9 @@ private:
     std::unordered_map<QObject*, std::vector<int>> timersOf_;
     uint64_t timerSerial_ = 0;
 };
+
+// Makes an EpollDispatcher the main thread's loop; call before the QCoreApplication is made. False, Qt's
+// own loop staying, when the kernel does not give it what it needs.
+bool UseEpollLoop();
 
 }  // namespace glimrow::net

@@ -85,11 +85,7 @@ constexpr Option kOptions[] = {
 
 int main(int argc, char** argv) {
     // Thousands of connections: the loop that asks the kernel only for the ready ones.
-    if (auto* loop = new net::EpollDispatcher; loop->valid()) {
-        QCoreApplication::setEventDispatcher(loop);
-    } else {
-        delete loop;
-    }
+    net::UseEpollLoop();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("glimrow-server"));
     std::array<int, 2> pipe{-1, -1};

@@ -180,9 +180,7 @@ bool form_Room::Open(const std::array<net::SeatKind, kMaxPlayers + 1>& seats, co
     txt_Link->setText(net::Invitation{at.first(), port, net_->room()->code()}.Link());
     TestSay(QStringLiteral("link ") + Link());
     // Only a game whose seats were just chosen can move; a resumed room's players hold its secrets.
-    txt_Server->setVisible(!kept_);
-    btn_Server->setVisible(!kept_);
-    lbl_Server->setVisible(!kept_);
+    ShowServerRow(!kept_);
     const QString lastServer =
         QString::fromStdString(StoreOf(ctx_, ownStore_).Get(kServerSection, kServerKey).value_or(""));
     if (const auto last = net::ReadServer(lastServer)) txt_Server->setText(ServerAddressText(*last));
@@ -334,9 +332,7 @@ void form_Room::btn_Server_Click() {
     server_ = server;
     client_ = std::make_unique<net::Client>();
     connect(client_.get(), &net::Client::welcomed, this, &form_Room::ServerWelcomed);
-    connect(client_.get(), &net::Client::seatsChanged, this, &form_Room::ServerSeatsChanged);
-    connect(client_.get(), &net::Client::refused, this, &form_Room::ServerRefused);
-    connect(client_.get(), &net::Client::closed, this, &form_Room::ServerClosed);
+    HookClient();
     SetStatus(tr("サーバーに接続しています・・・"));
     ShowSeats();
     client_->Create(server->Address(), create);
@@ -355,18 +351,32 @@ void form_Room::Rejoin(std::unique_ptr<net::Client> client, const net::Invitatio
     server_->code.clear();
     onServer_ = true;
     kept_ = true;
+    HookClient();
+    ShowServerRow(false);
+    ShowServerRoom(at.code);
+    SetStatus(tr("あなたが作った部屋に戻りました。"));
+    ServerSeatsChanged();
+}
+
+void form_Room::HookClient() {
     connect(client_.get(), &net::Client::seatsChanged, this, &form_Room::ServerSeatsChanged);
     connect(client_.get(), &net::Client::refused, this, &form_Room::ServerRefused);
     connect(client_.get(), &net::Client::closed, this, &form_Room::ServerClosed);
-    txt_Server->setVisible(false);
-    btn_Server->setVisible(false);
-    lbl_Server->setVisible(false);
+}
+
+void form_Room::ShowServerRow(bool shown) {
+    txt_Server->setVisible(shown);
+    btn_Server->setVisible(shown);
+    lbl_Server->setVisible(shown);
+}
+
+void form_Room::ShowServerRoom(const QString& code) {
     lbl_Address->setText(tr("サーバー: %1").arg(ServerAddressText(*server_)));
-    lbl_Code->setText(tr("部屋コード: %1").arg(at.code));
-    txt_Link->setText(at.Link());
+    lbl_Code->setText(tr("部屋コード: %1").arg(code));
+    net::Invitation link = *server_;
+    link.code = code;
+    txt_Link->setText(link.Link());
     TestSay(QStringLiteral("link ") + Link());
-    SetStatus(tr("あなたが作った部屋に戻りました。"));
-    ServerSeatsChanged();
 }
 
 void form_Room::ServerWelcomed() {
@@ -382,12 +392,7 @@ void form_Room::ServerWelcomed() {
     if (net_ != nullptr) net_->End(QStringLiteral("the room moved to a game server"));
     net_.reset();
     txt_Server->setText(ServerAddressText(*server_));
-    lbl_Address->setText(tr("サーバー: %1").arg(ServerAddressText(*server_)));
-    lbl_Code->setText(tr("部屋コード: %1").arg(code));
-    net::Invitation link = *server_;
-    link.code = code;
-    txt_Link->setText(link.Link());
-    TestSay(QStringLiteral("link ") + Link());
+    ShowServerRoom(code);
     SetStatus(tr("サーバーに部屋を作りました。招待リンクを送ってください。"));
     ServerSeatsChanged();
 }

@@ -93,6 +93,11 @@ private:
     // The room could not move: the connection goes, and the room on this computer stands as it was.
     void ServerFailed(const QString& text);
     void DropClient();
+    // The client's news while on the server: seats, refusals, the end.
+    void HookClient();
+    void ShowServerRow(bool shown);
+    // The server's address, the room's code and its link.
+    void ShowServerRoom(const QString& code);
 
     Context& ctx_;
     std::unique_ptr<persist::SettingsStore> ownStore_;
