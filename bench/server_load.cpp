@@ -6,8 +6,9 @@
 // result is back) p50 and p99, the server's memory per room (resident memory grown while the rooms were
 // made and played, divided by N) and its CPU while the games play, beside the goals.
 //   server_load --server PATH [--rooms N] [--months M] [--seconds S] [--check]
-// With --check (the test's small run) the status is 1 unless every game completed alike; the speed and
-// memory goals are only printed.
+// At the end every player hangs up at once and the server is sent SIGTERM. With --check (the test's small
+// run) the status is 1 unless every game completed alike and the server lived through the hang-ups and
+// ended cleanly on SIGTERM; the speed and memory goals are only printed.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -249,9 +251,24 @@ int main(int argc, char** argv) {
                 kGoalKbPerRoom, kbPerRoom < kGoalKbPerRoom ? "met" : "missed");
     std::printf("server CPU while the games played: %.1f s in %.1f s, %.0f%% of one core\n", cpu, play,
                 play > 0 ? 100.0 * cpu / play : 0.0);
+    // Every player hangs up at once; the server lives through it and then ends by itself on SIGTERM.
     all.clear();
+    QThread::msleep(500);
+    const bool alive = server.state() == QProcess::Running;
+    const auto stopping = Clock::now();
     server.terminate();
-    if (!server.waitForFinished(5000)) server.kill();
-    if (check) return completed == rooms ? 0 : 1;
+    const bool stopped = server.waitForFinished(5000);
+    const double stopMs = std::chrono::duration<double, std::milli>(Clock::now() - stopping).count();
+    const bool clean = alive && stopped && server.exitStatus() == QProcess::NormalExit && server.exitCode() == 0;
+    if (!stopped) {
+        server.kill();
+        server.waitForFinished(5000);
+    }
+    std::printf("server after every player hung up: %s; %s\n", alive ? "alive" : "gone (crashed)",
+                !alive     ? "no SIGTERM sent"
+                : !stopped ? "did not end within 5 s of SIGTERM (killed)"
+                : clean    ? qPrintable(QStringLiteral("ended %1 ms after SIGTERM").arg(stopMs, 0, 'f', 0))
+                           : "ended with an error after SIGTERM");
+    if (check) return completed == rooms && clean ? 0 : 1;
     return 0;
 }

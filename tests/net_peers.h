@@ -1,12 +1,18 @@
-// What the network tests play with: a player with a bot's hands, and a raw connection that sends whatever
-// a test gives it and keeps every message that comes back, read as a client reads it.
+// What the network tests play with: a player with a bot's hands, a raw connection that sends whatever
+// a test gives it and keeps every message that comes back, read as a client reads it, and rooms whose
+// players all hang up at once.
 #pragma once
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <QAbstractSocket>
+#include <QDir>
 #include <QString>
 #include <QUrl>
 #include <QWebSocket>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -76,5 +82,82 @@ struct RawPeer {
         return found;
     }
 };
+
+// Every connection of this process to one of `ports` ends with a reset when it is closed (a linger of
+// nothing), as one does whose computer went away: the other side's next write to it fails. Returns how many.
+inline int ResetOnClose(const std::vector<quint16>& ports) {
+    int marked = 0;
+    const QStringList fds =
+        QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : fds) {
+        bool ok = false;
+        const int fd = name.toInt(&ok);
+        sockaddr_storage peer{};
+        socklen_t size = sizeof peer;
+        if (!ok || ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &size) != 0) continue;
+        in_port_t at = 0;
+        if (peer.ss_family == AF_INET) at = reinterpret_cast<const sockaddr_in*>(&peer)->sin_port;
+        if (peer.ss_family == AF_INET6) at = reinterpret_cast<const sockaddr_in6*>(&peer)->sin6_port;
+        const linger none{1, 0};
+        const bool ours = std::find(ports.begin(), ports.end(), ntohs(at)) != ports.end();
+        if (ours && ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &none, sizeof none) == 0) ++marked;
+    }
+    return marked;
+}
+
+// When every player of a room hangs up: as the creator asks the game to begin, in the middle of the game,
+// or at the end's ceremony.
+enum class HangUp { AtBegin, MidGame, AtCeremony };
+
+inline const char* Name(HangUp at) {
+    switch (at) {
+        case HangUp::AtBegin:
+            return "at the begin";
+        case HangUp::MidGame:
+            return "mid-game";
+        case HangUp::AtCeremony:
+            return "at the ceremony";
+    }
+    return "";
+}
+
+// One room's players, every one joined, its creator (the seat that begins) first: connections that only
+// ask to begin, or players with a bot's hands.
+struct Party {
+    std::vector<std::unique_ptr<RawPeer>> raw;
+    std::vector<std::unique_ptr<Player>> players;
+};
+
+// The creators begin, and when every room has come to the moment, every player of every room hangs up at
+// once, each connection to one of `ports` ending with a reset. A creator that hangs up at the begin is a raw
+// connection: its begin leaves at once and the reset right after it. False if a room never came to the
+// moment within `ms` (they hang up all the same).
+inline bool HangUpTogether(HangUp at, std::vector<Party>& parties, const std::vector<quint16>& ports, int ms) {
+    bool reached = true;
+    for (Party& party : parties) {
+        if (!party.raw.empty()) {
+            party.raw.front()->Send(Begin{});
+            party.raw.front()->ws.flush();
+        } else if (party.players.empty() || !party.players.front()->client->Begin()) {
+            reached = false;
+        }
+    }
+    if (at != HangUp::AtBegin) {
+        const auto there = [at](const std::unique_ptr<Player>& p) {
+            const View& v = p->client->view();
+            return at == HangUp::MidGame ? v.seq >= 12 : v.phase == play::Phase::Ended;
+        };
+        reached = reached && QTest::qWaitFor(
+                                 [&] {
+                                     return std::all_of(parties.begin(), parties.end(), [&](const Party& party) {
+                                         return std::all_of(party.players.begin(), party.players.end(), there);
+                                     });
+                                 },
+                                 ms);
+    }
+    if (ResetOnClose(ports) == 0) reached = false;
+    parties.clear();
+    return reached;
+}
 
 }  // namespace glimrow::net

@@ -79,6 +79,7 @@ private slots:
     void reopenedRoomTakesOnlyItsPlayersBack();
     void joiningFacesStayApart();
     void hostChangesThePeriodForEveryone();
+    void playersHangingUpTogether();
 };
 
 // A room opened again from what its host kept (code, seats, digests): its seats wait for their own
@@ -174,6 +175,57 @@ void NetTest::hostChangesThePeriodForEveryone() {
     QTest::qWait(100);
     QCOMPARE(two.view().seq, seq);
     QCOMPARE(room.view().state.Monthno, int16_t{7});
+}
+
+// Rooms whose players all hang up at once, each connection ending with a reset, as the creator begins,
+// mid-game and at the ceremony: a write that fails while the room sends to every player breaks none of
+// its walks over them, every seat is left dropped, and the room still answers.
+void NetTest::playersHangingUpTogether() {
+    play::RandomPolicy policy;
+    constexpr int kRooms = 6;
+    uint64_t seed = 1;
+    for (const HangUp at : {HangUp::AtBegin, HangUp::MidGame, HangUp::AtCeremony}) {
+        std::vector<std::unique_ptr<Room>> rooms;
+        std::vector<Party> parties(kRooms);
+        std::vector<quint16> ports;
+        for (Party& party : parties) {
+            RoomSetup setup = Setup(4, at == HangUp::AtCeremony ? 1 : 3,
+                                    {SeatKind::Remote, SeatKind::Remote, SeatKind::Remote, SeatKind::Computer}, policy);
+            setup.creator = 1;
+            auto& room = rooms.emplace_back(std::make_unique<Room>(std::move(setup)));
+            QVERIFY(room->Listen(QHostAddress::LocalHost));
+            ports.push_back(room->port());
+            // One at a time, so that the first takes the creator's seat.
+            for (int k = 1; k <= 3; ++k) {
+                if (at == HangUp::AtBegin) {
+                    auto& p = party.raw.emplace_back(std::make_unique<RawPeer>(room->port()));
+                    QVERIFY(p->Open());
+                    p->Send(Hello{});
+                    p->Send(Join{room->code(), 0, {}, {}, 0});
+                    const Welcome* w = p->Next<Welcome>(0);
+                    QVERIFY(w != nullptr);
+                    QCOMPARE(w->seat, k);
+                } else {
+                    auto& p = party.players.emplace_back(std::make_unique<Player>(policy, seed++));
+                    p->client->Join(Url(*room), room->code());
+                    QTRY_VERIFY_WITH_TIMEOUT(p->client->joined(), kReplyMs);
+                    QCOMPARE(p->client->seat(), k);
+                }
+            }
+        }
+        QVERIFY2(HangUpTogether(at, parties, ports, kGameMs), Name(at));
+        for (const auto& room : rooms) {
+            QTRY_VERIFY2_WITH_TIMEOUT(room->started(), Name(at), kReplyMs);
+            for (std::size_t k = 1; k <= 3; ++k) {
+                QTRY_COMPARE_WITH_TIMEOUT(room->seats()[k].state, SeatState::Dropped, kReplyMs);
+            }
+            Client late;
+            QSignalSpy refused(&late, &Client::refused);
+            late.Join(Url(*room), room->code());
+            QTRY_COMPARE_WITH_TIMEOUT(refused.count(), 1, kReplyMs);
+            QCOMPARE(refused.front().front().toString(), QString::fromLatin1(kErrFull));
+        }
+    }
 }
 
 void NetTest::invitationLinks() {

@@ -3,7 +3,8 @@
 // restoring them and the players coming back to finish; and two servers behind nginx (Debian's, started
 // here with its own config and prefix in a temporary folder) hashing the room code of the WebSocket
 // path, rooms made through it landing on both, one server stopped and started again while the other's
-// games go on. Every process has its own time limit and every wait here is bounded.
+// games go on; many rooms whose players all hang up at once. Every process has its own time limit and
+// every wait here is bounded.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -15,6 +16,11 @@
 #include <QtTest>
 #include <memory>
 #include <vector>
+
+#include "net/protocol.h"
+#include "net/room.h"
+#include "net_peers.h"
+#include "play/policy.h"
 
 namespace {
 
@@ -198,6 +204,7 @@ private slots:
     void stoppedServerKeepsItsRoomsAndPlayersComeBack();
     void twoServersBehindNginx();
     void tlsEndsAtTheProxy();
+    void playersHangingUpTogether();
 };
 
 void ServerProcessTest::wholeGameThroughTheServer() {
@@ -367,7 +374,8 @@ void ServerProcessTest::twoServersBehindNginx() {
     QCOMPARE(again.log.count("restored"), onA - overOnA);
 
     for (auto& p : players) {
-        QVERIFY(p->waitForFinished(kGameMs));
+        // One may have ended while the servers were waited for (waitForFinished is false for one ended).
+        QVERIFY(p->state() == QProcess::NotRunning || p->waitForFinished(kGameMs));
         QVERIFY2(p->exitCode() == 0, p->readAllStandardError().constData());
         QVERIFY(!Final(p->readAllStandardOutput()).isEmpty());
     }
@@ -434,6 +442,81 @@ void ServerProcessTest::tlsEndsAtTheProxy() {
     QVERIFY(final.contains("player 2"));
     QCOMPARE(Final(other->readAllStandardOutput()), final);
     QVERIFY(server.Wait("game over"));
+}
+
+// Rooms whose players all hang up at once, each connection ending with a reset: as the creator begins,
+// mid-game and at the ceremony. The server lives on, makes a room after it all, and ends within a second
+// of SIGTERM.
+void ServerProcessTest::playersHangingUpTogether() {
+    using namespace glimrow::net;
+    Server server;
+    QVERIFY(server.Start({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--time-scale"),
+                          QStringLiteral("0"), QStringLiteral("--policy"), QStringLiteral("random"),
+                          QStringLiteral("--rooms-per-minute"), QStringLiteral("1000"),
+                          QStringLiteral("--max-per-address"), QStringLiteral("1000")}));
+    const QUrl url(QStringLiteral("ws://127.0.0.1:%1").arg(server.port));
+    glimrow::play::RandomPolicy policy;
+    constexpr int kRooms = 8;
+    uint64_t seed = 1;
+    for (const HangUp at : {HangUp::AtBegin, HangUp::MidGame, HangUp::AtCeremony}) {
+        Create create;
+        create.seat = 1;
+        create.seats = {SeatKind::Remote, SeatKind::Remote, SeatKind::Remote, SeatKind::Computer};
+        create.names = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")};
+        create.faces = {1, 2, 3, 4};
+        create.months = at == HangUp::AtCeremony ? 1 : 3;
+        std::vector<Party> parties(kRooms);
+        for (Party& party : parties) {
+            QString code = NewRoomCode();
+            for (int k = 0; k < 3; ++k) {
+                if (at == HangUp::AtBegin) {
+                    auto& p = party.raw.emplace_back(std::make_unique<RawPeer>(server.port, QLatin1Char('/') + code));
+                    QVERIFY(p->Open());
+                    p->Send(Hello{});
+                    if (k == 0) {
+                        p->Send(create);
+                    } else {
+                        p->Send(Join{code, 0, {}, {}, 0});
+                    }
+                    QVERIFY2(p->Next<Welcome>(0) != nullptr, Name(at));
+                } else {
+                    auto& p = party.players.emplace_back(std::make_unique<Player>(policy, seed++));
+                    if (k == 0) {
+                        p->client->Create(url, create);
+                    } else {
+                        p->client->Join(Invitation{QStringLiteral("127.0.0.1"), server.port, code}.Address(), code);
+                    }
+                    QVERIFY2(QTest::qWaitFor([&] { return p->client->joined(); }, kStartMs), Name(at));
+                    code = p->client->room();
+                }
+            }
+        }
+        QVERIFY2(HangUpTogether(at, parties, {server.port}, kGameMs), Name(at));
+        // What the server makes of it all is in its log, a line a seat that drops in a game not over.
+        const int drops = static_cast<int>(server.log.count("dropped")) + kRooms * 3;
+        const bool dropped = at == HangUp::AtCeremony || server.Wait("dropped", drops);
+        QTest::qWait(200);
+        server.Read();
+        QVERIFY2(
+            server.process->state() == QProcess::Running,
+            qPrintable(QStringLiteral("%1: the server ended (signal %2)")
+                           .arg(QLatin1String(Name(at)))
+                           .arg(server.process->exitStatus() == QProcess::CrashExit ? server.process->exitCode() : 0)));
+        QVERIFY2(dropped, Name(at));
+    }
+    // It still makes a room.
+    Client after;
+    Create two;
+    two.seat = 1;
+    two.seats = {SeatKind::Remote, SeatKind::Computer};
+    two.names = {QStringLiteral("a"), QStringLiteral("b")};
+    two.faces = {1, 2};
+    after.Create(url, two);
+    QVERIFY(QTest::qWaitFor([&] { return after.joined(); }, kStartMs));
+    server.process->terminate();
+    QVERIFY2(server.process->waitForFinished(1'000), "the server did not end within a second of SIGTERM");
+    QCOMPARE(server.process->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(server.process->exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(ServerProcessTest)

@@ -68,6 +68,23 @@ struct Room::Peer {
     double tokens = kBurstMessages;
     QElapsedTimer since;  // the last refill of the tokens
     QTimer joinBy;
+    bool gone = false;  // its connection ended or was let go: nothing is sent to it, and Purge erases it
+};
+
+// Held by every way into the room from outside (a connection's message or end, a timer, a call of the
+// host's or the server's): while any is held no peer is erased, so neither a walk over the peers nor a
+// handler holding one loses it when a write ends a connection. The outermost lets the gone ones go.
+class Room::Hold {
+public:
+    explicit Hold(Room& room) : room_(room) { ++room_.holds_; }
+    ~Hold() {
+        if (--room_.holds_ == 0 && room_.leaving_) room_.Purge();
+    }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+private:
+    Room& room_;
 };
 
 Room::Room(RoomSetup setup, QObject* parent)
@@ -103,6 +120,7 @@ Room::Room(RoomSetup setup, QObject* parent)
 Room::~Room() {
     closed_ = true;
     for (auto& [socket, peer] : peers_) {
+        if (peer->gone) continue;  // let go already
         socket->disconnect(this);
         socket->abort();
         socket->deleteLater();
@@ -139,7 +157,7 @@ quint16 Room::port() const {
 
 int Room::strikes(int seat) const {
     for (const auto& [socket, peer] : peers_) {
-        if (peer->seat == seat) return peer->strikes;
+        if (peer->seat == seat && !peer->gone) return peer->strikes;
     }
     return 0;
 }
@@ -177,6 +195,7 @@ void Room::Adopt(QWebSocket* socket) {
 }
 
 void Room::AdoptCreator(QWebSocket* socket) {
+    Hold hold(*this);
     if (closed_ || setup_.creator == 0) {
         socket->close(QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("the room is closed"));
         socket->deleteLater();
@@ -199,6 +218,7 @@ Room::Peer& Room::AddPeer(QWebSocket* socket) {
     connect(
         &peer->joinBy, &QTimer::timeout, this,
         [this, guard = QPointer<QWebSocket>(socket)] {
+            Hold hold(*this);
             if (guard) Drop(guard, QStringLiteral("no seat was asked for in time"));
         },
         Qt::QueuedConnection);
@@ -207,7 +227,12 @@ Room::Peer& Room::AddPeer(QWebSocket* socket) {
             [this, socket](const QByteArray& bytes) { Received(socket, bytes); });
     connect(socket, &QWebSocket::textMessageReceived, this,
             [this, socket](const QString&) { Received(socket, QByteArray()); });
-    connect(socket, &QWebSocket::disconnected, this, [this, socket] { Gone(socket); });
+    // Also in the middle of a write of the room's own (a failed one ends its connection at once).
+    connect(socket, &QWebSocket::disconnected, this, [this, socket] {
+        Hold hold(*this);
+        const auto it = peers_.find(socket);
+        if (it != peers_.end()) Leave(*it->second);
+    });
     return *peers_.emplace(socket, std::move(peer)).first->second;
 }
 
@@ -217,36 +242,62 @@ void Room::Send(QWebSocket* socket, const Message& m) {
 }
 
 void Room::Refuse(Peer& p, const char* code, const QString& reason, bool strike) {
+    if (p.gone) return;
     Send(p.socket, Error{QLatin1String(code), reason});
     emit refused(p.seat, QLatin1String(code), reason);
     if (strike && ++p.strikes >= kMaxStrikes) Drop(p.socket, QStringLiteral("too many refused messages"));
 }
 
-// The connection ends; its seat (if any) waits for its player. Safe to call twice.
+// The room lets the connection go; its seat (if any) waits for its player. Safe to call twice.
 void Room::Drop(QWebSocket* socket, const QString& why) {
-    if (peers_.find(socket) == peers_.end()) return;
+    const auto it = peers_.find(socket);
+    if (it == peers_.end() || it->second->gone) return;
+    Leave(*it->second);
     socket->close(QWebSocketProtocol::CloseCodePolicyViolated, why);
-    Gone(socket);
 }
 
-void Room::Gone(QWebSocket* socket) {
-    const auto it = peers_.find(socket);
-    if (it == peers_.end()) return;
-    const int seat = it->second->seat;
-    socket->disconnect(this);
-    socket->deleteLater();
-    peers_.erase(it);
-    if (seat == 0 || closed_) return;
-    SeatInfo& s = seats_[static_cast<std::size_t>(seat)];
-    if (s.kind != SeatKind::Remote) return;
-    s.state = SeatState::Dropped;
-    BroadcastSeats();
-    emit seatDropped(seat);
+// The connection is done with: let go at once, its peer only marked (under a Hold, always) until Purge.
+void Room::Leave(Peer& p) {
+    Q_ASSERT(holds_ > 0);
+    if (p.gone) return;
+    p.gone = true;
+    p.joinBy.stop();
+    p.socket->disconnect(this);
+    p.socket->deleteLater();
+    leaving_ = true;
+}
+
+// The peers marked gone are erased, with no Hold left standing; a seat among them waits for its player.
+// Telling the others may end more connections: it goes on until none is left.
+void Room::Purge() {
+    ++holds_;
+    while (leaving_) {
+        leaving_ = false;
+        std::vector<int> dropped;
+        for (auto it = peers_.begin(); it != peers_.end();) {
+            if (!it->second->gone) {
+                ++it;
+                continue;
+            }
+            const int seat = it->second->seat;
+            it = peers_.erase(it);
+            if (seat == 0 || closed_) continue;
+            SeatInfo& s = seats_[static_cast<std::size_t>(seat)];
+            if (s.kind != SeatKind::Remote) continue;
+            s.state = SeatState::Dropped;
+            dropped.push_back(seat);
+        }
+        if (dropped.empty()) continue;
+        BroadcastSeats();
+        for (const int seat : dropped) emit seatDropped(seat);
+    }
+    --holds_;
 }
 
 void Room::Received(QWebSocket* socket, const QByteArray& bytes) {
+    Hold hold(*this);
     const auto it = peers_.find(socket);
-    if (it == peers_.end() || closed_) return;
+    if (it == peers_.end() || it->second->gone || closed_) return;
     Peer& p = *it->second;
     // The budget: tokens refill with time up to the burst; an empty purse refuses the message.
     p.tokens =
@@ -410,6 +461,7 @@ void Room::HandleAct(Peer& p, const net::Act& a) {
 // ---- the game ----
 
 bool Room::Start() {
+    Hold hold(*this);
     if (match_ || closed_) return false;
     for (int k = 1; k <= game_.Allno; ++k) {
         const SeatInfo& s = seats_[static_cast<std::size_t>(k)];
@@ -425,6 +477,7 @@ bool Room::Start() {
 }
 
 play::Result Room::LocalAct(int seat, net::Act::Kind kind, int a, int b) {
+    Hold hold(*this);
     if (!match_) return play::Result{"the game has not started", {}};
     if (seat < 1 || seat > game_.Allno || seats_[static_cast<std::size_t>(seat)].kind != SeatKind::Local) {
         return play::Result{"that seat is not played here", {}};
@@ -464,6 +517,7 @@ play::Result Room::Apply(int seat, net::Act::Kind kind, int a, int b) {
 }
 
 bool Room::HandToComputer(int seat) {
+    Hold hold(*this);
     if (seat < 1 || seat > game_.Allno || setup_.computer == nullptr) return false;
     SeatInfo& s = seats_[static_cast<std::size_t>(seat)];
     if (s.kind != SeatKind::Remote || s.state == SeatState::Connected) return false;
@@ -480,6 +534,7 @@ bool Room::HandToComputer(int seat) {
 }
 
 play::Result Room::ChangePeriod(int months) {
+    Hold hold(*this);
     if (!match_ || closed_) return play::Result{"the game has not started", {}};
     const play::Result r = match_->ChangePeriod(months);
     if (r) {
@@ -502,15 +557,15 @@ std::array<QByteArray, kMaxPlayers + 1> Room::digests() const {
 
 void Room::Close(const QString& why) {
     if (closed_) return;
+    Hold hold(*this);
     closed_ = true;
     pace_.stop();
     spin_.stop();
     for (auto& [socket, peer] : peers_) {
-        socket->disconnect(this);
+        if (peer->gone) continue;
+        Leave(*peer);
         socket->close(QWebSocketProtocol::CloseCodeGoingAway, why);
-        socket->deleteLater();
     }
-    peers_.clear();
     if (tcp_ != nullptr) tcp_->close();
 }
 
@@ -522,7 +577,7 @@ void Room::Broadcast(int seat, const play::Action& action, std::span<const Step>
     Applied a{seat, action, Scene(steps.begin(), steps.end()), view()};
     const QByteArray bytes = Write(a);
     for (auto& [socket, peer] : peers_) {
-        if (peer->seat == 0) continue;
+        if (peer->seat == 0 || peer->gone) continue;
         socket->sendBinaryMessage(bytes);
         // Out now rather than on the loop's next turn: sooner, and one turn less for every connection.
         socket->flush();
@@ -539,7 +594,7 @@ void Room::BroadcastSeats() {
     }
     const QByteArray bytes = Write(news);
     for (auto& [socket, peer] : peers_) {
-        if (peer->seat == 0) continue;
+        if (peer->seat == 0 || peer->gone) continue;
         socket->sendBinaryMessage(bytes);
         socket->flush();
     }
@@ -585,6 +640,7 @@ void Room::Spin() {
 }
 
 void Room::PaceStep() {
+    Hold hold(*this);
     if (!match_ || closed_) return;
     switch (match_->phase()) {
         case play::Phase::Scene: {

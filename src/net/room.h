@@ -120,9 +120,11 @@ signals:
 
 private:
     struct Peer;
+    class Hold;
     void Accept();
     void Received(QWebSocket* socket, const QByteArray& bytes);
-    void Gone(QWebSocket* socket);
+    void Leave(Peer& p);
+    void Purge();
     void Handle(Peer& p, const Message& m);
     void HandleJoin(Peer& p, const Join& j);
     void HandleAct(Peer& p, const net::Act& a);
@@ -155,7 +157,12 @@ private:
     std::array<bool, play::Panel::kMaxWidgets> looked_{};  // shelf goods a computer seat picked this visit
     QTcpServer* tcp_ = nullptr;
     QWebSocketServer* server_ = nullptr;
+    // A connection that ends is marked gone at once and erased only when nothing in the room stands on
+    // the peers any more (see Hold): a write that fails in the middle of a walk over them ends its
+    // connection without breaking the walk.
     std::map<QWebSocket*, std::unique_ptr<Peer>> peers_;
+    int holds_ = 0;
+    bool leaving_ = false;  // a peer is marked gone and not yet erased
     QTimer pace_;
     QTimer spin_;
     bool closed_ = false;
