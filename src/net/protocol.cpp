@@ -6,6 +6,7 @@
 #include <QCborMap>
 #include <QCborStreamReader>
 #include <QCborValue>
+#include <algorithm>
 #include <exception>
 #include <limits>
 #include <type_traits>
@@ -621,7 +622,10 @@ Message ReadMessage(const QCborMap& m) {
             if (name.isEmpty() || static_cast<std::size_t>(name.size()) > kNameMaxLength)
                 Fail("a name is empty or too long");
             c.names.push_back(name);
-            c.faces.push_back(static_cast<int>(CheckInt(faces[k], 1, 4, "a face")));
+            const int face = static_cast<int>(CheckInt(faces[k], 1, 4, "a face"));
+            // Every player keeps a face of their own, as in a game set up at one computer.
+            if (std::find(c.faces.begin(), c.faces.end(), face) != c.faces.end()) Fail("two seats have the same face");
+            c.faces.push_back(face);
         }
         c.seat = static_cast<int>(Int(m, "seat", 1, seats.size()));
         if (c.seats[static_cast<std::size_t>(c.seat - 1)] != SeatKind::Remote)

@@ -118,7 +118,8 @@ struct Error {
 
 // A player asks a game server for a room of its own, whose code is the last part of the address it
 // connected to, and takes `seat` in it. Every seat is a person on the network or the server's computer
-// player; the creator names every seat and picks its face, and the play period and the speed.
+// player; the creator names every seat and picks its face (each seat a face of its own), and the play
+// period and the speed.
 struct Create {
     int seat = 1;
     std::vector<SeatKind> seats;  // seats 1..the number of players
