@@ -8,6 +8,7 @@
 #include <QCborMap>
 #include <QCborValue>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -22,9 +23,9 @@
 #include "net/epoll_dispatcher.h"
 #include "net/protocol.h"
 #include "net/room.h"
+#include "net_peers.h"
 #include "play/policy.h"
 #include "play/record.h"
-#include "net_peers.h"
 
 using namespace glimrow;
 using namespace glimrow::net;
@@ -77,6 +78,7 @@ private slots:
     void badInputIsAnsweredAndChangesNothing();
     void limitsRefuseAndOtherRoomsPlayOn();
     void savedRoomsComeBackAndPlayToTheEnd();
+    void restoredWaitingRoomKeepsItsOpenSeats();
     void idleAndFinishedRoomsClose();
     void ownHostTakesEitherPath();
 };
@@ -193,6 +195,14 @@ void ServerTest::badInputIsAnsweredAndChangesNothing() {
          [&](RawPeer& p) { hello(p, createWith([](Create& c) { c.names[1].clear(); })); }, kErrMalformed, false},
         {"a face out of range", "/MNPQRSTUVW", 0,
          [&](RawPeer& p) { hello(p, createWith([](Create& c) { c.faces[0] = 9; })); }, kErrMalformed, false},
+        {"one face for every seat", "/MNPQRSTUVW", 0,
+         [&](RawPeer& p) { hello(p, createWith([](Create& c) {
+                                     c.faces = {1, 1, 1};
+                                 })); }, kErrMalformed, false},
+        {"two seats with one face", "/MNPQRSTUVW", 0,
+         [&](RawPeer& p) { hello(p, createWith([](Create& c) {
+                                     c.faces = {1, 2, 2};
+                                 })); }, kErrMalformed, false},
         {"no months", "/MNPQRSTUVW", 0, [&](RawPeer& p) { hello(p, createWith([](Create& c) { c.months = 0; })); },
          kErrMalformed, false},
         {"a speed out of range", "/MNPQRSTUVW", 0,
@@ -475,6 +485,89 @@ void ServerTest::savedRoomsComeBackAndPlayToTheEnd() {
     QCOMPARE(Final(replayed), Final(room->match()->state()));
     QVERIFY(
         std::any_of(log.begin(), log.end(), [](const QString& l) { return l.contains(QLatin1String("restored")); }));
+
+    // The game is over: its file goes at once, and a restart (before its room closes) brings nothing back.
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(file), kReplyMs);
+    QCOMPARE(second.SaveAll(), 0);
+    second.CloseAll(QStringLiteral("restarting"));
+    server::Server third(config, policy, nullptr);
+    QCOMPARE(third.Restore(), 0);
+    QCOMPARE(third.rooms(), 0);
+    QVERIFY(!QFile::exists(file));
+}
+
+// Rooms waiting for their players, kept over a restart: the seat nobody took is still open for whoever the
+// link was sent to, the creator's waits for the creator, and the game begins only once both are taken.
+// The time nothing happened in a room is kept too: a restart does not make an idle room young again.
+void ServerTest::restoredWaitingRoomKeepsItsOpenSeats() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    play::RandomPolicy policy;
+    server::Config config;
+    config.port = 0;
+    config.timeScale = 0.02;
+    config.idleSeconds = 4;
+    config.stateDir = dir.path();
+    auto first = std::make_unique<server::Server>(config, policy, nullptr);
+    QVERIFY(first->Listen());
+    // The creator of one room comes back after the restart; the other's leaves it for good.
+    Client creator;
+    creator.Create(ServerUrl(*first), Room2());
+    auto leaving = std::make_unique<Client>();
+    leaving->Create(ServerUrl(*first), Room2());
+    QTRY_VERIFY_WITH_TIMEOUT(creator.joined() && leaving->joined(), kReplyMs);
+    const QString code = creator.room(), idleCode = leaving->room();
+    const QByteArray secret = creator.secret();
+    leaving.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(first->room(idleCode)->seats()[1].state, SeatState::Dropped, kReplyMs);
+    QElapsedTimer idle;
+    idle.start();
+    QTest::qWait(2'500);
+    QCOMPARE(first->SaveAll(), 2);
+    first->CloseAll(QStringLiteral("restarting"));
+    first.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(!creator.why().isEmpty(), kReplyMs);
+
+    server::Server second(config, policy, nullptr);
+    QCOMPARE(second.Restore(), 2);
+    QVERIFY(second.Listen());
+    QSignalSpy closed(&second, &server::Server::roomClosed);
+    for (const QString& c : {code, idleCode}) {
+        const Room* room = second.room(c);
+        QVERIFY(room != nullptr);
+        QVERIFY(!room->started());
+        QCOMPARE(room->seats()[1].state, SeatState::Dropped);
+        QCOMPARE(room->seats()[2].state, SeatState::Open);
+        QCOMPARE(room->seats()[3].kind, SeatKind::Computer);
+    }
+    const Room* room = second.room(code);
+    const Invitation at{QStringLiteral("127.0.0.1"), second.port(), code};
+    Client back;
+    QSignalSpy refused(&back, &Client::refused);
+    back.Join(at.Address(), code, 1, secret);
+    QTRY_VERIFY_WITH_TIMEOUT(back.joined(), kReplyMs);
+    QVERIFY(back.creating());
+    // Not while a seat is open.
+    QVERIFY(back.Begin());
+    QTRY_COMPARE_WITH_TIMEOUT(refused.count(), 1, kReplyMs);
+    QCOMPARE(refused.front().front().toString(), QString::fromLatin1(kErrRefused));
+    QVERIFY(!room->started());
+    // The player the link was sent to takes the open seat, and the game begins.
+    Client newcomer;
+    newcomer.Join(at.Address(), code);
+    QTRY_VERIFY_WITH_TIMEOUT(newcomer.joined() || !newcomer.why().isEmpty(), kReplyMs);
+    QVERIFY2(newcomer.joined(), qPrintable(newcomer.why()));
+    QCOMPARE(newcomer.seat(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(back.seats()[2].state, SeatState::Connected, kReplyMs);
+    QVERIFY(back.Begin());
+    QTRY_VERIFY_WITH_TIMEOUT(room->started(), kReplyMs);
+
+    // The room nobody came back to closes when the idle time it kept and the new one make the idle
+    // period, not a whole idle period after the restart.
+    QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 1, 4'000);
+    QCOMPARE(closed.front().front().toString(), idleCode);
+    QVERIFY2(idle.elapsed() < 2'500 + 4'000, "the restart made the idle room young again");
+    QCOMPARE(second.rooms(), 1);
 }
 
 void ServerTest::idleAndFinishedRoomsClose() {

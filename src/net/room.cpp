@@ -549,7 +549,8 @@ std::array<QByteArray, kMaxPlayers + 1> Room::digests() const {
     std::array<QByteArray, kMaxPlayers + 1> d{};
     for (int k = 1; k <= game_.Allno; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        if (seats_[i].kind != SeatKind::Remote) continue;
+        // A seat nobody took has a secret drawn, and nobody holds it: it stays open for whoever comes.
+        if (seats_[i].kind != SeatKind::Remote || seats_[i].state == SeatState::Open) continue;
         d[i] = secrets_[i].isEmpty() ? setup_.digests[i] : SeatDigest(secrets_[i]);
     }
     return d;

@@ -74,13 +74,14 @@ public:
     int creator() const { return setup_.creator; }
     bool closed() const { return closed_; }
 
-    // What a server keeps of the room over its restart: the game's record, the seats and the digests of
-    // their secrets (never a secret). A room that was saved comes back with every player away, the game
-    // where it stood; nullptr, with why, for bytes that are not such a room. `base` gives the pacing and
-    // the computer's policy.
-    QByteArray Save() const;
+    // What a server keeps of the room over its restart: the game's record, the seats, the digests of the
+    // secrets of the seats taken (never a secret) and `idleMs`, how long nothing has happened in it (the
+    // server's clock). A room that was saved comes back with every player away, every seat nobody took
+    // still open, the game where it stood, and its idle time in `idleMs` (when given); nullptr, with why,
+    // for bytes that are not such a room. `base` gives the pacing and the computer's policy.
+    QByteArray Save(qint64 idleMs = 0) const;
     static std::unique_ptr<Room> Restore(const QByteArray& bytes, const RoomSetup& base, QString& why,
-                                         QObject* parent = nullptr);
+                                         QObject* parent = nullptr, qint64* idleMs = nullptr);
     quint16 port() const;
     QString error() const { return error_; }
     // What a player needs besides the address; it does not let anyone take a seat already taken.

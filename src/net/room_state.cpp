@@ -5,6 +5,7 @@
 #include <QCborArray>
 #include <QCborMap>
 #include <QCborValue>
+#include <algorithm>
 #include <exception>
 #include <limits>
 #include <sstream>
@@ -17,6 +18,8 @@ namespace glimrow::net {
 namespace {
 
 constexpr int kSaveVersion = 1;
+// Beyond any idle period a server keeps a room for.
+constexpr qint64 kMaxIdleMs = qint64{366} * 24 * 3600 * 1000;
 
 QLatin1String Key(const char* k) {
     return QLatin1String(k);
@@ -31,7 +34,7 @@ std::string RecordedState(GameState m, const std::optional<play::Match>& match) 
 
 }  // namespace
 
-QByteArray Room::Save() const {
+QByteArray Room::Save(qint64 idleMs) const {
     QCborMap m;
     m[Key("version")] = kSaveVersion;
     m[Key("code")] = code_;
@@ -58,10 +61,12 @@ QByteArray Room::Save() const {
     m[Key("started")] = started();
     m[Key("seq")] = static_cast<qint64>(seq_);
     m[Key("pause")] = pauseMs_;
+    m[Key("idle")] = std::clamp<qint64>(idleMs, 0, kMaxIdleMs);
     return QCborValue(m).toCbor();
 }
 
-std::unique_ptr<Room> Room::Restore(const QByteArray& bytes, const RoomSetup& base, QString& why, QObject* parent) {
+std::unique_ptr<Room> Room::Restore(const QByteArray& bytes, const RoomSetup& base, QString& why, QObject* parent,
+                                    qint64* idleMs) {
     const auto fail = [&why](const QString& w) {
         why = w;
         return std::unique_ptr<Room>();
@@ -76,10 +81,12 @@ std::unique_ptr<Room> Room::Restore(const QByteArray& bytes, const RoomSetup& ba
         out = x.toInteger();
         return true;
     };
-    qint64 version = 0, creator = 0, speed = 0, seq = 0, pause = 0;
+    qint64 version = 0, creator = 0, speed = 0, seq = 0, pause = 0, idle = 0;
     if (!integer("version", kSaveVersion, kSaveVersion, version)) return fail(QStringLiteral("another version"));
     if (!integer("creator", 0, kMaxPlayers, creator) || !integer("speed", 0, kGameSpeedCount - 1, speed) ||
-        !integer("seq", 0, std::numeric_limits<qint64>::max() / 2, seq) || !integer("pause", 0, 60'000, pause)) {
+        !integer("seq", 0, std::numeric_limits<qint64>::max() / 2, seq) || !integer("pause", 0, 60'000, pause) ||
+        // Rooms kept before the idle time was have none.
+        (m.contains(Key("idle")) && !integer("idle", 0, kMaxIdleMs, idle))) {
         return fail(QStringLiteral("a number is missing or out of range"));
     }
     const QString code = m.value(Key("code")).toString();
@@ -120,6 +127,10 @@ std::unique_ptr<Room> Room::Restore(const QByteArray& bytes, const RoomSetup& ba
         }
         setup.seats[i] = static_cast<SeatKind>(kind.toInteger());
         kept[i] = digest.toByteArray();
+        // A game begins with every seat on the network taken: one without a digest would be anyone's.
+        if (k <= setup.game.Allno && setup.seats[i] == SeatKind::Remote && kept[i].isEmpty() && startedValue.toBool()) {
+            return fail(QStringLiteral("a seat of a game begun that nobody holds"));
+        }
         if (k <= setup.game.Allno && setup.seats[i] == SeatKind::Computer && base.computer == nullptr) {
             return fail(QStringLiteral("a computer seat and no computer"));
         }
@@ -129,7 +140,7 @@ std::unique_ptr<Room> Room::Restore(const QByteArray& bytes, const RoomSetup& ba
         return fail(QStringLiteral("the creator's seat"));
     }
 
-    // Every player who had come is away until they come back with their secret.
+    // Every player who had come is away until they come back with their secret; a seat nobody took is open.
     setup.digests = kept;
     auto room = std::make_unique<Room>(std::move(setup), parent);
     // The game as it began: a seat handed to the computer later did not change how it began.
@@ -151,6 +162,7 @@ std::unique_ptr<Room> Room::Restore(const QByteArray& bytes, const RoomSetup& ba
     room->seq_ = seq;
     room->pauseMs_ = static_cast<int>(pause);
     if (room->match_) room->Pace();
+    if (idleMs != nullptr) *idleMs = idle;
     return room;
 }
 

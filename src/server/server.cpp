@@ -343,28 +343,30 @@ void Server::Watch(const QString& code, net::Room* room) {
     Entry* e = &rooms_[code];
     const QString name = LogName(code);
     connect(room, &net::Room::joined, this, [this, e, name](int seat) {
-        e->active.restart();
+        e->Touch();
         Log(QStringLiteral("room %1: seat %2 joined").arg(name).arg(seat));
     });
     connect(room, &net::Room::seatDropped, this, [this, e, name](int seat) {
-        e->active.restart();
+        e->Touch();
         if (!e->over) Log(QStringLiteral("room %1: seat %2 dropped").arg(name).arg(seat));
     });
     connect(room, &net::Room::refused, this, [this, name](int seat, const QString& why, const QString& reason) {
         Log(QStringLiteral("room %1: refused seat %2: %3: %4").arg(name).arg(seat).arg(why, reason));
     });
-    connect(room, &net::Room::applied, this, [e](const net::Applied&) { e->active.restart(); });
+    connect(room, &net::Room::applied, this, [e](const net::Applied&) { e->Touch(); });
     connect(room, &net::Room::seatsChanged, this, [this, e, name, room] {
-        e->active.restart();
+        e->Touch();
         if (room->started() && !e->begun) {
             e->begun = true;
             Log(QStringLiteral("room %1: the game begins").arg(name));
         }
     });
-    connect(room, &net::Room::ended, this, [this, e, name, room] {
+    connect(room, &net::Room::ended, this, [this, e, name, room, code] {
         if (e->over) return;
         e->over = true;
         e->overSince.start();
+        // A game over never comes back, whatever restart comes before its room closes.
+        if (!config_.stateDir.isEmpty()) QFile::remove(FileOf(code));
         Log(QStringLiteral("room %1: game over after %2 months").arg(name).arg(room->view().state.Monthno));
     });
 }
@@ -384,7 +386,7 @@ void Server::Sweep() {
     for (const auto& [code, e] : rooms_) {
         if (e.over && e.overSince.elapsed() >= qint64{config_.endedSeconds} * 1000) {
             closing.emplace_back(code, QStringLiteral("the game is over"));
-        } else if (e.active.elapsed() >= qint64{config_.idleSeconds} * 1000) {
+        } else if (e.Idle() >= qint64{config_.idleSeconds} * 1000) {
             closing.emplace_back(code, QStringLiteral("nothing happened for %1 s").arg(config_.idleSeconds));
         }
     }
@@ -418,7 +420,7 @@ int Server::SaveAll(bool* ok) {
         if (e.over || e.room->closed()) continue;
         const QString temp = FileOf(code) + QStringLiteral(".new");
         QFile f(temp);
-        const QByteArray bytes = e.room->Save();
+        const QByteArray bytes = e.room->Save(e.Idle());
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush()) {
             failed(temp);
             f.remove();
@@ -460,13 +462,14 @@ int Server::Restore() {
         const QString code = QFileInfo(name).completeBaseName();
         QString why;
         std::unique_ptr<net::Room> room;
+        qint64 idle = 0;
         QFile f(path);
         if (!net::LooksLikeRoomCode(code) || rooms_.count(code) != 0) {
             why = QStringLiteral("its name is no room code");
         } else if (!f.open(QIODevice::ReadOnly) || f.size() > kMaxRoomFileBytes) {
             why = QStringLiteral("it cannot be read");
         } else {
-            room = net::Room::Restore(f.read(kMaxRoomFileBytes), base, why);
+            room = net::Room::Restore(f.read(kMaxRoomFileBytes), base, why, nullptr, &idle);
             if (room && room->code() != code) {
                 room.reset();
                 why = QStringLiteral("it holds another room");
@@ -478,9 +481,15 @@ int Server::Restore() {
             dir.rename(name, name + QStringLiteral(".damaged"));
             continue;
         }
+        if (room->match() != nullptr && room->match()->phase() == play::Phase::Ended) {
+            Log(QStringLiteral("removed %1: its game is over").arg(name));
+            dir.remove(name);
+            continue;
+        }
         Entry& e = rooms_[code];
         e.room = std::move(room);
         e.active.start();
+        e.idleBefore = idle;
         e.begun = e.room->started();
         Watch(code, e.room.get());
         const GameState& g = e.room->view().state;

@@ -53,11 +53,12 @@ public:
     quint16 port() const;
     QString error() const { return error_; }
 
-    // Rooms saved in the state folder come back, every player away; a file that is not a room is set
-    // aside (renamed *.damaged) and logged. Returns how many came back.
+    // Rooms saved in the state folder come back, every player away, idle as long as they were; a file that
+    // is not a room is set aside (renamed *.damaged) and logged. Returns how many came back.
     int Restore();
-    // Every room with a game not over is written to the state folder (each file whole or not at all).
-    // Returns how many; false in `ok` if any could not be written.
+    // Every room with a game not over is written to the state folder (each file whole or not at all); a
+    // game's file goes as soon as the game is over, so that it never comes back. Returns how many; false
+    // in `ok` if any could not be written.
     int SaveAll(bool* ok = nullptr);
     // Every connection is told and let go; the rooms stay saved.
     void CloseAll(const QString& why);
@@ -75,6 +76,12 @@ private:
     struct Entry {
         std::unique_ptr<net::Room> room;
         QElapsedTimer active;  // since anything last happened in it
+        qint64 idleBefore = 0;  // how long nothing had happened in it when the server before this one saved it
+        qint64 Idle() const { return idleBefore + active.elapsed(); }
+        void Touch() {
+            active.restart();
+            idleBefore = 0;
+        }
         bool begun = false;
         bool over = false;
         QElapsedTimer overSince;
