@@ -10,7 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWebSocket>
 #include <QtTest>
 #include <functional>
@@ -24,6 +26,7 @@
 #include "net/room.h"
 #include "play/policy.h"
 #include "play/record.h"
+#include "flood.h"
 #include "net_peers.h"
 
 using namespace glimrow;
@@ -76,6 +79,8 @@ class ServerTest : public QObject {
 private slots:
     void badInputIsAnsweredAndChangesNothing();
     void limitsRefuseAndOtherRoomsPlayOn();
+    void idleConnectionsLockNobodyOut();
+    void refusalsAreLoggedWithinBounds();
     void savedRoomsComeBackAndPlayToTheEnd();
     void idleAndFinishedRoomsClose();
     void ownHostTakesEitherPath();
@@ -282,6 +287,99 @@ void ServerTest::badInputIsAnsweredAndChangesNothing() {
         }
         QVERIFY2(!line.contains(QLatin1String("ABCDEFGHJK")), qPrintable(line));
     }
+}
+
+// Connections that never finish their handshake, from one address and from many: silent, a request's
+// start, a request trickled a byte at a time. They are counted from their accept against the address's
+// limit, the bound on handshakes and the deadline; players from another address make and join a room
+// meanwhile, and once the deadline has passed the flood is gone though the trickle goes on.
+void ServerTest::idleConnectionsLockNobodyOut() {
+    play::RandomPolicy policy;
+    server::Config config;
+    config.port = 0;
+    config.timeScale = 0.02;
+    config.maxConnections = 1000;
+    config.maxPerAddress = 8;
+    config.maxHandshaking = 16;
+    config.handshakeSeconds = 2;
+    server::Server server(config, policy, {});
+    QVERIFY(server.Listen());
+    const quint16 port = server.port();
+
+    // Two connections trickle a request a byte at a time, one from the address that floods.
+    test::Flood trickle;
+    trickle.Open(port, 2, 1);
+    trickle.Open(port, 43, 1);
+    const QByteArray request = test::Handshake(port, QStringLiteral("/ABCDEFGHJK"));
+    int sent = 0;
+    QTimer drip;
+    QObject::connect(&drip, &QTimer::timeout, [&] {
+        for (auto& s : trickle.sockets) s->write(request.mid(sent % request.size(), 1));
+        if (++sent >= 40) drip.stop();  // 40 bytes a connection over 4 s, the request never whole
+    });
+    drip.start(100);
+    QTRY_COMPARE_WITH_TIMEOUT(server.connections(), 2, kReplyMs);
+    test::Flood flood;
+    flood.Open(port, 2, 300);
+    flood.Open(port, 2, 20, test::HalfHandshake(QStringLiteral("/ABCDEFGHJK")));
+    for (int from = 3; from < 43; ++from) flood.Open(port, from, 1, from % 2 == 0 ? test::HalfHandshake(QStringLiteral("/")) : QByteArray());
+    QTest::qWait(500);
+    // Nothing beyond the bound on handshakes stands; from the flooding address, no more than its limit.
+    QVERIFY2(server.connections() <= config.maxHandshaking, qPrintable(QString::number(server.connections())));
+
+    // Players from 127.0.0.1 make a room and join it in time.
+    Game game;
+    QVERIFY(game.Make(server, policy, 1));
+
+    // The deadline counts from the accept: the flood is let go, the trickle too while it still sends.
+    QTRY_COMPARE_WITH_TIMEOUT(server.connections(), 2, 4'000);
+    QVERIFY(drip.isActive());
+    QCOMPARE(trickle.Standing(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(game.Over(), kGameMs);
+}
+
+// Refusals by the hundred make a few lines: one a second for each reason, and the count of the rest.
+void ServerTest::refusalsAreLoggedWithinBounds() {
+    play::RandomPolicy policy;
+    server::Config config;
+    config.port = 0;
+    config.timeScale = 0.02;
+    config.maxPerAddress = 8;
+    QStringList log;
+    server::Server server(config, policy, [&](const QString& line) { log << line; });
+    QVERIFY(server.Listen());
+    Game game;
+    QVERIFY(game.Make(server, policy, 3));
+
+    // Six connections in the game's room, each sending what is refused until it is let go; forty more
+    // past the address's limit.
+    std::vector<std::unique_ptr<RawPeer>> peers;
+    for (int i = 0; i < 46; ++i) peers.push_back(std::make_unique<RawPeer>(server.port(), QLatin1Char('/') + game.code));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::all_of(peers.begin(), peers.end(),
+                    [](auto& p) { return p->closed || p->ws.state() == QAbstractSocket::ConnectedState; }),
+        kReplyMs);
+    int refusedByRoom = 0;
+    for (auto& p : peers) {
+        if (p->closed) continue;
+        p->Send(Hello{});
+        for (int k = 0; k < 12; ++k) p->ws.sendBinaryMessage(QByteArray("not cbor"));
+        refusedByRoom += 10;
+    }
+    QCOMPARE(refusedByRoom, 60);
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(peers.begin(), peers.end(), [](auto& p) { return p->closed; }), kReplyMs);
+    QTest::qWait(2'500);  // what was left out is told
+
+    const QStringList refused = log.filter(QStringLiteral("refused"));
+    QVERIFY2(refused.size() <= 8, qPrintable(refused.join(u'\n')));
+    // Every refusal is in the lines: each line one, plus the counts of what they left out.
+    int told = 0;
+    static const QRegularExpression leftOut(QStringLiteral("and (\\d+) more like it left out|^refused (\\d+) more:"));
+    for (const QString& line : refused) {
+        const auto m = leftOut.match(line);
+        told += m.hasMatch() ? (m.captured(1) + m.captured(2)).toInt() + (m.captured(1).isEmpty() ? 0 : 1) : 1;
+    }
+    QCOMPARE(told, 40 + 60);
 }
 
 void ServerTest::limitsRefuseAndOtherRoomsPlayOn() {
