@@ -105,7 +105,8 @@ int main(int argc, char** argv) {
     server.start(serverPath, {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--time-scale"),
                               QStringLiteral("0"), QStringLiteral("--policy"), QStringLiteral("random"),
                               QStringLiteral("--max-rooms"), many, QStringLiteral("--max-connections"), many,
-                              QStringLiteral("--max-per-address"), many, QStringLiteral("--rooms-per-minute"), many});
+                              QStringLiteral("--max-per-address"), many, QStringLiteral("--max-handshaking"), many,
+                              QStringLiteral("--rooms-per-minute"), many});
     QByteArray log;
     quint16 port = 0;
     for (int i = 0; i < 100 && port == 0; ++i) {

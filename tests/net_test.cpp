@@ -20,6 +20,7 @@
 #include "core/board.h"
 #include "net/bot.h"
 #include "net/client.h"
+#include "net/gate.h"
 #include "net/protocol.h"
 #include "net/room.h"
 #include "play/record.h"
@@ -81,7 +82,28 @@ private slots:
     void joiningFacesStayApart();
     void hostChangesThePeriodForEveryone();
     void idleConnectionsLockNoPlayerOut();
+    void addressKeys();
 };
+
+// The address the limits count a connection under.
+void NetTest::addressKeys() {
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"127.0.0.1", "127.0.0.1"},
+        {"::ffff:10.1.2.3", "10.1.2.3"},
+        {"::ffff:127.0.0.2", "127.0.0.2"},
+        {"fe80::1%3", "fe80::/64"},
+        {"fe80::1234:5678%eth0", "fe80::/64"},
+        {"2001:db8:1:2::5", "2001:db8:1:2::/64"},
+        {"2001:DB8:1:2:ffff:ffff:ffff:ffff", "2001:db8:1:2::/64"},
+        {"2001:db8:1:3::5", "2001:db8:1:3::/64"},
+        {"::1", "::/64"},
+        {"", ""},
+        {"not an address", ""},
+        {"127.0.0.1; DROP", ""},
+    };
+    for (const auto& [text, key] : cases) QCOMPARE(AddressKey(QString::fromLatin1(text)), QString::fromLatin1(key));
+    QCOMPARE(AddressKey(QString(100, u'1')), QString());
+}
 
 // Connections from other addresses that stay silent, send a request's start, or finish their handshake
 // and then say nothing, on the room's code and on other paths: players still join, and a dropped one

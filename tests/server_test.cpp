@@ -9,6 +9,7 @@
 #include <QCborValue>
 #include <QDir>
 #include <QFile>
+#include <QNetworkRequest>
 #include <QSignalSpy>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -81,6 +82,7 @@ private slots:
     void limitsRefuseAndOtherRoomsPlayOn();
     void idleConnectionsLockNobodyOut();
     void refusalsAreLoggedWithinBounds();
+    void proxiedAddressesCountAsOne();
     void savedRoomsComeBackAndPlayToTheEnd();
     void idleAndFinishedRoomsClose();
     void ownHostTakesEitherPath();
@@ -380,6 +382,44 @@ void ServerTest::refusalsAreLoggedWithinBounds() {
         told += m.hasMatch() ? (m.captured(1) + m.captured(2)).toInt() + (m.captured(1).isEmpty() ? 0 : 1) : 1;
     }
     QCOMPARE(told, 40 + 60);
+}
+
+// The address a trusted proxy names counts as the limits count a connection's own: an IPv4-mapped address
+// as its IPv4, an IPv6 one by its /64 whatever its scope.
+void ServerTest::proxiedAddressesCountAsOne() {
+    play::RandomPolicy policy;
+    server::Config config;
+    config.port = 0;
+    config.maxPerAddress = 2;
+    config.trustedProxies = {QHostAddress(QStringLiteral("127.0.0.1"))};
+    server::Server server(config, policy, {});
+    QVERIFY(server.Listen());
+    const std::vector<std::vector<const char*>> sets = {
+        {"10.0.0.9", "::ffff:10.0.0.9", " 10.0.0.9"},
+        {"fe80::1%1", "fe80::1%2", "fe80::2"},
+        {"2001:db8:1:2::5", "2001:db8:1:2:ffff::1", "2001:DB8:1:2::7"},
+    };
+    for (const auto& set : sets) {
+        std::vector<std::unique_ptr<QWebSocket>> sockets;
+        std::vector<bool> closed(set.size(), false);
+        for (std::size_t i = 0; i < set.size(); ++i) {
+            auto ws = std::make_unique<QWebSocket>();
+            QObject::connect(ws.get(), &QWebSocket::disconnected, [&closed, i] { closed[i] = true; });
+            QNetworkRequest request(QUrl(QStringLiteral("ws://127.0.0.1:%1/ABCDEFGHJK").arg(server.port())));
+            request.setRawHeader("X-Real-IP", set[i]);
+            ws->open(request);
+            QTRY_VERIFY_WITH_TIMEOUT(closed[i] || ws->state() == QAbstractSocket::ConnectedState, kReplyMs);
+            sockets.push_back(std::move(ws));
+        }
+        QTest::qWait(100);
+        QVERIFY2(!closed[0] && !closed[1] && closed[2], set[0]);
+    }
+    // Another address still comes in.
+    QWebSocket other;
+    QNetworkRequest request(QUrl(QStringLiteral("ws://127.0.0.1:%1/ABCDEFGHJK").arg(server.port())));
+    request.setRawHeader("X-Real-IP", "2001:db8:1:3::5");
+    other.open(request);
+    QTRY_COMPARE_WITH_TIMEOUT(other.state(), QAbstractSocket::ConnectedState, kReplyMs);
 }
 
 void ServerTest::limitsRefuseAndOtherRoomsPlayOn() {
