@@ -400,8 +400,8 @@ void ServerTest::proxiedAddressesCountAsOne() {
         {"2001:db8:1:2::5", "2001:db8:1:2:ffff::1", "2001:DB8:1:2::7"},
     };
     for (const auto& set : sets) {
+        std::vector<bool> closed(set.size(), false);  // outlives the sockets, whose going sets it
         std::vector<std::unique_ptr<QWebSocket>> sockets;
-        std::vector<bool> closed(set.size(), false);
         for (std::size_t i = 0; i < set.size(); ++i) {
             auto ws = std::make_unique<QWebSocket>();
             QObject::connect(ws.get(), &QWebSocket::disconnected, [&closed, i] { closed[i] = true; });
