@@ -18,15 +18,15 @@
 #include <vector>
 
 #include "core/board.h"
+#include "flood.h"
 #include "net/bot.h"
 #include "net/client.h"
 #include "net/gate.h"
 #include "net/protocol.h"
 #include "net/room.h"
-#include "play/record.h"
-#include "flood.h"
 #include "net_peers.h"
 #include "play/policy.h"
+#include "play/record.h"
 
 using namespace glimrow;
 using namespace glimrow::net;

@@ -147,8 +147,8 @@ class NetWindowProcessTest : public QObject {
     }
 
 // A helper's failed check ends the test that called it, instead of leaving it to wait on.
-#define STOP_IF_FAILED()                      \
-    do {                                      \
+#define STOP_IF_FAILED()                        \
+    do {                                        \
         if (QTest::currentTestFailed()) return; \
     } while (false)
 

@@ -230,7 +230,8 @@ void ServerProcessTest::outOfDescriptorsNoSpinAndPlayersGetIn() {
     QVERIFY(play());
 
     glimrow::test::Flood quiet;
-    for (int from = 30; from < 70; ++from) quiet.Open(server.port, from, 3, glimrow::test::Handshake(server.port, QStringLiteral("/ABCDEFGHJK")));
+    for (int from = 30; from < 70; ++from)
+        quiet.Open(server.port, from, 3, glimrow::test::Handshake(server.port, QStringLiteral("/ABCDEFGHJK")));
     QTest::qWait(1'000);
     const double before = glimrow::test::CpuSeconds(server.process->processId());
     QTest::qWait(1'500);

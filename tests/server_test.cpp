@@ -10,8 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QNetworkRequest>
-#include <QSignalSpy>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWebSocket>
@@ -20,15 +20,15 @@
 #include <memory>
 #include <vector>
 
+#include "flood.h"
 #include "net/bot.h"
 #include "net/client.h"
 #include "net/epoll_dispatcher.h"
 #include "net/protocol.h"
 #include "net/room.h"
+#include "net_peers.h"
 #include "play/policy.h"
 #include "play/record.h"
-#include "flood.h"
-#include "net_peers.h"
 
 using namespace glimrow;
 using namespace glimrow::net;
@@ -324,7 +324,8 @@ void ServerTest::idleConnectionsLockNobodyOut() {
     test::Flood flood;
     flood.Open(port, 2, 300);
     flood.Open(port, 2, 20, test::HalfHandshake(QStringLiteral("/ABCDEFGHJK")));
-    for (int from = 3; from < 43; ++from) flood.Open(port, from, 1, from % 2 == 0 ? test::HalfHandshake(QStringLiteral("/")) : QByteArray());
+    for (int from = 3; from < 43; ++from)
+        flood.Open(port, from, 1, from % 2 == 0 ? test::HalfHandshake(QStringLiteral("/")) : QByteArray());
     QTest::qWait(500);
     // Nothing beyond the bound on handshakes stands; from the flooding address, no more than its limit.
     QVERIFY2(server.connections() <= config.maxHandshaking, qPrintable(QString::number(server.connections())));
@@ -356,7 +357,8 @@ void ServerTest::refusalsAreLoggedWithinBounds() {
     // Six connections in the game's room, each sending what is refused until it is let go; forty more
     // past the address's limit.
     std::vector<std::unique_ptr<RawPeer>> peers;
-    for (int i = 0; i < 46; ++i) peers.push_back(std::make_unique<RawPeer>(server.port(), QLatin1Char('/') + game.code));
+    for (int i = 0; i < 46; ++i)
+        peers.push_back(std::make_unique<RawPeer>(server.port(), QLatin1Char('/') + game.code));
     QTRY_VERIFY_WITH_TIMEOUT(
         std::all_of(peers.begin(), peers.end(),
                     [](auto& p) { return p->closed || p->ws.state() == QAbstractSocket::ConnectedState; }),
