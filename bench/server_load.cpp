@@ -104,10 +104,11 @@ int main(int argc, char** argv) {
 
     QProcess server;
     const QString many = QString::number(rooms * 5 + 100);
-    server.start(serverPath, {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--time-scale"),
-                              QStringLiteral("0"), QStringLiteral("--policy"), QStringLiteral("random"),
-                              QStringLiteral("--max-rooms"), many, QStringLiteral("--max-connections"), many,
-                              QStringLiteral("--max-per-address"), many, QStringLiteral("--rooms-per-minute"), many});
+    server.start(serverPath,
+                 {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--time-scale"), QStringLiteral("0"),
+                  QStringLiteral("--policy"), QStringLiteral("random"), QStringLiteral("--max-rooms"), many,
+                  QStringLiteral("--max-connections"), many, QStringLiteral("--max-per-address"), many,
+                  QStringLiteral("--max-handshaking"), many, QStringLiteral("--rooms-per-minute"), many});
     QByteArray log;
     quint16 port = 0;
     for (int i = 0; i < 100 && port == 0; ++i) {

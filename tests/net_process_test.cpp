@@ -9,13 +9,16 @@
 #include <memory>
 #include <vector>
 
+#include "flood.h"
+
 namespace {
 
 constexpr int kStartMs = 10'000;
 constexpr int kGameMs = 120'000;
 
-std::unique_ptr<QProcess> Start(const QStringList& args) {
+std::unique_ptr<QProcess> Start(const QStringList& args, rlim_t files = 0) {
     auto p = std::make_unique<QProcess>();
+    if (files != 0) glimrow::test::LimitFiles(*p, files);
     p->setProgram(QStringLiteral(GLIMROW_NET_BOT));
     p->setArguments(args + QStringList{QStringLiteral("--limit"), QStringLiteral("120")});
     p->start();
@@ -36,10 +39,11 @@ struct Host {
 };
 
 // `scale` on the host's pauses: a game slow enough to be cut in the middle.
-bool StartHost(Host& h, const QString& seats, const QString& scale) {
+bool StartHost(Host& h, const QString& seats, const QString& scale, rlim_t files = 0) {
     h.process = Start({QStringLiteral("host"), QStringLiteral("--players"), QString::number(seats.size()),
                        QStringLiteral("--months"), QStringLiteral("2"), QStringLiteral("--seats"), seats,
-                       QStringLiteral("--seed"), QStringLiteral("77"), QStringLiteral("--scale"), scale});
+                       QStringLiteral("--seed"), QStringLiteral("77"), QStringLiteral("--scale"), scale},
+                      files);
     if (!h.process->waitForReadyRead(kStartMs)) return false;
     h.out = h.process->readAll();
     const auto m = QRegularExpression(QStringLiteral("(glimrow://\\S+)")).match(QString::fromUtf8(h.out));
@@ -54,7 +58,35 @@ class NetProcessTest : public QObject {
 private slots:
     void hostAndThreePlayersEndAlike();
     void killedPlayerComesBackAndFinishes();
+    void hostOutOfDescriptorsLetsAPlayerIn();
 };
+
+// A host given few descriptors, flooded from many addresses with silent connections and with whole
+// handshakes that say nothing more: it does not spin, and a player from another address joins and plays
+// the game to its end.
+void NetProcessTest::hostOutOfDescriptorsLetsAPlayerIn() {
+    Host host;
+    QVERIFY(StartHost(host, QStringLiteral("cr"), QStringLiteral("0"), 40));
+    const quint16 port = static_cast<quint16>(
+        QRegularExpression(QStringLiteral("glimrow://127\\.0\\.0\\.1:(\\d+)/")).match(host.link).captured(1).toUInt());
+    QVERIFY(port != 0);
+    const QString path = QLatin1Char('/') + host.link.section(u'/', -1);
+    glimrow::test::Flood flood;
+    for (int from = 2; from < 12; ++from) flood.Open(port, from, 8);
+    for (int from = 20; from < 30; ++from) flood.Open(port, from, 4, glimrow::test::Handshake(port, path));
+    QTest::qWait(1'000);
+    const double before = glimrow::test::CpuSeconds(host.process->processId());
+    QTest::qWait(1'500);
+    const double after = glimrow::test::CpuSeconds(host.process->processId());
+    QVERIFY(before >= 0 && after >= 0);
+    QVERIFY2(after - before < 0.5, qPrintable(QStringLiteral("%1 s of processor time in 1.5 s").arg(after - before)));
+
+    auto player = Start({QStringLiteral("join"), host.link, QStringLiteral("--seed"), QStringLiteral("1")});
+    QVERIFY(player->waitForFinished(kGameMs));
+    QVERIFY2(player->exitCode() == 0, player->readAllStandardError().constData());
+    QVERIFY(host.process->waitForFinished(kGameMs));
+    QCOMPARE(host.process->exitCode(), 0);
+}
 
 void NetProcessTest::hostAndThreePlayersEndAlike() {
     Host host;

@@ -18,13 +18,15 @@
 #include <vector>
 
 #include "core/board.h"
+#include "flood.h"
 #include "net/bot.h"
 #include "net/client.h"
+#include "net/gate.h"
 #include "net/protocol.h"
 #include "net/room.h"
-#include "play/record.h"
 #include "net_peers.h"
 #include "play/policy.h"
+#include "play/record.h"
 
 using namespace glimrow;
 using namespace glimrow::net;
@@ -80,7 +82,66 @@ private slots:
     void joiningFacesStayApart();
     void hostChangesThePeriodForEveryone();
     void playersHangingUpTogether();
+    void idleConnectionsLockNoPlayerOut();
+    void addressKeys();
 };
+
+// The address the limits count a connection under.
+void NetTest::addressKeys() {
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"127.0.0.1", "127.0.0.1"},
+        {"::ffff:10.1.2.3", "10.1.2.3"},
+        {"::ffff:127.0.0.2", "127.0.0.2"},
+        {"fe80::1%3", "fe80::/64"},
+        {"fe80::1234:5678%eth0", "fe80::/64"},
+        {"2001:db8:1:2::5", "2001:db8:1:2::/64"},
+        {"2001:DB8:1:2:ffff:ffff:ffff:ffff", "2001:db8:1:2::/64"},
+        {"2001:db8:1:3::5", "2001:db8:1:3::/64"},
+        {"::1", "::/64"},
+        {"", ""},
+        {"not an address", ""},
+        {"127.0.0.1; DROP", ""},
+    };
+    for (const auto& [text, key] : cases) QCOMPARE(AddressKey(QString::fromLatin1(text)), QString::fromLatin1(key));
+    QCOMPARE(AddressKey(QString(100, u'1')), QString());
+}
+
+// Connections from other addresses that stay silent, send a request's start, or finish their handshake
+// and then say nothing, on the room's code and on other paths: players still join, and a dropped one
+// rejoins, while they stand; an address holds no more than its share.
+void NetTest::idleConnectionsLockNoPlayerOut() {
+    play::RandomPolicy policy;
+    Room room(Setup(3, 1, {SeatKind::Local, SeatKind::Remote, SeatKind::Remote}, policy));
+    QVERIFY(room.Listen(QHostAddress::LocalHost));
+    const quint16 port = room.port();
+    const QString path = QLatin1Char('/') + room.code();
+    test::Flood flood;
+    flood.Open(port, 2, 100);
+    flood.Open(port, 3, 20, test::HalfHandshake(path));
+    flood.Open(port, 4, 20, test::Handshake(port, path));
+    flood.Open(port, 5, 20, test::Handshake(port, QStringLiteral("/")));
+    for (int from = 6; from < 26; ++from) flood.Open(port, from, 1, test::Handshake(port, QStringLiteral("/X")));
+    QTest::qWait(500);
+    QVERIFY(flood.Standing() <= kMaxWaitingConnections * 2);
+
+    Client two, three;
+    two.Join(Url(room), room.code());
+    QTRY_VERIFY_WITH_TIMEOUT(two.joined(), kReplyMs);
+    three.Join(Url(room), room.code());
+    QTRY_VERIFY_WITH_TIMEOUT(three.joined(), kReplyMs);
+    // More of the same, and a player back on a new connection takes its seat again.
+    flood.Open(port, 4, 20, test::Handshake(port, path));
+    QTest::qWait(200);
+    const int seat = three.seat();
+    const QByteArray secret = three.secret();
+    RawPeer again(port, path);
+    QVERIFY(again.Open());
+    again.Send(Hello{kProtocolVersion});
+    again.Send(Join{room.code(), seat, secret, {}, 0});
+    const Welcome* back = again.Next<Welcome>(0);
+    QVERIFY(back != nullptr);
+    QCOMPARE(back->seat, seat);
+}
 
 // A room opened again from what its host kept (code, seats, digests): its seats wait for their own
 // players, each taken back only by the secret whose digest was kept; the digests never are the secrets.

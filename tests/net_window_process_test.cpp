@@ -3,12 +3,12 @@
 // settings, every window's controls pressed by the test-only hands (GLIMROW_TEST_PLAYER). A whole game
 // ends alike everywhere; a player killed in the middle of its turn comes back by the same link and
 // finishes; a host killed in the middle of the game is resumed from its autosave and its players rejoin.
-// Every process is bounded by the test's waits and killed if still running.
+// Every process is bounded by the test's waits and killed if still running. The host takes any free port
+// and its link tells which; a helper's failed check ends its test at once (Stop).
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <array>
@@ -18,12 +18,6 @@ namespace {
 
 constexpr int kStartMs = 15'000;
 constexpr int kGameMs = 150'000;
-
-quint16 FreePort() {
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0)) return 0;
-    return probe.serverPort();
-}
 
 // One game process with a home of its own that outlives the process (a restart finds its settings).
 struct Game {
@@ -110,10 +104,9 @@ class NetWindowProcessTest : public QObject {
 
     std::vector<Game*> All() { return {&host, &players[0], &players[1], &players[2]}; }
 
-    // Two months; a game that is to be resumed has three, as every saved game has at least.
+    // Two months; a game that is to be resumed has three, as every saved game has at least. Any free port.
     void StartHost(int months = 2) {
-        host.Start({}, {"GLIMROW_TEST_HOST=LRRR", QString("GLIMROW_TEST_MONTHS=%1").arg(months),
-                        QString("GLIMROW_PORT=%1").arg(port)});
+        host.Start({}, {"GLIMROW_TEST_HOST=LRRR", QString("GLIMROW_TEST_MONTHS=%1").arg(months), "GLIMROW_PORT=0"});
     }
     void StartPlayer(int i) {
         players[static_cast<std::size_t>(i)].Start({link}, {QString("GLIMROW_TEST_NAME=N%1").arg(i + 1)});
@@ -122,12 +115,14 @@ class NetWindowProcessTest : public QObject {
     // A host and three players on their way into a game.
     void Begin(int months = 2) {
         QVERIFY(dir.isValid());
-        port = FreePort();
-        QVERIFY(port != 0);
         StartHost(months);
         QVERIFY(Until({&host}, [&] { return !host.Line("link ").isEmpty(); }, kStartMs));
         link = QString::fromUtf8(host.Line("link ").mid(5)).trimmed();
-        QVERIFY(link.startsWith(QString("glimrow://127.0.0.1:%1/").arg(port)));
+        // The port the host got, as its link tells it.
+        const auto at = QRegularExpression("^glimrow://127\\.0\\.0\\.1:(\\d+)/").match(link);
+        QVERIFY2(at.hasMatch(), qPrintable(link));
+        port = static_cast<quint16>(at.captured(1).toUInt());
+        QVERIFY(port != 0);
         for (int i = 0; i < 3; ++i) StartPlayer(i);
     }
 
@@ -151,6 +146,12 @@ class NetWindowProcessTest : public QObject {
         for (Game* g : All()) QVERIFY(g->process->waitForFinished(10'000));
     }
 
+// A helper's failed check ends the test that called it, instead of leaving it to wait on.
+#define STOP_IF_FAILED()                        \
+    do {                                        \
+        if (QTest::currentTestFailed()) return; \
+    } while (false)
+
 private slots:
     void init() {
         // Every case in homes of its own.
@@ -168,7 +169,9 @@ private slots:
 
     void aWholeGameEndsAlikeOnEveryComputer() {
         Begin();
+        STOP_IF_FAILED();
         EndAlike();
+        STOP_IF_FAILED();
         // Every player played its own turns, and the names they chose are the game's.
         for (std::size_t i = 0; i < players.size(); ++i) {
             QVERIFY(players[i].Count("turn ") > 0);
@@ -183,6 +186,7 @@ private slots:
 
     void aPlayerKilledInItsTurnComesBackAndFinishes() {
         Begin();
+        STOP_IF_FAILED();
         // Player 1's process is killed as soon as its own turn is under way.
         QVERIFY(Until(All(), [&] { return players[0].Count("turn ") > 0; }, kGameMs));
         players[0].Kill();
@@ -194,6 +198,7 @@ private slots:
 
     void aHostKilledIsResumedAndItsPlayersRejoin() {
         Begin(3);
+        STOP_IF_FAILED();
         // Some turns into the game, the host is gone at once.
         QVERIFY(Until(All(), [&] { return host.Count("turn ") > 0 && players[2].Count("turn ") > 0; }, kGameMs));
         host.Kill();
@@ -203,7 +208,8 @@ private slots:
             }
             return true;
         }, kStartMs));
-        // Started again as after a restart: the autosave goes on at once and its room opens again.
+        // Started again as after a restart on the port it had: the autosave goes on at once and its room
+        // opens again.
         host.Start({}, {QString("GLIMROW_PORT=%1").arg(port), "GLIMROW_RESUME_AFTER_RESTART=1"});
         QVERIFY(Until(All(), [&] { return !host.Line("link ").isEmpty(); }, kStartMs));
         QCOMPARE(QString::fromUtf8(host.Line("link ").mid(5)).trimmed(), link);

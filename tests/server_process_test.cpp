@@ -21,6 +21,7 @@
 #include "net/room.h"
 #include "net_peers.h"
 #include "play/policy.h"
+#include "flood.h"
 
 namespace {
 
@@ -47,11 +48,13 @@ struct Server {
     std::unique_ptr<QProcess> process;
     QByteArray log;
     quint16 port = 0;
+    rlim_t files = 0;  // the descriptors it may have (0: as this process)
 
     bool Start(const QStringList& args) {
         process = std::make_unique<QProcess>();
         process->setProgram(QStringLiteral(GLIMROW_SERVER));
         process->setArguments(args);
+        if (files != 0) glimrow::test::LimitFiles(*process, files);
         process->start();
         return Wait("listening on") && ReadPort();
     }
@@ -205,7 +208,50 @@ private slots:
     void twoServersBehindNginx();
     void tlsEndsAtTheProxy();
     void playersHangingUpTogether();
+    void outOfDescriptorsNoSpinAndPlayersGetIn();
 };
+
+// A server given few descriptors and flooded from many addresses past them: connections in their handshake
+// give way to a player who makes a room and plays it to its end; whole handshakes that then say nothing
+// take the rest, and the server, out of descriptors, does not spin; once they are gone it takes players again.
+void ServerProcessTest::outOfDescriptorsNoSpinAndPlayersGetIn() {
+    Server server;
+    server.files = 64;
+    QVERIFY(server.Start({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--time-scale"),
+                          QStringLiteral("0"), QStringLiteral("--policy"), QStringLiteral("random"),
+                          QStringLiteral("--max-per-address"), QStringLiteral("4"), QStringLiteral("--max-handshaking"),
+                          QStringLiteral("1000"), QStringLiteral("--handshake-seconds"), QStringLiteral("60")}));
+    const auto play = [&] {
+        auto creator = Bot({QStringLiteral("create"), QStringLiteral("127.0.0.1:%1").arg(server.port),
+                            QStringLiteral("--players"), QStringLiteral("2"), QStringLiteral("--seats"),
+                            QStringLiteral("rc"), QStringLiteral("--months"), QStringLiteral("1")});
+        const bool ended = creator->waitForFinished(kGameMs) && creator->exitStatus() == QProcess::NormalExit &&
+                           creator->exitCode() == 0;
+        if (!ended) qWarning("%s", creator->readAllStandardError().constData());
+        return ended;
+    };
+    glimrow::test::Flood idle;
+    for (int from = 2; from < 22; ++from) idle.Open(server.port, from, 4);
+    QTest::qWait(500);
+    QVERIFY(play());
+
+    glimrow::test::Flood quiet;
+    for (int from = 30; from < 70; ++from)
+        quiet.Open(server.port, from, 3, glimrow::test::Handshake(server.port, QStringLiteral("/ABCDEFGHJK")));
+    QTest::qWait(1'000);
+    const double before = glimrow::test::CpuSeconds(server.process->processId());
+    QTest::qWait(1'500);
+    const double after = glimrow::test::CpuSeconds(server.process->processId());
+    QVERIFY(before >= 0 && after >= 0);
+    QVERIFY2(after - before < 0.5, qPrintable(QStringLiteral("%1 s of processor time in 1.5 s").arg(after - before)));
+    QCOMPARE(server.process->state(), QProcess::Running);
+
+    idle.sockets.clear();
+    quiet.sockets.clear();
+    QVERIFY(play());
+    server.Read();
+    QVERIFY(server.log.contains("out of descriptors"));
+}
 
 void ServerProcessTest::wholeGameThroughTheServer() {
     Server server;

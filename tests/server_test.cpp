@@ -10,14 +10,18 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QNetworkRequest>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWebSocket>
 #include <QtTest>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "flood.h"
 #include "net/bot.h"
 #include "net/client.h"
 #include "net/epoll_dispatcher.h"
@@ -77,6 +81,9 @@ class ServerTest : public QObject {
 private slots:
     void badInputIsAnsweredAndChangesNothing();
     void limitsRefuseAndOtherRoomsPlayOn();
+    void idleConnectionsLockNobodyOut();
+    void refusalsAreLoggedWithinBounds();
+    void proxiedAddressesCountAsOne();
     void savedRoomsComeBackAndPlayToTheEnd();
     void restoredWaitingRoomKeepsItsOpenSeats();
     void idleAndFinishedRoomsClose();
@@ -292,6 +299,139 @@ void ServerTest::badInputIsAnsweredAndChangesNothing() {
         }
         QVERIFY2(!line.contains(QLatin1String("ABCDEFGHJK")), qPrintable(line));
     }
+}
+
+// Connections that never finish their handshake, from one address and from many: silent, a request's
+// start, a request trickled a byte at a time. They are counted from their accept against the address's
+// limit, the bound on handshakes and the deadline; players from another address make and join a room
+// meanwhile, and once the deadline has passed the flood is gone though the trickle goes on.
+void ServerTest::idleConnectionsLockNobodyOut() {
+    play::RandomPolicy policy;
+    server::Config config;
+    config.port = 0;
+    config.timeScale = 0.02;
+    config.maxConnections = 1000;
+    config.maxPerAddress = 8;
+    config.maxHandshaking = 16;
+    config.handshakeSeconds = 2;
+    server::Server server(config, policy, {});
+    QVERIFY(server.Listen());
+    const quint16 port = server.port();
+
+    // Two connections trickle a request a byte at a time, one from the address that floods.
+    test::Flood trickle;
+    trickle.Open(port, 2, 1);
+    trickle.Open(port, 43, 1);
+    const QByteArray request = test::Handshake(port, QStringLiteral("/ABCDEFGHJK"));
+    int sent = 0;
+    QTimer drip;
+    QObject::connect(&drip, &QTimer::timeout, [&] {
+        for (auto& s : trickle.sockets) s->write(request.mid(sent % request.size(), 1));
+        if (++sent >= 40) drip.stop();  // 40 bytes a connection over 4 s, the request never whole
+    });
+    drip.start(100);
+    QTRY_COMPARE_WITH_TIMEOUT(server.connections(), 2, kReplyMs);
+    test::Flood flood;
+    flood.Open(port, 2, 300);
+    flood.Open(port, 2, 20, test::HalfHandshake(QStringLiteral("/ABCDEFGHJK")));
+    for (int from = 3; from < 43; ++from)
+        flood.Open(port, from, 1, from % 2 == 0 ? test::HalfHandshake(QStringLiteral("/")) : QByteArray());
+    QTest::qWait(500);
+    // Nothing beyond the bound on handshakes stands; from the flooding address, no more than its limit.
+    QVERIFY2(server.connections() <= config.maxHandshaking, qPrintable(QString::number(server.connections())));
+
+    // Players from 127.0.0.1 make a room and join it in time.
+    Game game;
+    QVERIFY(game.Make(server, policy, 1));
+
+    // The deadline counts from the accept: the flood is let go, the trickle too while it still sends.
+    QTRY_COMPARE_WITH_TIMEOUT(server.connections(), 2, 4'000);
+    QVERIFY(drip.isActive());
+    QCOMPARE(trickle.Standing(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(game.Over(), kGameMs);
+}
+
+// Refusals by the hundred make a few lines: one a second for each reason, and the count of the rest.
+void ServerTest::refusalsAreLoggedWithinBounds() {
+    play::RandomPolicy policy;
+    server::Config config;
+    config.port = 0;
+    config.timeScale = 0.02;
+    config.maxPerAddress = 8;
+    QStringList log;
+    server::Server server(config, policy, [&](const QString& line) { log << line; });
+    QVERIFY(server.Listen());
+    Game game;
+    QVERIFY(game.Make(server, policy, 3));
+
+    // Six connections in the game's room, each sending what is refused until it is let go; forty more
+    // past the address's limit.
+    std::vector<std::unique_ptr<RawPeer>> peers;
+    for (int i = 0; i < 46; ++i)
+        peers.push_back(std::make_unique<RawPeer>(server.port(), QLatin1Char('/') + game.code));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::all_of(peers.begin(), peers.end(),
+                    [](auto& p) { return p->closed || p->ws.state() == QAbstractSocket::ConnectedState; }),
+        kReplyMs);
+    int refusedByRoom = 0;
+    for (auto& p : peers) {
+        if (p->closed) continue;
+        p->Send(Hello{});
+        for (int k = 0; k < 12; ++k) p->ws.sendBinaryMessage(QByteArray("not cbor"));
+        refusedByRoom += 10;
+    }
+    QCOMPARE(refusedByRoom, 60);
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(peers.begin(), peers.end(), [](auto& p) { return p->closed; }), kReplyMs);
+    QTest::qWait(2'500);  // what was left out is told
+
+    const QStringList refused = log.filter(QStringLiteral("refused"));
+    QVERIFY2(refused.size() <= 8, qPrintable(refused.join(u'\n')));
+    // Every refusal is in the lines: each line one, plus the counts of what they left out.
+    int told = 0;
+    static const QRegularExpression leftOut(QStringLiteral("and (\\d+) more like it left out|^refused (\\d+) more:"));
+    for (const QString& line : refused) {
+        const auto m = leftOut.match(line);
+        told += m.hasMatch() ? (m.captured(1) + m.captured(2)).toInt() + (m.captured(1).isEmpty() ? 0 : 1) : 1;
+    }
+    QCOMPARE(told, 40 + 60);
+}
+
+// The address a trusted proxy names counts as the limits count a connection's own: an IPv4-mapped address
+// as its IPv4, an IPv6 one by its /64 whatever its scope.
+void ServerTest::proxiedAddressesCountAsOne() {
+    play::RandomPolicy policy;
+    server::Config config;
+    config.port = 0;
+    config.maxPerAddress = 2;
+    config.trustedProxies = {QHostAddress(QStringLiteral("127.0.0.1"))};
+    server::Server server(config, policy, {});
+    QVERIFY(server.Listen());
+    const std::vector<std::vector<const char*>> sets = {
+        {"10.0.0.9", "::ffff:10.0.0.9", " 10.0.0.9"},
+        {"fe80::1%1", "fe80::1%2", "fe80::2"},
+        {"2001:db8:1:2::5", "2001:db8:1:2:ffff::1", "2001:DB8:1:2::7"},
+    };
+    for (const auto& set : sets) {
+        std::vector<bool> closed(set.size(), false);  // outlives the sockets, whose going sets it
+        std::vector<std::unique_ptr<QWebSocket>> sockets;
+        for (std::size_t i = 0; i < set.size(); ++i) {
+            auto ws = std::make_unique<QWebSocket>();
+            QObject::connect(ws.get(), &QWebSocket::disconnected, [&closed, i] { closed[i] = true; });
+            QNetworkRequest request(QUrl(QStringLiteral("ws://127.0.0.1:%1/ABCDEFGHJK").arg(server.port())));
+            request.setRawHeader("X-Real-IP", set[i]);
+            ws->open(request);
+            QTRY_VERIFY_WITH_TIMEOUT(closed[i] || ws->state() == QAbstractSocket::ConnectedState, kReplyMs);
+            sockets.push_back(std::move(ws));
+        }
+        QTest::qWait(100);
+        QVERIFY2(!closed[0] && !closed[1] && closed[2], set[0]);
+    }
+    // Another address still comes in.
+    QWebSocket other;
+    QNetworkRequest request(QUrl(QStringLiteral("ws://127.0.0.1:%1/ABCDEFGHJK").arg(server.port())));
+    request.setRawHeader("X-Real-IP", "2001:db8:1:3::5");
+    other.open(request);
+    QTRY_COMPARE_WITH_TIMEOUT(other.state(), QAbstractSocket::ConnectedState, kReplyMs);
 }
 
 void ServerTest::limitsRefuseAndOtherRoomsPlayOn() {

@@ -19,6 +19,7 @@
 #include "core/module1.h"
 #include "core/random.h"
 #include "media/sound.h"
+#include "net/gate.h"
 #include "persist/preferences.h"
 #include "ui/context.h"
 #include "ui/display_scale.h"
@@ -152,6 +153,8 @@ int main(int argc, char** argv) {
     if (!glimrow::ui::SettleHome()) std::fprintf(stderr, "glimrow: HOME is not set and the user has no home\n");
     // Before any thread exists, so that no signal can end the program uncleanly from here on.
     glimrow::app::CatchQuitSignals();
+    // A hosted room's every connection is a file: as many as the system lets this user have.
+    glimrow::net::RaiseFileLimit();
     // Qt takes its own options out of argv; the restarted program is given them again.
     const std::vector<std::string> args(argv, argv + argc);
     bool restart = false;

@@ -4,16 +4,15 @@
 #include <QCryptographicHash>
 #include <QPointer>
 #include <QRandomGenerator>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QWebSocket>
-#include <QWebSocketServer>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "core/board.h"
+#include "net/gate.h"
 #include "persist/hall_of_fame.h"
 
 namespace glimrow::net {
@@ -65,6 +64,8 @@ struct Room::Peer {
     bool hello = false;  // its version was heard and matched
     int seat = 0;        // 0 until it has joined
     int strikes = 0;
+    QString address;     // as the limits count it
+    uint64_t order = 0;  // when it came, among the room's connections
     double tokens = kBurstMessages;
     QElapsedTimer since;  // the last refill of the tokens
     QTimer joinBy;
@@ -128,31 +129,24 @@ Room::~Room() {
 }
 
 bool Room::Listen(const QHostAddress& address, quint16 port) {
-    if (server_ == nullptr) {
-        server_ = new QWebSocketServer(QStringLiteral("Glimrow Street"), QWebSocketServer::NonSecureMode, this);
-        server_->setMaxPendingConnections(kMaxWaitingConnections);
-        server_->setHandshakeTimeout(std::chrono::milliseconds(kJoinWithinMs));
-        connect(server_, &QWebSocketServer::newConnection, this, &Room::Accept);
-        // The room listens itself and hands each connection to the WebSocket server, so that its TCP socket
-        // can send small messages at once (the WebSocket server keeps its own sockets out of reach).
-        tcp_ = new QTcpServer(this);
-        tcp_->setMaxPendingConnections(kMaxWaitingConnections);
-        connect(tcp_, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* s = tcp_->nextPendingConnection()) {
-                s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-                server_->handleConnection(s);
-            }
-        });
+    if (gate_ == nullptr) {
+        GateLimits limits;
+        limits.maxConnections = kMaxRoomConnections;
+        limits.perAddress = kMaxConnectionsPerAddress;
+        limits.handshaking = kMaxWaitingConnections;
+        limits.handshakeMs = kJoinWithinMs;
+        gate_ = new Gate(std::move(limits), this);
+        connect(gate_, &Gate::arrived, this, [this](QWebSocket* socket, const QString& key) { Adopt(socket, key); });
     }
-    if (!tcp_->listen(address, port)) {
-        error_ = tcp_->errorString();
+    if (!gate_->Listen(address, port)) {
+        error_ = gate_->error();
         return false;
     }
     return true;
 }
 
 quint16 Room::port() const {
-    return tcp_ != nullptr ? tcp_->serverPort() : 0;
+    return gate_ != nullptr ? gate_->port() : 0;
 }
 
 int Room::strikes(int seat) const {
@@ -178,19 +172,45 @@ View Room::view() const {
 
 // ---- connections ----
 
-void Room::Accept() {
-    while (QWebSocket* socket = server_->nextPendingConnection()) Adopt(socket);
-}
-
-void Room::Adopt(QWebSocket* socket) {
-    const auto waiting =
-        std::count_if(peers_.begin(), peers_.end(), [](const auto& e) { return e.second->seat == 0; });
-    if (closed_ || waiting >= kMaxWaitingConnections) {
+void Room::Adopt(QWebSocket* socket, const QString& address) {
+    Hold hold(*this);
+    if (closed_) {
         socket->close(QWebSocketProtocol::CloseCodeTooMuchData, QStringLiteral("the room is busy"));
         socket->deleteLater();
         return;
     }
-    AddPeer(socket);
+    const QString key = address.isEmpty() ? AddressKey(socket->peerAddress()) : address;
+    // The room full of connections that have not joined: the oldest of the address with the most of them
+    // (the newcomer counted) gives way, so idle connections from one address keep nobody else out.
+    std::unordered_map<QString, int> waiting{{key, 1}};
+    int most = 1;
+    int count = 0;
+    for (const auto& [s, peer] : peers_) {
+        if (peer->seat != 0 || peer->gone) continue;
+        ++count;
+        most = std::max(most, ++waiting[peer->address]);
+    }
+    if (count >= kMaxWaitingConnections) {
+        QWebSocket* victim = nullptr;
+        uint64_t oldest = UINT64_MAX;
+        for (const auto& [s, peer] : peers_) {
+            if (peer->seat == 0 && !peer->gone && waiting[peer->address] == most && peer->order < oldest) {
+                oldest = peer->order;
+                victim = s;
+            }
+        }
+        if (victim == nullptr) {  // the newcomer's address alone has the most: it is the one that goes
+            socket->close(QWebSocketProtocol::CloseCodeTooMuchData, QStringLiteral("the room is busy"));
+            socket->deleteLater();
+            emit refused(0, QLatin1String(kErrLimit), QStringLiteral("the room is busy"));
+            return;
+        }
+        Drop(victim, QStringLiteral("the room is busy"));
+        emit refused(0, QLatin1String(kErrLimit), QStringLiteral("the room is busy"));
+    }
+    Peer& p = AddPeer(socket);
+    p.address = key;
+    p.order = ++arrivals_;
     Send(socket, Hello{kProtocolVersion});
 }
 
@@ -567,7 +587,7 @@ void Room::Close(const QString& why) {
         Leave(*peer);
         socket->close(QWebSocketProtocol::CloseCodeGoingAway, why);
     }
-    if (tcp_ != nullptr) tcp_->close();
+    if (gate_ != nullptr) gate_->Close();
 }
 
 void Room::Broadcast(int seat, const play::Action& action, std::span<const Step> steps) {

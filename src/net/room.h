@@ -25,10 +25,10 @@
 #include "play/policy.h"
 
 class QWebSocket;
-class QTcpServer;
-class QWebSocketServer;
 
 namespace glimrow::net {
+
+class Gate;
 
 struct RoomSetup {
     GameState game;  // the new game: players, names, faces, the play period (NewGame already done)
@@ -53,9 +53,14 @@ struct RoomSetup {
 inline constexpr double kBurstMessages = 40;
 inline constexpr double kMessagesPerSecond = 20;
 inline constexpr int kMaxStrikes = 10;
-// Connections that have not joined yet, and how long one may take to join.
+// Connections that have not joined yet, and how long one may take to join (and, before, to finish its
+// WebSocket handshake, counted from its accept). Past the number, the oldest waiting connection of the
+// address with the most of them gives way: a flood from one address keeps no player from another out.
 inline constexpr int kMaxWaitingConnections = 16;
 inline constexpr int kJoinWithinMs = 15'000;
+// Connections from one address (net::AddressKey) at a room that listens itself, and at all.
+inline constexpr int kMaxConnectionsPerAddress = 16;
+inline constexpr int kMaxRoomConnections = 256;
 
 class Room : public QObject {
     Q_OBJECT
@@ -67,7 +72,8 @@ public:
     bool Listen(const QHostAddress& address, quint16 port = 0);
     // A connection a game server accepted for this room (its path named the room's code); the room owns
     // it from now on. Any path is taken by Listen too: the room code, or none from links of older versions.
-    void Adopt(QWebSocket* socket);
+    // `address`: the player's as the limits count it (AddressKey; empty: the connection's peer).
+    void Adopt(QWebSocket* socket, const QString& address = {});
     // The connection of the player who made the room on a server, greeted there and its Create read:
     // it takes the creator's seat.
     void AdoptCreator(QWebSocket* socket);
@@ -122,7 +128,6 @@ signals:
 private:
     struct Peer;
     class Hold;
-    void Accept();
     void Received(QWebSocket* socket, const QByteArray& bytes);
     void Leave(Peer& p);
     void Purge();
@@ -156,8 +161,8 @@ private:
     int64_t seq_ = 0;
     int pauseMs_ = 0;                                      // the pause the scene waits on
     std::array<bool, play::Panel::kMaxWidgets> looked_{};  // shelf goods a computer seat picked this visit
-    QTcpServer* tcp_ = nullptr;
-    QWebSocketServer* server_ = nullptr;
+    Gate* gate_ = nullptr;
+    uint64_t arrivals_ = 0;
     // A connection that ends is marked gone at once and erased only when nothing in the room stands on
     // the peers any more (see Hold): a write that fails in the middle of a walk over them ends its
     // connection without breaking the walk.

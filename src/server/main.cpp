@@ -2,7 +2,6 @@
 // (INI, section [server], keys as the options with _ for -), then the defaults; `glimrow-server --help` lists them.
 // SIGTERM or SIGINT saves every room to the state folder and ends within a few seconds; the next start restores them.
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QCommandLineParser>
@@ -18,6 +17,7 @@
 #include <memory>
 
 #include "net/epoll_dispatcher.h"
+#include "net/gate.h"
 #include "play/policy.h"
 #include "server/server.h"
 
@@ -44,15 +44,6 @@ bool CatchSignals(std::array<int, 2>& fds) {
     return ::sigaction(SIGTERM, &sa, nullptr) == 0 && ::sigaction(SIGINT, &sa, nullptr) == 0;
 }
 
-// Every connection is a file: as many as the system lets this user have.
-void RaiseFileLimit() {
-    rlimit r{};
-    if (::getrlimit(RLIMIT_NOFILE, &r) == 0 && r.rlim_cur < r.rlim_max) {
-        r.rlim_cur = r.rlim_max;
-        ::setrlimit(RLIMIT_NOFILE, &r);
-    }
-}
-
 void Print(const QString& line) {
     // Under systemd the journal stamps every line itself.
     static const bool journal = qEnvironmentVariableIsSet("JOURNAL_STREAM");
@@ -71,7 +62,9 @@ constexpr Option kOptions[] = {
     {"port", "Port to listen on (default 7420; 0 takes any free port).", "port"},
     {"max-rooms", "Rooms held at once (default 2000).", "n"},
     {"max-connections", "Connections at once (default 10000).", "n"},
-    {"max-per-address", "Connections from one address at once (default 32).", "n"},
+    {"max-per-address", "Connections from one address at once, an IPv6 /64 counting as one (default 32).", "n"},
+    {"max-handshaking", "Connections still in their WebSocket handshake at once (default 512).", "n"},
+    {"handshake-seconds", "Time from a connection's accept to its whole handshake (default 15).", "s"},
     {"rooms-per-minute", "Rooms one address may make a minute (default 10).", "n"},
     {"idle-seconds", "A room where nothing happens for this long closes (default 1800).", "s"},
     {"ended-seconds", "A finished game's room stays this long (default 60).", "s"},
@@ -93,7 +86,8 @@ int main(int argc, char** argv) {
         std::perror("glimrow-server: signals");
         return 1;
     }
-    RaiseFileLimit();
+    // Every connection is a file: as many as the system lets this user have.
+    net::RaiseFileLimit();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Glimrow Street game server: rooms for network play."));
@@ -148,6 +142,8 @@ int main(int argc, char** argv) {
     config.maxRooms = number("max-rooms", config.maxRooms, 1, 1'000'000);
     config.maxConnections = number("max-connections", config.maxConnections, 1, 1'000'000);
     config.maxPerAddress = number("max-per-address", config.maxPerAddress, 1, 1'000'000);
+    config.maxHandshaking = number("max-handshaking", config.maxHandshaking, 1, 1'000'000);
+    config.handshakeSeconds = number("handshake-seconds", config.handshakeSeconds, 1, 300);
     config.roomsPerMinute = number("rooms-per-minute", config.roomsPerMinute, 1, 1'000'000);
     config.idleSeconds = number("idle-seconds", config.idleSeconds, 1, 30 * 24 * 3600);
     config.endedSeconds = number("ended-seconds", config.endedSeconds, 1, 24 * 3600);

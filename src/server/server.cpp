@@ -10,13 +10,11 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QRandomGenerator>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QWebSocket>
-#include <QWebSocketServer>
 #include <algorithm>
 #include <utility>
 
+#include "net/gate.h"
 #include "persist/durable.h"
 #include "persist/hall_of_fame.h"
 
@@ -29,16 +27,6 @@ constexpr qint64 kMaxRoomFileBytes = 16 * 1024 * 1024;
 constexpr int kRefusedLogEveryMs = 1000;
 
 }  // namespace
-
-// Runs its function when it goes, as the child of the object it counts.
-class Tally final : public QObject {
-public:
-    Tally(QObject* parent, std::function<void()> gone) : QObject(parent), gone_(std::move(gone)) {}
-    ~Tally() override { gone_(); }
-
-private:
-    std::function<void()> gone_;
-};
 
 QString LogName(const QString& code) {
     return code.left(4) + QStringLiteral("…");
@@ -59,7 +47,8 @@ Server::Server(Config config, play::Policy& computer, std::function<void(const Q
     const int smallest = std::max(1, std::min(config_.idleSeconds, config_.endedSeconds));
     sweep_.setInterval(std::clamp(smallest * 1000 / 4, 100, 30'000));
     connect(&sweep_, &QTimer::timeout, this, &Server::Sweep);
-    refusedLogged_.start();
+    leftOut_.setInterval(kRefusedLogEveryMs);
+    connect(&leftOut_, &QTimer::timeout, this, &Server::TellLeftOut);
 }
 
 Server::~Server() {
@@ -74,17 +63,19 @@ Server::~Server() {
 }
 
 bool Server::Listen() {
-    ws_ = new QWebSocketServer(QStringLiteral("Glimrow Street"), QWebSocketServer::NonSecureMode, this);
-    ws_->setHandshakeTimeout(std::chrono::milliseconds(net::kJoinWithinMs));
-    ws_->setMaxPendingConnections(config_.maxConnections);
-    connect(ws_, &QWebSocketServer::newConnection, this, &Server::AcceptWebSocket);
-    // The server listens itself and hands each connection to the WebSocket server, so that small messages
-    // leave at once and every connection is counted from its first byte.
-    tcp_ = new QTcpServer(this);
-    tcp_->setMaxPendingConnections(config_.maxConnections);
-    connect(tcp_, &QTcpServer::newConnection, this, &Server::AcceptTcp);
-    if (!tcp_->listen(config_.address, config_.port)) {
-        error_ = tcp_->errorString();
+    net::GateLimits limits;
+    limits.maxConnections = config_.maxConnections;
+    limits.perAddress = config_.maxPerAddress;
+    limits.handshaking = config_.maxHandshaking;
+    limits.handshakeMs = config_.handshakeSeconds * 1000;
+    limits.trustedProxies = config_.trustedProxies;
+    gate_ = new net::Gate(std::move(limits), this);
+    connect(gate_, &net::Gate::arrived, this, &Server::Arrived);
+    connect(gate_, &net::Gate::refused, this, [this](const QString& why, const QString& address) {
+        if (!closing_) Refused(why, QStringLiteral("refused a connection from %1: %2").arg(address, why));
+    });
+    if (!gate_->Listen(config_.address, config_.port)) {
+        error_ = gate_->error();
         return false;
     }
     sweep_.start();
@@ -92,7 +83,11 @@ bool Server::Listen() {
 }
 
 quint16 Server::port() const {
-    return tcp_ != nullptr ? tcp_->serverPort() : 0;
+    return gate_ != nullptr ? gate_->port() : 0;
+}
+
+int Server::connections() const {
+    return gate_ != nullptr ? gate_->connections() : 0;
 }
 
 const net::Room* Server::room(const QString& code) const {
@@ -104,62 +99,56 @@ void Server::Log(const QString& line) const {
     if (log_) log_(line);
 }
 
+void Server::Refused(const QString& reason, const QString& line) {
+    Quiet& q = quiet_[reason];
+    if (q.logged.isValid() && q.logged.elapsed() < kRefusedLogEveryMs) {
+        ++q.leftOut;
+        if (!leftOut_.isActive()) leftOut_.start();
+        return;
+    }
+    Log(q.leftOut == 0 ? line : QStringLiteral("%1 (and %2 more like it left out)").arg(line).arg(q.leftOut));
+    q.leftOut = 0;
+    q.logged.start();
+}
+
+// What a storm of refusals left out is told once it is over.
+void Server::TellLeftOut() {
+    bool waiting = false;
+    for (auto& [reason, q] : quiet_) {
+        if (q.leftOut == 0) continue;
+        if (q.logged.elapsed() < kRefusedLogEveryMs) {
+            waiting = true;
+            continue;
+        }
+        Log(QStringLiteral("refused %1 more: %2").arg(q.leftOut).arg(reason));
+        q.leftOut = 0;
+        q.logged.start();
+    }
+    if (!waiting) leftOut_.stop();
+}
+
 // ---- connections ----
 
-void Server::AcceptTcp() {
-    while (QTcpSocket* s = tcp_->nextPendingConnection()) {
-        if (closing_ || counts_->connections >= config_.maxConnections) {
-            s->abort();
-            s->deleteLater();
-            // A storm of connections makes one line a second, not one a connection.
-            ++refusedConnections_;
-            if (refusedLogged_.elapsed() >= kRefusedLogEveryMs) {
-                Log(QStringLiteral("refused %1 connection(s): the server holds %2")
-                        .arg(refusedConnections_)
-                        .arg(counts_->connections));
-                refusedConnections_ = 0;
-                refusedLogged_.restart();
-            }
-            continue;
+// A connection whose handshake is whole, counted under its address by the gate; one through a trusted
+// proxy is counted again under the address the proxy names.
+void Server::Arrived(QWebSocket* socket, const QString& key) {
+    QString address = key;
+    bool ok = !closing_;
+    if (ok && gate_->Trusted(socket->peerAddress())) {
+        const QString real = net::AddressKey(QString::fromLatin1(socket->request().rawHeader("X-Real-IP").left(65)));
+        if (!real.isEmpty()) address = real;
+        ok = gate_->Count(socket, address);
+    }
+    if (!ok) {
+        socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("too many connections"));
+        socket->deleteLater();
+        if (!closing_) {
+            const QString why = QStringLiteral("too many connections from one address");
+            Refused(why, QStringLiteral("refused a connection from %1: %2").arg(address, why));
         }
-        ++counts_->connections;
-        new Tally(s, [counts = counts_] { --counts->connections; });
-        s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        ws_->handleConnection(s);
+        return;
     }
-}
-
-QString Server::AddressOf(QWebSocket* socket) const {
-    const QHostAddress peer = socket->peerAddress();
-    const bool proxy = std::any_of(config_.trustedProxies.begin(), config_.trustedProxies.end(),
-                                   [&](const QHostAddress& a) { return a.isEqual(peer); });
-    if (proxy) {
-        const QByteArray real = socket->request().rawHeader("X-Real-IP").trimmed();
-        QHostAddress a;
-        if (real.size() <= 64 && a.setAddress(QString::fromLatin1(real))) return a.toString();
-    }
-    return peer.toString();
-}
-
-void Server::AcceptWebSocket() {
-    while (QWebSocket* socket = ws_->nextPendingConnection()) {
-        const QString address = AddressOf(socket);
-        int& count = counts_->perAddress[address];
-        if (closing_ || count >= config_.maxPerAddress) {
-            socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("too many connections"));
-            socket->deleteLater();
-            if (!closing_)
-                Log(QStringLiteral("refused a connection from %1: it has %2 already").arg(address).arg(count));
-            if (count == 0) counts_->perAddress.erase(address);
-            continue;
-        }
-        ++count;
-        new Tally(socket, [counts = counts_, address] {
-            const auto it = counts->perAddress.find(address);
-            if (it != counts->perAddress.end() && --it->second <= 0) counts->perAddress.erase(it);
-        });
-        Route(socket, address);
-    }
+    Route(socket, address);
 }
 
 void Server::Route(QWebSocket* socket, const QString& address) {
@@ -170,12 +159,13 @@ void Server::Route(QWebSocket* socket, const QString& address) {
             QLatin1String(net::kErrRoom), QStringLiteral("the address names no room: ws://HOST:PORT/CODE")}));
         socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("no room code in the address"));
         socket->deleteLater();
-        Log(QStringLiteral("refused a connection from %1: no room code in its address").arg(address));
+        Refused(QStringLiteral("no room code in the address"),
+                QStringLiteral("refused a connection from %1: no room code in its address").arg(address));
         return;
     }
     const auto it = rooms_.find(*code);
     if (it != rooms_.end()) {
-        it->second.room->Adopt(socket);
+        it->second.room->Adopt(socket, address);
         return;
     }
     // Nobody holds the room: the connection may make it.
@@ -222,7 +212,8 @@ void Server::LobbyGone(QWebSocket* socket) {
 void Server::LobbyRefuse(Lobby& l, const char* code, const QString& reason, bool close) {
     QWebSocket* socket = l.socket;
     socket->sendBinaryMessage(net::Write(net::Error{QLatin1String(code), reason}));
-    Log(QStringLiteral("refused %1 from %2: %3: %4").arg(LogName(l.code), l.address, QLatin1String(code), reason));
+    Refused(QLatin1String(code),
+            QStringLiteral("refused %1 from %2: %3: %4").arg(LogName(l.code), l.address, QLatin1String(code), reason));
     if (close || ++l.strikes >= net::kMaxStrikes) {
         socket->close(QWebSocketProtocol::CloseCodePolicyViolated, reason);
         LobbyGone(socket);
@@ -351,7 +342,8 @@ void Server::Watch(const QString& code, net::Room* room) {
         if (!e->over) Log(QStringLiteral("room %1: seat %2 dropped").arg(name).arg(seat));
     });
     connect(room, &net::Room::refused, this, [this, name](int seat, const QString& why, const QString& reason) {
-        Log(QStringLiteral("room %1: refused seat %2: %3: %4").arg(name).arg(seat).arg(why, reason));
+        Refused(QStringLiteral("room: ") + why,
+                QStringLiteral("room %1: refused seat %2: %3: %4").arg(name).arg(seat).arg(why, reason));
     });
     connect(room, &net::Room::applied, this, [e](const net::Applied&) { e->Touch(); });
     connect(room, &net::Room::seatsChanged, this, [this, e, name, room] {
@@ -507,7 +499,7 @@ int Server::Restore() {
 void Server::CloseAll(const QString& why) {
     closing_ = true;
     sweep_.stop();
-    if (tcp_ != nullptr) tcp_->close();
+    if (gate_ != nullptr) gate_->Close();
     std::vector<QWebSocket*> lobbies;
     for (const auto& [socket, lobby] : lobbies_) lobbies.push_back(socket);
     for (QWebSocket* socket : lobbies) {

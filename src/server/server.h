@@ -21,9 +21,11 @@
 #include "net/room.h"
 #include "play/policy.h"
 
-class QTcpServer;
 class QWebSocket;
-class QWebSocketServer;
+
+namespace glimrow::net {
+class Gate;
+}
 
 namespace glimrow::server {
 
@@ -32,7 +34,9 @@ struct Config {
     quint16 port = 7420;
     int maxRooms = 2000;
     int maxConnections = 10'000;
-    int maxPerAddress = 32;     // connections from one address at once
+    int maxPerAddress = 32;     // connections from one address at once (IPv6: one /64), from accept on
+    int maxHandshaking = 512;   // connections still in their WebSocket handshake at once
+    int handshakeSeconds = 15;  // from accept to a whole handshake
     int roomsPerMinute = 10;    // rooms made from one address, a burst of as many
     int idleSeconds = 30 * 60;  // a room where nothing happened for this long closes
     int endedSeconds = 60;      // a game over stays this long, for its players to see the end
@@ -64,7 +68,7 @@ public:
     void CloseAll(const QString& why);
 
     int rooms() const { return static_cast<int>(rooms_.size()); }
-    int connections() const { return counts_->connections; }
+    int connections() const;
     // A room by its code, or nullptr.
     const net::Room* room(const QString& code) const;
 
@@ -92,9 +96,7 @@ private:
         QElapsedTimer since;
     };
 
-    void AcceptTcp();
-    void AcceptWebSocket();
-    QString AddressOf(QWebSocket* socket) const;
+    void Arrived(QWebSocket* socket, const QString& key);
     void Route(QWebSocket* socket, const QString& address);
     void LobbyReceived(QWebSocket* socket, const QByteArray& bytes);
     void LobbyRefuse(Lobby& l, const char* code, const QString& reason, bool close);
@@ -107,25 +109,24 @@ private:
     void Sweep();
     QString FileOf(const QString& code) const;
     void Log(const QString& line) const;
+    // A refusal's line: at most one a second for each reason, the next one telling how many were left out.
+    void Refused(const QString& reason, const QString& line);
+    void TellLeftOut();
 
     Config config_;
     play::Policy& computer_;
     std::function<void(const QString&)> log_;
-    QTcpServer* tcp_ = nullptr;
-    QWebSocketServer* ws_ = nullptr;
+    net::Gate* gate_ = nullptr;
     QString error_;
     std::map<QString, Entry> rooms_;
     std::map<QWebSocket*, std::unique_ptr<Lobby>> lobbies_;
-    // Counted by small objects that live as children of each connection's sockets, so the counts go
-    // down when the sockets go, whoever deletes them (shared: a socket may outlive the server).
-    struct Counts {
-        int connections = 0;
-        std::unordered_map<QString, int> perAddress;
-    };
-    std::shared_ptr<Counts> counts_ = std::make_shared<Counts>();
     std::unordered_map<QString, Bucket> creations_;
-    int refusedConnections_ = 0;  // since the last log line about them
-    QElapsedTimer refusedLogged_;
+    struct Quiet {
+        QElapsedTimer logged;  // the reason's last line
+        int leftOut = 0;       // since
+    };
+    std::map<QString, Quiet> quiet_;  // by reason: a few fixed ones
+    QTimer leftOut_;
     QTimer sweep_;
     bool closing_ = false;
 };

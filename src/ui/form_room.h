@@ -25,7 +25,8 @@ namespace glimrow::ui {
 class NetGame;
 struct KeptRoom;
 
-// The port a host listens on unless GLIMROW_PORT names another; when it is taken, any free port.
+// The port a host listens on unless GLIMROW_PORT names another (0: any free one, which the window and the
+// link show); when it is taken, any free port.
 inline constexpr quint16 kDefaultPort = 47623;
 
 // Where the store keeps the game server the player last made a room on (HOST:PORT); empty until then.
