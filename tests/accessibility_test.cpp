@@ -139,8 +139,15 @@ private slots:
     }
 
     void aNewMessageIsAnnounced() {
-        form_Main* w = StartTwoPlayerGame();
         QAccessible::installUpdateHandler(RecordUpdate);
+        form_Main* w = StartTwoPlayerGame();
+        const QString turn = QString(Caption(w->lbl_Msg)).replace("\r\n", " ");
+        // The window's first message is spoken once, not again as its notice is made.
+        QCOMPARE(std::count_if(updates.begin(), updates.end(),
+                               [](const Update& u) {
+                                   return u.type == QAccessible::ObjectShow && u.role == QAccessible::Notification;
+                               }),
+                 1);
         rnd.values = {PickU(1, 6)};
         w->timer_Sai_Timer();
         w->pic_Sai_Click(0);
@@ -161,6 +168,9 @@ private slots:
             });
         };
         QCOMPARE(spokenAt(spoken), 1);
+        // The first message of a window is spoken once too, as the window's notice is first made.
+        QVERIFY(turn.startsWith("たろうさんのターンです"));
+        QCOMPARE(spokenAt(turn), 1);
         const QString next = "あと1マスです & <b>x</b>\r\n2行目";
         SetCaption(w->lbl_Msg, next);
         QCOMPARE(spokenAt("あと1マスです & <b>x</b> 2行目"), 1);

@@ -227,9 +227,9 @@ QWidget* Announcer(QWidget* window) {
     window = window->window();
     if (auto* notice = window->findChild<QWidget*>("glimrow_notice", Qt::FindDirectChildrenOnly)) return notice;
     auto* notice = new Notice;
+    // Hidden until the first text: a notice shows once per text, or the reader says it twice.
     notice->setParent(window);
     notice->setGeometry(0, 0, 1, 1);
-    notice->show();
     return notice;
 }
 
