@@ -9,8 +9,10 @@
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QApplication>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <vector>
 
@@ -30,12 +32,16 @@ struct Update {
     QObject* object;
     QAccessible::Event type;
     QString description;
+    QAccessible::Role role;
+    QString name;
 };
 std::vector<Update> updates;
 
 void RecordUpdate(QAccessibleEvent* event) {
     QAccessibleInterface* iface = event->accessibleInterface();
-    updates.push_back({event->object(), event->type(), iface != nullptr ? iface->text(QAccessible::Description) : ""});
+    updates.push_back({event->object(), event->type(), iface != nullptr ? iface->text(QAccessible::Description) : "",
+                       iface != nullptr ? iface->role() : QAccessible::NoRole,
+                       iface != nullptr ? iface->text(QAccessible::Name) : ""});
 }
 
 // The controls a player can press, type in, drag or choose from. A list's own scroll bars are parts of the
@@ -133,8 +139,15 @@ private slots:
     }
 
     void aNewMessageIsAnnounced() {
-        form_Main* w = StartTwoPlayerGame();
         QAccessible::installUpdateHandler(RecordUpdate);
+        form_Main* w = StartTwoPlayerGame();
+        const QString turn = QString(Caption(w->lbl_Msg)).replace("\r\n", " ");
+        // The window's first message is spoken once, not again as its notice is made.
+        QCOMPARE(std::count_if(updates.begin(), updates.end(),
+                               [](const Update& u) {
+                                   return u.type == QAccessible::ObjectShow && u.role == QAccessible::Notification;
+                               }),
+                 1);
         rnd.values = {PickU(1, 6)};
         w->timer_Sai_Timer();
         w->pic_Sai_Click(0);
@@ -146,6 +159,63 @@ private slots:
         });
         QVERIFY(announced != updates.end());
         QCOMPARE(QAccessible::queryAccessibleInterface(w->lbl_Msg)->text(QAccessible::Name), QString("メッセージ"));
+        // What a screen reader speaks of itself: a notification shown with the message as its name (over
+        // AT-SPI, "object:state-changed:showing" on an object of role notification). Every new message
+        // shows it again; a label's description alone is read only with a focused control.
+        const auto spokenAt = [&](const QString& text) {
+            return std::count_if(updates.begin(), updates.end(), [&](const Update& u) {
+                return u.type == QAccessible::ObjectShow && u.role == QAccessible::Notification && u.name == text;
+            });
+        };
+        QCOMPARE(spokenAt(spoken), 1);
+        // The first message of a window is spoken once too, as the window's notice is first made.
+        QVERIFY(turn.startsWith("たろうさんのターンです"));
+        QCOMPARE(spokenAt(turn), 1);
+        const QString next = "あと1マスです & <b>x</b>\r\n2行目";
+        SetCaption(w->lbl_Msg, next);
+        QCOMPARE(spokenAt("あと1マスです & <b>x</b> 2行目"), 1);
+        // The notice is nothing a player sees or reaches: one pixel, no focus, no clicks.
+        QWidget* notice = Announcer(w);
+        QCOMPARE(notice->size(), QSize(1, 1));
+        QCOMPARE(notice->focusPolicy(), Qt::NoFocus);
+        QVERIFY(notice->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QCOMPARE(Announcer(w), notice);
+        // Orca speaks a notification as its role and the labels inside it: the text is one of them too.
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(notice);
+        QCOMPARE(iface->childCount(), 1);
+        QCOMPARE(iface->child(0)->role(), QAccessible::StaticText);
+        QCOMPARE(iface->child(0)->text(QAccessible::Name), QString("あと1マスです & <b>x</b> 2行目"));
+        QVERIFY(!iface->child(0)->state().invisible);
+    }
+
+    // A caption's '&' is a key mark only before a letter: "Shoes & Bags" is read and shown with its '&'.
+    void ampersandsKeepTheirPlace() {
+        const std::pair<QString, QString> cases[] = {
+            {"Shoes & Bags", "Shoes & Bags"},         {"&Load", "Load"},          {"R&&D", "R&D"}, {"A &", "A &"},
+            {"ブリーチ＆カラー", "ブリーチ＆カラー"}, {"two\nlines", "two lines"}};
+        for (const auto& [caption, spoken] : cases) QCOMPARE(SpokenCaption(caption), spoken);
+        // The game's own captions (a square's choices) are never key marks.
+        QPushButton b;
+        b.resize(225, 33);
+        FitCaption(&b, "Shoes & Bags", GameFont(9));
+        QCOMPARE(b.accessibleName(), QString("Shoes & Bags"));
+        QCOMPARE(b.text(), QString("Shoes && Bags"));
+        QVERIFY(QKeySequence::mnemonic(b.text()).isEmpty());
+        QWidget holder;
+        auto* plain = new QPushButton("Shoes & Bags", &holder);
+        FinishControls(&holder);
+        QCOMPARE(plain->accessibleName(), QString("Shoes & Bags"));
+    }
+
+    // The pictures are named: the title's, the map, the portraits by who they show.
+    void picturesHaveNames() {
+        auto* title = new form_Title(*ctx);
+        QVERIFY(!title->Image1->accessibleName().isEmpty());
+        form_Main* w = StartTwoPlayerGame();
+        QVERIFY(!w->pic_Map->accessibleName().isEmpty());
+        QCOMPARE(w->pic_Chara[0]->accessibleName(), QString("たろう"));
+        for (QLabel* p : w->pic_NPC) QVERIFY(!p->accessibleName().isEmpty());
+        QCOMPARE(w->Picture1->accessibleName(), QString("たろうさんのターン"));
     }
 };
 

@@ -9,7 +9,9 @@
 #include <QLineSeries>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 #include <memory>
 #include <vector>
@@ -222,6 +224,41 @@ private slots:
         }
     }
 
+    // By keyboard alone: the window starts on the pages' tabs, Ctrl+Tab turns the pages from anywhere in it
+    // (the log's list, the chart's buttons), and Return on 画像で保存 asks where to save.
+    void pagesAndSavingByKeyboard() {
+        GameInPlay(4);
+        QPointer<form_Kiroku> f = new form_Kiroku(*ctx, nullptr);
+        f->show();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->tabs->tabBar()));
+        QCOMPARE(f->tabs->currentIndex(), 0);
+        f->tabs->setCurrentIndex(2);
+        f->lst_Log->setFocus();
+        QTest::keyClick(f->lst_Log, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(f->tabs->currentIndex(), 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(f->tabs->currentIndex(), 1);
+        f->btn_Close->setFocus();
+        QTest::keyClick(f->btn_Close, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(f->tabs->currentIndex(), 0);
+
+        QStringList asked;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&asked] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                asked << box->metaObject()->className();
+                box->close();
+            }
+        });
+        answer.start(10);
+        f->btn_SavePng->setFocus();
+        QTest::keyClick(f->btn_SavePng, Qt::Key_Return);
+        QCOMPARE(asked, QStringList{"QFileDialog"});
+        QVERIFY(f->isVisible());
+    }
+
     void chartShowsOneLinePerPlayer_data() {
         QTest::addColumn<int>("players");
         QTest::newRow("2 players") << 2;
@@ -429,6 +466,30 @@ private slots:
         results->Refresh();
         QCOMPARE(results->lbl_Results->text(), shown);
         ending->Skip();
+    }
+
+    // The ceremony over, the results come up over the title window, which keeps above every other window:
+    // they are in front and active, the title beneath them; once they close, the title comes forward.
+    void theResultsOpenAboveTheTitle() {
+        PlayedGame(2, 3, 9);
+        auto* ending = new form_Ending(*ctx);
+        ending->show();
+        ending->Ending();
+        ending->Skip();
+        QTRY_VERIFY(OpenWindow<form_Title>() != nullptr);
+        QPointer<form_Title> title = OpenWindow<form_Title>();
+        QPointer<form_Kiroku> results = OpenWindow<form_Kiroku>();
+        QVERIFY(results != nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(results));
+        QVERIFY(!title->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(title->isVisible());
+        QVERIFY(results->isAncestorOf(QApplication::focusWidget()));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(results.isNull());
+        QVERIFY(title->isVisible());
+        QVERIFY(title->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(QTest::qWaitForWindowActive(title));
     }
 };
 

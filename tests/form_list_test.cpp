@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(FameBytes(), std::string());
     }
 
-    void eraseDeletesTheFileWithoutAsking() {
+    void eraseDeletesTheFileWithoutAskingAndKeepsItAsTheBackup() {
         WriteFame("\"A\",1,2,3,4,5,6,7\r\n");
         QPointer<form_List> l = OpenFromTitle();
         QVERIFY(l != nullptr);
@@ -152,6 +152,9 @@ private slots:
         QTest::mouseClick(l->Command2, Qt::LeftButton);
         QCOMPARE(Clicks(), 1);
         QVERIFY(!FameExists());
+        QFile backup(folder->File("mirvo.txt.bak"));
+        QVERIFY(backup.open(QIODevice::ReadOnly));
+        QCOMPARE(backup.readAll(), QByteArray("\"A\",1,2,3,4,5,6,7\r\n"));
         QTRY_VERIFY(l.isNull());
         QVERIFY(OpenWindow<form_Title>() != nullptr);  // the title stays beneath
 
@@ -179,6 +182,25 @@ private slots:
             QTRY_VERIFY(l.isNull());
             QCOMPARE(FameBytes(), std::string("\"A\",1,2,3,4,5,6,7\r\n"));
         }
+    }
+
+    // From the list the keys reach 閉じる before リスト消去: Tab and Space close the window and keep the list.
+    void theFirstTabStopAfterTheListCloses() {
+        WriteFame("\"A\",1,2,3,4,5,6,7\r\n");
+        QPointer<form_List> l = OpenFromTitle();
+        QVERIFY(l != nullptr);
+        l->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(l));
+        QCOMPARE(QApplication::focusWidget(), l->List1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), l->Command1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), l->Command2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTRY_VERIFY(l.isNull());
+        QCOMPARE(FameBytes(), std::string("\"A\",1,2,3,4,5,6,7\r\n"));
+        QVERIFY(!QFileInfo::exists(folder->File("mirvo.txt.bak")));
     }
 
     void openingTwiceKeepsOneWindow() {

@@ -224,18 +224,18 @@ private slots:
         QVERIFY(f->btn_Save->isEnabled());
         QVERIFY(f->btn_Load->isEnabled());
 
-        // Saving into a NoData line: its text changes at once, LOAD waits for the line to be clicked again.
+        // Saving into a NoData line: its text changes at once, and the game saved there can be loaded back.
         ClickLine(f, 3);
+        QVERIFY(!f->btn_Load->isEnabled());
         backend->log.clear();
         QTest::mouseClick(f->btn_Save, Qt::LeftButton);
         QCOMPARE(backend->log, std::vector<std::string>{Effect("click.wav")});
         QCOMPARE(f->List1->item(3)->text(), QString("1ヶ月1週目 たろう じろう  "));
         QCOMPARE(Marks(f), (QList<int>{0, 0, 1, 1, 0}));
-        QVERIFY(!f->btn_Load->isEnabled());
+        QVERIFY(f->btn_Load->isEnabled());
+        QCOMPARE(f->Slotno, int16_t(3));
         QVERIFY(f->isVisible());
         QVERIFY(persist::ReadSlot(*store, 3).has_value());
-        ClickLine(f, 3);
-        QVERIFY(f->btn_Load->isEnabled());
 
         // The keys choose lines too.
         QTest::keyClick(f->List1, Qt::Key_Up);

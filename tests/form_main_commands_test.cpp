@@ -23,6 +23,7 @@
 #include "core/board.h"
 #include "persist/preferences.h"
 #include "ui/form_about.h"
+#include "ui/form_kiroku.h"
 #include "ui/form_volume.h"
 #include "ui/help_viewer.h"
 #include "ui/qsettings_store.h"
@@ -548,6 +549,8 @@ private slots:
                                            << "glimrow::ui::form_Volume";
         QTest::newRow("Ctrl+L 記録") << int(Qt::Key_L) << "btn_Kiroku"
                                      << "glimrow::ui::form_Kiroku";
+        QTest::newRow("Ctrl+V バージョン情報") << int(Qt::Key_V) << "Command4"
+                                               << "glimrow::ui::form_About";
     }
 
     void commandKeysOpenTheirWindowsOnce() {
@@ -576,15 +579,15 @@ private slots:
         QVERIFY2(command->toolTip().contains(QKeySequence(Qt::CTRL | key).toString()), qPrintable(command->toolTip()));
     }
 
-    void returnAndSpaceBurstsPressNoCommand() {
+    // Return answers only the turn: a burst of it with the keyboard's focus on any command presses none.
+    void returnBurstsPressNoCommand() {
         StartGame();
         const QList<QWidget*> before = QApplication::topLevelWidgets();
         // From the die through the walk, with the keyboard's focus left on each command in turn.
         for (QPushButton* b : {w->Command1, w->btn_LoadSave, w->Command6, w->Command2, w->Command3, w->Command4,
                                w->Command5, w->btn_Kiroku}) {
             b->setFocus();
-            for (int k = 0; k < 10; ++k)
-                QTest::keyClick(QApplication::focusWidget(), k % 2 ? Qt::Key_Space : Qt::Key_Return);
+            for (int k = 0; k < 10; ++k) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         }
         QTest::qWait(20);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
@@ -592,18 +595,61 @@ private slots:
         QVERIFY(w->timer_BGM.isActive());  // 終了 stops the music first
     }
 
+    // Tab reaches the commands, the one with the focus is drawn so, and Space presses it (its window once,
+    // however often); Space on the die still stops it.
+    void spacePressesTheCommandTheKeyboardIsOn() {
+        StartGame();
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(w->timer_Sai.isActive());
+        const QImage plain = w->btn_Kiroku->grab().toImage();
+        while (QApplication::focusWidget() != w->btn_Kiroku) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(w->btn_Kiroku->grab().toImage() != plain);
+        for (int k = 0; k < 3; ++k) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        int open = 0;
+        for (QWidget* t : QApplication::topLevelWidgets()) {
+            open += qobject_cast<form_Kiroku*>(t) != nullptr && t->isVisible();
+        }
+        QCOMPARE(open, 1);
+        QVERIFY(w->timer_Sai.isActive());  // the die spins on
+        for (QWidget* t : QApplication::topLevelWidgets()) {
+            if (qobject_cast<form_Kiroku*>(t) != nullptr) t->close();
+        }
+        QApplication::setActiveWindow(w);
+        w->Picture1->setFocus();
+        QTest::keyClick(w->Picture1, Qt::Key_Space);
+        QVERIFY(!w->timer_Sai.isActive());
+    }
+
     void f11TogglesFullScreenAndBack() {
         StartGame();
+        w->move(w->pos() + QPoint(7, 5));  // somewhere the player put it
         const QRect normal = w->geometry();
         QTest::keyClick(w, Qt::Key_F11);
         QTRY_VERIFY(w->isFullScreen());
         QTRY_COMPARE(w->size(), w->screen()->size());
-        // The board keeps its design layout.
+        // The game keeps its design layout, centred; around it only black, none of the map under the panels.
         QCOMPARE(w->Picture1->geometry(), QRect(480, 0, 145, 473));
+        QCOMPARE(w->Stage->size(), QSize(625, 473));
+        QCOMPARE(w->Stage->geometry().center(), w->rect().center());
+        QVERIFY(w->Stage->x() > 0);
+        const QImage shown = w->grab().toImage();
+        const qreal ratio = shown.devicePixelRatio();
+        const auto at = [&](int x, int y) { return shown.pixelColor(QPoint(x, y) * ratio); };
+        const QRect stage = w->Stage->geometry();
+        for (const QPoint p :
+             {QPoint(stage.right() + 4, stage.top() + 10), QPoint(stage.right() + 4, stage.center().y()),
+              QPoint(stage.left() - 4, stage.top() + 10), QPoint(stage.center().x(), stage.bottom() + 4)}) {
+            if (!w->rect().contains(p)) continue;
+            QCOMPARE(at(p.x(), p.y()), QColor(Qt::black));
+        }
+        // The board itself still shows its map.
+        QVERIFY(at(stage.left() + 240, stage.top() + 20) != QColor(Qt::black));
         QTest::keyClick(w, Qt::Key_F11);
         QTRY_VERIFY(!w->isFullScreen());
         QTRY_COMPARE(w->geometry(), normal);
         QCOMPARE(w->maximumSize(), QSize(625, 473));
+        QCOMPARE(w->Stage->pos(), QPoint(0, 0));
     }
 
     void ctrlQEndsTheProgramOnce() {

@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(w->lbl_State->palette().color(QPalette::WindowText), QColor(0, 157, 60));
         QCOMPARE(w->lbl_Month->palette().color(QPalette::WindowText), QColor(255, 15, 123));
         // Both panels lie above every picture.
-        const auto kids = w->children();
+        const auto kids = w->Stage->children();
         QVERIFY(kids.indexOf(w->Picture1) > kids.indexOf(w->pic_Item[4]));
         QVERIFY(kids.indexOf(w->pic_Item[4]) > kids.indexOf(w->pic_Chara[0]));
         QVERIFY(kids.indexOf(w->pic_Koma[0]) > kids.indexOf(w->pic_Map));
@@ -149,7 +149,7 @@ private slots:
             const QRect view(0, 0, 480, 352);
             QRegion open = QRegion(view) - w->pic_Map->geometry();
             QVERIFY2(!open.isEmpty(), "a corner square leaves part of the view uncovered");
-            for (QObject* o : w->children()) {
+            for (QObject* o : w->Stage->children()) {
                 auto* child = qobject_cast<QWidget*>(o);
                 if (child != nullptr && child->isVisible() && child->objectName() != "pic_Ground" &&
                     child != w->pic_Map) {
@@ -462,11 +462,12 @@ private slots:
         QTest::keyClick(w->focusWidget(), Qt::Key_Right);
         QCOMPARE(w->focusWidget(), w->btn_Work[1]);
 
-        // The focus on a side-panel command (after a click there): keys do not press it.
+        // The focus on a side-panel command: Return does not press it (only Space, for a player who went
+        // there with Tab on purpose).
         int quits = 0;
         connect(w->Command5, &QPushButton::clicked, w, [&quits] { ++quits; });
         w->Command5->setFocus();
-        for (int key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Enter})
+        for (int key : {Qt::Key_Return, Qt::Key_Enter})
             QTest::keyClick(w->Command5, static_cast<Qt::Key>(key));
         QCOMPARE(quits, 0);
         QVERIFY(w->btn_Work[0]->isVisible());

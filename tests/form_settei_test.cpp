@@ -70,16 +70,20 @@ private slots:
         QCOMPARE(m.Allno, int16_t(2));
         QCOMPARE(w->Frame1->y(), -64);
 
-        // Return in the months box is discarded: it types nothing and confirms nothing.
-        w->Text2->selectAll();
-        QTest::keyClicks(w->Text2, "12");
+        // A Return straight after the players' 決定 (a burst carried over) confirms nothing; once the months
+        // have been in view a moment, Return in the box presses 決定, and the later questions of the strip
+        // were never shown.
         QTest::keyClick(w->Text2, Qt::Key_Return);
         QCOMPARE(m.Monthno, int16_t(0));
         QCOMPARE(w->Frame1->y(), -64);
+        w->Text2->selectAll();
+        QTest::keyClicks(w->Text2, "12");
         QCOMPARE(w->Text2->text(), QString("12"));
-        // Tab reaches 決定 (past the scroll bar), and Return presses it.
-        while (w->focusWidget() != w->Command2) QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
-        QTest::keyClick(w->Command2, Qt::Key_Return);
+        QVERIFY(!w->Text1->isVisible());
+        QVERIFY(!w->Option1[0]->isVisible());
+        QVERIFY(w->Command2->isVisible());
+        QTest::qWait(450);
+        QTest::keyClick(w->Text2, Qt::Key_Return, Qt::NoModifier);
         QCOMPARE(m.Monthno, int16_t(12));
         QCOMPARE(w->EntryNo, int16_t(1));
         QCOMPARE(w->Frame1->y(), -128);
@@ -272,6 +276,71 @@ private slots:
         if (enabled) {
             QTest::mouseClick(w->Command2, Qt::LeftButton);
             QCOMPARE(m.Monthno, int16_t(shown.toInt()));
+        }
+    }
+
+    // A screen reader finds only the question in view: the controls of the others, and the faces players
+    // before took, are not reported as shown.
+    void onlyTheQuestionInViewIsShown() {
+        Open();
+        w->show();
+        const auto shown = [this] {
+            QStringList names;
+            for (QWidget* c : w->Frame1->findChildren<QWidget*>()) {
+                if (c->isVisible() && !c->accessibleName().isEmpty()) names << c->accessibleName();
+            }
+            return names;
+        };
+        QCOMPARE(shown(), (QStringList{"２人", "３人", "４人", "決定", "戻る"}));
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        QCOMPARE(shown(), (QStringList{"何ヶ月間遊びますか？", "月数", "決定"}));
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QCOMPARE(shown(), (QStringList{"名前", "決定", "コンピュータ", "ネット"}));
+        w->Text1->setText("A");
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QCOMPARE(shown(), (QStringList{"顔1", "顔2", "顔3", "顔4"}));
+        QTest::mouseClick(w->Image1[1], Qt::LeftButton);
+        w->Text1->setText("B");
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QCOMPARE(shown(), (QStringList{"顔1", "顔3", "顔4"}));
+    }
+
+    // Which option the keyboard is on shows from the first question: the focused player-count option and
+    // face are drawn otherwise than the others.
+    void theFocusedOptionShows() {
+        Open();
+        w->show();
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCOMPARE(w->focusWidget(), w->Option1[0]);
+        const QImage focused = w->Option1[0]->grab().toImage();
+        w->Option1[1]->setFocus();
+        QVERIFY(w->Option1[0]->grab().toImage() != focused);
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        w->Text1->setText("A");
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        const QImage plain = w->Image1[0]->grab().toImage();
+        QTest::keyClick(w->focusWidget(), Qt::Key_Right);
+        QCOMPARE(w->focusWidget(), w->Image1[0]);
+        QVERIFY(w->Image1[0]->grab().toImage() != plain);
+    }
+
+    // プレイ期間の変更 by keyboard: Return in the box sets the months, Esc closes it with nothing changed.
+    void playPeriodByReturnAndEscape() {
+        m.Monthno = 6;
+        m.NowMonth = 2;
+        for (const bool escape : {true, false}) {
+            Open();
+            w->OpenPlayPeriod();
+            QApplication::setActiveWindow(w);
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            QCOMPARE(w->focusWidget(), w->Text2);
+            QTest::keyClicks(w->Text2, "9");
+            QTest::qWait(450);
+            QTest::keyClick(w->Text2, escape ? Qt::Key_Escape : Qt::Key_Return);
+            QTRY_VERIFY(w.isNull());
+            QCOMPARE(m.Monthno, int16_t(escape ? 6 : 9));
         }
     }
 

@@ -90,6 +90,46 @@ private slots:
         ResetContext();
     }
 
+    // The settings and the help before any game, for a player who does not read the Japanese of the setup:
+    // 設定 on the join row opens the settings window (言語 / Language in it) and F1 the help, each once, and
+    // the title, which keeps above every other window, waits beneath them until the last one closes.
+    void settingsAndHelpFromTheTitle() {
+        ctx->programDir = dir;
+        QPointer<form_Title> t = new form_Title(*ctx);
+        t->show();
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t));
+        QVERIFY(t->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(t->btn_Settings->accessibleName(), QString("設定"));
+        // Tab from ネット対戦に参加 reaches it; Return presses it.
+        t->Command5->setFocus();
+        QTest::keyClick(t->Command5, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), t->btn_Settings);
+        QTest::keyClick(t->btn_Settings, Qt::Key_Return);
+        QPointer<QWidget> settings = t->SettingsWindow();
+        QVERIFY(settings != nullptr);
+        QVERIFY(settings->isVisible());
+        QVERIFY(settings->findChild<QWidget*>() != nullptr);
+        QVERIFY(!t->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        t->btn_Settings_Click();
+        QCOMPARE(t->SettingsWindow(), settings.data());
+
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t));
+        QTest::keyClick(t->Command1, Qt::Key_F1);
+        QPointer<QWidget> help = t->HelpWindow();
+        QVERIFY(help != nullptr);
+        QVERIFY(help->isVisible());
+
+        settings->close();
+        QTRY_VERIFY(settings.isNull());
+        QVERIFY(!t->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        help->close();
+        QTRY_VERIFY(help.isNull());
+        QVERIFY(t->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(t->isVisible());
+    }
+
     void loadSetsTheFoldersAndStartsTheTitleMusic() {
         auto* t = new form_Title(*ctx);
         QCOMPARE(QString::fromStdString(m.GifPath), dir + "/gif/");

@@ -188,14 +188,32 @@ TEST_F(HallOfFameFile, AnAppendThatCannotWriteSaysSo) {
     EXPECT_TRUE(HallOfFame(folder).Read().empty());
 }
 
-TEST_F(HallOfFameFile, EraseDeletesTheFileAndAMissingFileIsNoError) {
+TEST_F(HallOfFameFile, EraseKeepsTheLastListAsTheOneBackupAndAMissingFileIsNoError) {
     const HallOfFame fame(folder);
+    const auto backup = [&] {
+        std::ifstream in(folder / "mirvo.txt.bak", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(fame.BackupPath(), folder / "mirvo.txt.bak");
     ASSERT_TRUE(fame.Append({"A", 1, 1, 1, 1, 1, 1, 1}));
     EXPECT_TRUE(fame.Erase());
     EXPECT_FALSE(std::filesystem::exists(File()));
+    EXPECT_EQ(backup(), "\"A\",1,1,1,1,1,1,1\r\n");
+    // Nothing to erase, or an empty list (the window makes one as it opens): the backup stays as it was.
     EXPECT_TRUE(fame.Erase());
+    ASSERT_TRUE(fame.EnsureExists());
+    EXPECT_TRUE(fame.Erase());
+    EXPECT_FALSE(std::filesystem::exists(File()));
+    EXPECT_EQ(backup(), "\"A\",1,1,1,1,1,1,1\r\n");
     ASSERT_TRUE(fame.Append({"B", 2, 2, 2, 2, 2, 2, 2}));
     EXPECT_EQ(Bytes(), "\"B\",2,2,2,2,2,2,2\r\n");
+    // The next erase replaces the backup; there is only ever one.
+    EXPECT_TRUE(fame.Erase());
+    EXPECT_EQ(backup(), "\"B\",2,2,2,2,2,2,2\r\n");
+    EXPECT_FALSE(std::filesystem::exists(File()));
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder)) ++files;
+    EXPECT_EQ(files, 1u);
 }
 
 // What Linux input methods type for some Japanese marks has no CP932 code of its own; glibc writes the

@@ -217,9 +217,14 @@ private slots:
             {kAutoLanguage, {"en-US", "ja-JP"}, Language::English},
             {kAutoLanguage, {"en_GB.UTF-8"}, Language::English},
             {kAutoLanguage, {"de-DE", "ja"}, Language::Japanese},
-            {kAutoLanguage, {"de-DE", "fr-FR"}, Language::Japanese},
+            // A desktop in a language the game lacks gets English; a bare one (C, POSIX) Japanese.
+            {kAutoLanguage, {"de-DE", "fr-FR"}, Language::English},
+            {kAutoLanguage, {"fr-FR", "fr-Latn-FR", "fr"}, Language::English},
             {kAutoLanguage, {"C"}, Language::Japanese},
+            {kAutoLanguage, {"POSIX"}, Language::Japanese},
+            {kAutoLanguage, {"C.UTF-8"}, Language::Japanese},
             {kAutoLanguage, {}, Language::Japanese},
+            {kAutoLanguage, {"C", "pt-BR"}, Language::English},
             {kJapaneseChoice, {"en-US"}, Language::Japanese},
             {kEnglishChoice, {"ja-JP"}, Language::English},
         };
@@ -433,6 +438,53 @@ private slots:
         QTest::mouseClick(v->opt_Language[choice], Qt::LeftButton);
         QCOMPARE(answerer.texts.size(), questions);
         delete v;
+    }
+
+    // By keyboard the rows that restart the game are passed over, not chosen: arrows move the focus along
+    // the language row and the scale row, and only Space or Return chooses (and asks about the restart).
+    void arrowsInTheRestartRowsOnlyMoveTheFocus() {
+        NewContext(rnd, true);
+        int restarted = 0;
+        ctx->restart = [&restarted] { ++restarted; };
+        QPointer<form_Volume> v = new form_Volume(*ctx, nullptr);
+        v->show();
+        QApplication::setActiveWindow(v);
+        QVERIFY(QTest::qWaitForWindowActive(v));
+        BoxAnswerer answerer([] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box != nullptr) box->button(QMessageBox::No)->click();
+        });
+        QVERIFY(v->opt_Language[kAutoLanguage]->isChecked());
+        v->opt_Language[kAutoLanguage]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(v->opt_Language[kAutoLanguage], Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), v->opt_Language[kJapaneseChoice]);
+        QTest::keyClick(v->opt_Language[kJapaneseChoice], Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), v->opt_Language[kEnglishChoice]);
+        QTest::keyClick(v->opt_Language[kEnglishChoice], Qt::Key_Right);  // the row's end
+        QCOMPARE(QApplication::focusWidget(), v->opt_Language[kEnglishChoice]);
+        QVERIFY(v->opt_Language[kAutoLanguage]->isChecked());
+        QCOMPARE(answerer.texts.size(), 0);
+        QTest::keyClick(v->opt_Language[kEnglishChoice], Qt::Key_Return);
+        QVERIFY(v->opt_Language[kEnglishChoice]->isChecked());
+        QCOMPARE(answerer.texts.size(), 1);
+        QVERIFY(v->isVisible());  // Return chose; it did not close the window
+
+        const int scale = LoadScale();
+        const int other = scale == 0 ? 1 : 0;
+        QApplication::setActiveWindow(v);
+        QVERIFY(QTest::qWaitForWindowActive(v));
+        v->opt_Scale[scale]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(v->opt_Scale[scale], other > scale ? Qt::Key_Right : Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), v->opt_Scale[other]);
+        QVERIFY(v->opt_Scale[scale]->isChecked());
+        QCOMPARE(answerer.texts.size(), 1);
+        QTest::keyClick(v->opt_Scale[other], Qt::Key_Space);
+        QVERIFY(v->opt_Scale[other]->isChecked());
+        QCOMPARE(restarted, 0);
+        delete v;
+        QSettingsStore store;
+        persist::Preferences(store).Set(persist::kDisplayScale, scale);
+        QVERIFY(persist::Preferences(store).Save());
     }
 
     // A game in play, English chosen and the restart accepted: the program starts again in English and the

@@ -144,6 +144,34 @@ private slots:
         QCOMPARE(m.Player[1].Money, 2000);
     }
 
+    // By keyboard: a good on the right of the shelf picked with Return, Down reaches 購入する (not 店を出る,
+    // the nearest button under it) and Return buys it; after the purchase the focus is on a named control.
+    void buyingFromTheRightOfTheShelfByKeyboard() {
+        OpenShop(90000, {PickU(7, 11), PickU(1, 3)});  // 洋品店, shelf 1: 1, 2, 3, 5, 14
+        QCOMPARE(QApplication::focusWidget(), w->btn_Shop[1]);
+        QTest::keyClick(w, Qt::Key_Up);
+        QWidget* at = QApplication::focusWidget();
+        // Right along the shelf to its last good, bottom right.
+        for (int k = 0; k < 6 && at != w->pic_Item[4]; ++k) {
+            QTest::keyClick(w, at == w->pic_Item[2] ? Qt::Key_Down : Qt::Key_Right);
+            at = QApplication::focusWidget();
+        }
+        QCOMPARE(at, static_cast<QWidget*>(w->pic_Item[4]));
+        QTest::keyClick(w, Qt::Key_Return);
+        QCOMPARE(Caption(w->lbl_Msg), QString("バッグA 8000円"));
+        QVERIFY(w->btn_Shop[0]->isEnabled());
+        QTest::keyClick(w, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), w->btn_Shop[0]);
+        QTest::keyClick(w, Qt::Key_Return);
+        QCOMPARE(Caption(w->lbl_Msg), QString("バッグAを購入した"));
+        QCOMPARE(m.Chara, int16_t(1));
+        QWidget* after = QApplication::focusWidget();
+        QVERIFY(after != nullptr);
+        QVERIFY2(!after->accessibleName().isEmpty(), after->metaObject()->className());
+        QTRY_VERIFY(w->btn_Shop[1]->isVisible());
+        QCOMPARE(m.Player[1].Item[14], int16_t(1));
+    }
+
     void consumableLeavesTheShelf() {
         OpenShop(1000, {PickU(11, 11)});  // コンビニ: 35 to 39
         Pick(0);                          // 洗顔料 200

@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>glimrow::app::CommandLine</name>
+    <message>
+        <source>使い方: glimrow [オプション] [招待リンク]
+Glimrow Street: 2～4人で1台のパソコンを囲んで遊ぶ、街の暮らしのすごろくゲームです。
+
+オプション:
+  -h, --help     この説明を表示して終了します
+  -v, --version  バージョンを表示して終了します
+
+招待リンク (glimrow://HOST:PORT/CODE、glimrows://HOST/CODE) を渡すと、そのネット対戦に参加する画面を開きます。
+Qt のオプション (-platform、-style など) も使えます。
+</source>
+        <translation>Usage: glimrow [options] [invitation link]
+Glimrow Street: a board game of town life for 2 to 4 players around one computer.
+
+Options:
+  -h, --help     Show this help and exit
+  -v, --version  Show the version and exit
+
+Given an invitation link (glimrow://HOST:PORT/CODE, glimrows://HOST/CODE), the game opens the window for joining that network game.
+Qt&apos;s options (-platform, -style, ...) work too.
+</translation>
+    </message>
+    <message>
+        <source>不明なオプションです: %1</source>
+        <translation>unknown option: %1</translation>
+    </message>
+    <message>
+        <source>余分な引数です: %1</source>
+        <translation>stray argument: %1</translation>
+    </message>
+</context>
+<context>
     <name>glimrow::ui::HelpViewer</name>
     <message>
         <source>%1 ヘルプ</source>
@@ -660,6 +693,30 @@ The save location cannot be written to.</translation>
         <translation>The connection to the host was lost.
 Back to the title.</translation>
     </message>
+    <message>
+        <source>%1さんのターン</source>
+        <translation>%1&apos;s turn</translation>
+    </message>
+    <message>
+        <source>街の地図</source>
+        <translation>Town map</translation>
+    </message>
+    <message>
+        <source>プレイヤーの絵</source>
+        <translation>Player picture</translation>
+    </message>
+    <message>
+        <source>登場人物の絵</source>
+        <translation>Character picture</translation>
+    </message>
+    <message>
+        <source>お店の絵</source>
+        <translation>Shop picture</translation>
+    </message>
+    <message>
+        <source>ゲーム</source>
+        <translation>Game</translation>
+    </message>
 </context>
 <context>
     <name>glimrow::ui::form_Room</name>
@@ -935,6 +992,14 @@ Returning to the title screen.</translation>
         <source>ネット対戦に参加</source>
         <translation>Join a network game</translation>
     </message>
+    <message>
+        <source>Glimrow Street タイトルの絵</source>
+        <translation>Glimrow Street title picture</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Settings</translation>
+    </message>
 </context>
 <context>
     <name>glimrow::ui::form_Volume</name>
@@ -1017,6 +1082,12 @@ Restart now?
 %1</source>
         <translation>The settings could not be saved
 %1</translation>
+    </message>
+    <message>
+        <source>表示倍率は再起動すると変わります。
+今すぐ再起動しますか？</source>
+        <translation>The display scale changes when the game restarts.
+Restart now?</translation>
     </message>
 </context>
 </TS>

@@ -13,11 +13,20 @@
 #include <cstdlib>
 #include <utility>
 
+#include "persist/preferences.h"
+#include "ui/language.h"
+#include "ui/qsettings_store.h"
+
 namespace glimrow::app {
 
 namespace {
 
-constexpr const char* kUsage =
+// The texts are the windows' own, in context "glimrow::app::CommandLine" of the translations; they are
+// answered in the language the game would show (the override, the kept choice, the desktop's).
+constexpr const char* kContext = "glimrow::app::CommandLine";
+
+constexpr const char* kUsage = QT_TRANSLATE_NOOP(
+    "glimrow::app::CommandLine",
     "使い方: glimrow [オプション] [招待リンク]\n"
     "Glimrow Street: 2～4人で1台のパソコンを囲んで遊ぶ、街の暮らしのすごろくゲームです。\n"
     "\n"
@@ -26,7 +35,7 @@ constexpr const char* kUsage =
     "  -v, --version  バージョンを表示して終了します\n"
     "\n"
     "招待リンク (glimrow://HOST:PORT/CODE、glimrows://HOST/CODE) を渡すと、そのネット対戦に参加する画面を開きます。\n"
-    "Qt のオプション (-platform、-style など) も使えます。\n";
+    "Qt のオプション (-platform、-style など) も使えます。\n");
 
 // The options every Qt program takes (QGuiApplication's, QApplication's and the X11 platform's); Qt itself
 // takes them out of the command line later, so they only need to be let through here.
@@ -51,11 +60,26 @@ QString AsTyped(const QStringList& arguments, const QString& name) {
     return name;
 }
 
+// The language of the answers: as the game would start, read only when there is something to say.
+ui::Language AnswerLanguage() {
+    static const ui::Language language = [] {
+        ui::QSettingsStore store;
+        return ui::StartLanguage(persist::Preferences(store).Get(persist::kLanguage));
+    }();
+    return language;
+}
+
+QString Say(const char* source) {
+    return ui::TextIn(AnswerLanguage(), kContext, source);
+}
+
 // Told on stderr with the usage: what was wrong with the command line.
 int Refuse(const QString& what) {
-    std::fprintf(stderr, "glimrow: %s\n\n%s", what.toLocal8Bit().constData(), kUsage);
+    std::fprintf(stderr, "glimrow: %s\n\n%s", what.toLocal8Bit().constData(), Say(kUsage).toLocal8Bit().constData());
     return 2;
 }
+
+bool englishDisplayMessage = false;
 
 // Messages Qt gives while the application object is being made; a display problem comes as a chain of
 // warnings followed by a fatal message, which only the one line replaces.
@@ -64,9 +88,11 @@ QtMessageHandler previous = nullptr;
 
 void HoldMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtFatalMsg) {
-        std::fputs(
-            "glimrow: ディスプレイに接続できないため起動できません (X11 か Wayland のデスクトップで起動してください)\n",
-            stderr);
+        std::fputs(englishDisplayMessage
+                       ? "glimrow: cannot start without a display (start it on an X11 or Wayland desktop)\n"
+                       : "glimrow: ディスプレイに接続できないため起動できません (X11 か Wayland "
+                         "のデスクトップで起動してください)\n",
+                   stderr);
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -105,15 +131,17 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
-            return Refuse(QString("不明なオプションです: %1").arg(AsTyped(arguments, unknown.first())));
+            return Refuse(Say(QT_TRANSLATE_NOOP("glimrow::app::CommandLine", "不明なオプションです: %1"))
+                              .arg(AsTyped(arguments, unknown.first())));
         return Refuse(parser.errorText());
     }
     // One invitation link may come (the desktop opens one this way); it is read as untrusted by the join window.
     QStringList extra = parser.positionalArguments();
     if (!extra.isEmpty() && IsInvitationArgument(extra.first())) extra.removeFirst();
-    if (!extra.isEmpty()) return Refuse(QString("余分な引数です: %1").arg(extra.first()));
+    if (!extra.isEmpty())
+        return Refuse(Say(QT_TRANSLATE_NOOP("glimrow::app::CommandLine", "余分な引数です: %1")).arg(extra.first()));
     if (parser.isSet(help)) {
-        std::fputs(kUsage, stdout);
+        std::fputs(Say(kUsage).toLocal8Bit().constData(), stdout);
         return 0;
     }
     if (parser.isSet(version)) {
@@ -123,7 +151,8 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
     return std::nullopt;
 }
 
-DisplayGuard::DisplayGuard() {
+DisplayGuard::DisplayGuard(bool english) {
+    englishDisplayMessage = english;
     previous = qInstallMessageHandler(HoldMessages);
 }
 

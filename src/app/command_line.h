@@ -11,7 +11,7 @@ namespace glimrow::app {
 
 // Answers --help (-h) and --version (-v) on stdout, and refuses an unknown option or a stray argument with
 // the usage on stderr (status 2); the exit status when it answered. Qt's own options (-platform, -style,
-// ...) pass, left for Qt.
+// ...) pass, left for Qt. The answers are in the language the game would show in.
 std::optional<int> AnswerCommandLine(int argc, char** argv);
 
 // Whether an argument is meant as an invitation link (glimrow:...); and the first such argument, if any.
@@ -22,7 +22,8 @@ QString InvitationArgument(const QStringList& arguments);
 // program says so in one line on stderr and exits with status 1. Held messages are passed on when it ends.
 class DisplayGuard {
 public:
-    DisplayGuard();
+    // english: the one line in English rather than Japanese.
+    explicit DisplayGuard(bool english);
     ~DisplayGuard();
     DisplayGuard(const DisplayGuard&) = delete;
     DisplayGuard& operator=(const DisplayGuard&) = delete;

@@ -42,13 +42,16 @@ void DeleteWindows() {
 // Set by a restart for the run it starts: the autosaved game goes on at once, without asking again.
 constexpr const char* kResumeVariable = "GLIMROW_RESUME_AFTER_RESTART";
 
-// Runs the game until it ends; `restart` says whether it ended to start again.
-int Run(int argc, char** argv, bool& restart) {
+// Runs the game until it ends; `restart` says whether it ended to start again, `resume` whether the game
+// in play goes on after it (a restart asked for at the title has none).
+int Run(int argc, char** argv, bool& restart, bool& resume) {
     glimrow::ui::QSettingsStore store;
     const glimrow::persist::Preferences preferences(store);
-    const bool resume = qEnvironmentVariableIsSet(kResumeVariable);
+    const bool resumed = qEnvironmentVariableIsSet(kResumeVariable);
     qunsetenv(kResumeVariable);
-    auto displayGuard = std::make_unique<glimrow::app::DisplayGuard>();
+    // Known before the application: even the message that there is no display is in the player's language.
+    const glimrow::ui::Language language = glimrow::ui::StartLanguage(preferences.Get(glimrow::persist::kLanguage));
+    auto displayGuard = std::make_unique<glimrow::app::DisplayGuard>(language == glimrow::ui::Language::English);
     int scale = glimrow::ui::kAutoScale;
     const auto app = glimrow::ui::MakeApplication(argc, argv, preferences.Get(glimrow::persist::kDisplayScale), scale);
     displayGuard.reset();
@@ -56,7 +59,6 @@ int Run(int argc, char** argv, bool& restart) {
     QApplication::setDesktopFileName(GLIMROW_APP_ID);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     // Before the first window: every window takes its texts as it is built.
-    const glimrow::ui::Language language = glimrow::ui::StartLanguage(preferences.Get(glimrow::persist::kLanguage));
     if (!glimrow::ui::InstallLanguage(language))
         std::fprintf(stderr, "glimrow: the English texts could not be loaded\n");
     glimrow::ui::InstallGameFont();
@@ -73,8 +75,9 @@ int Run(int argc, char** argv, bool& restart) {
     ctx.scale = scale;
     ctx.language = language;
     // The autosave of this turn's start is already on disk; the program simply ends and starts again.
-    ctx.restart = [&ctx, &restart] {
+    ctx.restart = [&ctx, &restart, &resume] {
         restart = true;
+        resume = ctx.match != nullptr;
         glimrow::ui::BgmCommand(ctx, 1);
         QCoreApplication::exit(0);
     };
@@ -94,7 +97,7 @@ int Run(int argc, char** argv, bool& restart) {
     // A missing data folder is named first: the game goes on without it.
     if (!qEnvironmentVariableIsSet("GLIMROW_EXIT_AFTER_START")) {
         const QString missing = glimrow::ui::MissingDataText(places, QApplication::applicationDirPath());
-        QTimer::singleShot(0, title, [title, resume, missing, invitation, &ctx] {
+        QTimer::singleShot(0, title, [title, resumed, missing, invitation, &ctx] {
             if (!missing.isEmpty()) glimrow::ui::ShowInfo(title, missing);
             // The tests of networked games host one at once.
             if (glimrow::ui::TestHost(ctx)) {
@@ -105,7 +108,7 @@ int Run(int argc, char** argv, bool& restart) {
                 glimrow::ui::flow::JoinGame(ctx, invitation, title);
                 return;
             }
-            title->OfferResume(!resume);
+            title->OfferResume(!resumed);
         });
     }
     // For checking the restart from outside: this run asks for one as soon as the title stands, the next does not.
@@ -123,9 +126,9 @@ int Run(int argc, char** argv, bool& restart) {
 
 // Starts the program again in this process, with the command line and Qt's scale variables as this run
 // found them; returns only when that fails or a quit signal came first.
-void Restart(const std::vector<std::string>& args) {
+void Restart(const std::vector<std::string>& args, bool resume) {
     glimrow::ui::RestoreScaleEnvironment();
-    qputenv(kResumeVariable, "1");
+    if (resume) qputenv(kResumeVariable, "1");
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -158,7 +161,8 @@ int main(int argc, char** argv) {
     // Qt takes its own options out of argv; the restarted program is given them again.
     const std::vector<std::string> args(argv, argv + argc);
     bool restart = false;
-    const int rc = Run(argc, argv, restart);
-    if (restart) Restart(args);
+    bool resume = false;
+    const int rc = Run(argc, argv, restart, resume);
+    if (restart) Restart(args, resume);
     return rc;
 }

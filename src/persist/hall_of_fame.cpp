@@ -269,8 +269,24 @@ std::vector<std::optional<FameRecord>> ParseFame(std::string_view bytes) {
     return records;
 }
 
+std::filesystem::path HallOfFame::BackupPath() const {
+    return path_.parent_path() / kFameBackup;
+}
+
 bool HallOfFame::Erase() const {
     std::error_code ec;
+    // An empty list (the window makes one as it opens) has nothing worth keeping, and leaves the backup of the
+    // last real erase alone.
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path_, ec)) &&
+        std::filesystem::file_size(path_, ec) > 0 && !ec) {
+        // One rename: the list is either still in place or wholly in the backup, never lost between them.
+        std::filesystem::rename(path_, BackupPath(), ec);
+        if (!ec) {
+            SyncFolderOf(path_);
+            return true;
+        }
+    }
+    ec.clear();
     std::filesystem::remove(path_, ec);
     return !ec;
 }

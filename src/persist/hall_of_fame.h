@@ -15,6 +15,8 @@
 namespace glimrow::persist {
 
 inline constexpr const char* kFameFile = "mirvo.txt";
+// The list as it was before the last erase, beside it.
+inline constexpr const char* kFameBackup = "mirvo.txt.bak";
 
 // One winner as the file keeps him; texts are UTF-8 in memory.
 struct FameRecord {
@@ -59,6 +61,8 @@ public:
     explicit HallOfFame(std::filesystem::path folder);
 
     const std::filesystem::path& Path() const { return path_; }
+    // Where Erase keeps the erased list.
+    std::filesystem::path BackupPath() const;
 
     // Creates the file empty when there is none; false when it cannot be created.
     bool EnsureExists() const;
@@ -66,7 +70,9 @@ public:
     bool Append(const FameRecord& r) const;
     // Every line in file order, a line that cannot be read as nullopt. A missing file reads as empty.
     std::vector<std::optional<FameRecord>> Read() const;
-    // Deletes the file; true also when there was none.
+    // Takes the list away: the file becomes the one backup beside it (mirvo.txt.bak, replacing the backup of
+    // an earlier erase), so an erase made by mistake can be undone by hand. An empty file, or something that
+    // is not a file in its place, is only deleted. True also when there was none.
     bool Erase() const;
 
 private:

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
@@ -141,14 +142,96 @@ bool AskYesNo(QWidget* parent, const QString& text, const QString& yes, const QS
     return box.clickedButton() == box.button(QMessageBox::Yes);
 }
 
+// The notice a screen reader speaks when it shows: each new text of a window's messages shows it again.
+// Orca speaks a notification as its role and the labels inside it, so the text is also a label inside
+// (a widget a screen reader takes for a label, drawn as nothing).
+class NoticeText : public QWidget {
+    Q_OBJECT
+public:
+    NoticeText() {
+        setObjectName("glimrow_notice_text");
+        setGeometry(0, 0, 1, 1);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+};
+
+class Notice : public QWidget {
+    Q_OBJECT
+public:
+    // Made without a parent and given one after: an accessible interface made while the widget is still
+    // being built would be a plain widget's.
+    Notice() {
+        setObjectName("glimrow_notice");
+        // One pixel in the corner, drawn as nothing, taking no clicks and no keys.
+        setGeometry(0, 0, 1, 1);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        text_ = new NoticeText;
+        text_->setParent(this);
+        text_->setGeometry(0, 0, 1, 1);
+    }
+    void Say(const QString& text) {
+        hide();
+        setAccessibleName(text);
+        text_->setAccessibleName(text);
+    }
+
+private:
+    QWidget* text_ = nullptr;
+};
+
 namespace {
 
-QString SpokenCaption(QString text) {
-    text.replace("&&", QChar(0xE000)).remove('&').replace(QChar(0xE000), "&");
-    return text.replace("\r\n", " ").replace('\n', ' ');
+QAccessibleInterface* NoticeFactory(const QString& className, QObject* object) {
+    if (object == nullptr || !object->isWidgetType()) return nullptr;
+    if (className == QLatin1String("glimrow::ui::Notice")) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    }
+    if (className == QLatin1String("glimrow::ui::NoticeText")) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
+    }
+    return nullptr;
 }
 
 }  // namespace
+
+QString SpokenCaption(const QString& text) {
+    // As a button reads its caption: "&&" is one '&', and '&' before a letter marks its key and is not
+    // spoken; an '&' between words ("Shoes & Bags") is a word of its own.
+    QString spoken;
+    spoken.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == '&' && i + 1 < text.size()) {
+            const QChar next = text[i + 1];
+            if (next == '&') {
+                spoken += '&';
+                ++i;
+                continue;
+            }
+            if (!next.isSpace()) continue;
+        }
+        spoken += c;
+    }
+    return spoken.replace("\r\n", " ").replace('\n', ' ');
+}
+
+QWidget* Announcer(QWidget* window) {
+    static const bool installed = [] {
+        QAccessible::installFactory(NoticeFactory);
+        return true;
+    }();
+    (void)installed;
+    if (window == nullptr) return nullptr;
+    window = window->window();
+    if (auto* notice = window->findChild<QWidget*>("glimrow_notice", Qt::FindDirectChildrenOnly)) return notice;
+    auto* notice = new Notice;
+    // Hidden until the first text: a notice shows once per text, or the reader says it twice.
+    notice->setParent(window);
+    notice->setGeometry(0, 0, 1, 1);
+    return notice;
+}
 
 void FinishControls(QWidget* window) {
     for (QLabel* l : window->findChildren<QLabel*>()) {
@@ -160,12 +243,20 @@ void FinishControls(QWidget* window) {
 }
 
 void Announce(QLabel* label, const QString& text) {
-    const QString spoken = SpokenCaption(text);
+    // The words as they show: the text is plain, an '&' in it is no key mark.
+    QString spoken = text;
+    spoken.replace("\r\n", " ").replace('\n', ' ');
     if (label->accessibleDescription() == spoken) return;
     label->setAccessibleDescription(spoken);
     if (spoken.isEmpty()) return;
     QAccessibleEvent changed(label, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
+    // A description is read only with its control, and a label never has the focus: the window's notice
+    // shows again with the text as its name, which a screen reader speaks as it shows (AT-SPI: a
+    // notification whose "showing" state turns on). Nothing shows while the window itself is hidden.
+    auto* notice = static_cast<Notice*>(Announcer(label->window()));
+    notice->Say(spoken);
+    if (label->window()->isVisible()) notice->show();
 }
 
 qreal PictureRatio() {
@@ -303,8 +394,9 @@ void FitCaption(QAbstractButton* button, const QString& text, const QFont& desig
         }
     }
     button->setFont(font);
-    button->setText(shown);
-    button->setAccessibleName(SpokenCaption(text));
+    // A caption of the game is never a key mark: an '&' in it ("Shoes & Bags") shows as written.
+    button->setText(shown.replace('&', "&&"));
+    button->setAccessibleName(QString(text).replace("\r\n", " ").replace('\n', ' '));
 }
 
 void Place(QWidget* w, int x, int y, int width, int height) {
@@ -320,3 +412,5 @@ int GameInterval(const Context& ctx, int ms) {
 }
 
 }  // namespace glimrow::ui
+
+#include "context.moc"

@@ -96,8 +96,16 @@ bool AskYesNo(QWidget* parent, const QString& text, const QString& yes = {}, con
 //   boxes, bars and lists itself.
 void FinishControls(QWidget* window);
 // A text a screen reader should read out as it changes (the message panel, a notice): it becomes the
-// label's description, announced as a change; an emptied label is not announced.
+// label's description, announced as a change, and the window's notice (Announcer) shows again named by
+// it, which screen readers speak; an emptied label is not announced.
 void Announce(QLabel* label, const QString& text);
+// The notice of a window (made on first use): a one-pixel widget, drawn as nothing, whose accessible role
+// is a notification with the text as its name and as a label inside it; it is shown again with each text
+// Announce gives it.
+QWidget* Announcer(QWidget* window);
+// A caption as a screen reader should say it: '&' marks of keys taken out ("&&" is one '&', an '&' before a
+// space stays), lines joined by spaces.
+QString SpokenCaption(const QString& text);
 
 // The device pixel ratio pictures are chosen for: the highest of the screens'.
 qreal PictureRatio();

@@ -18,6 +18,7 @@
 #include "persist/hall_of_fame.h"
 #include "persist/save_slots.h"
 #include "ui/form_kiroku.h"
+#include "ui/form_title.h"
 #include "ui/game_flow.h"
 #include "ui/places.h"
 #include "ui/qsettings_store.h"
@@ -221,6 +222,7 @@ void form_Ending::SetChara(int p, int16_t k, int face) {
         pm = LoadGif(ctx_, QString("chara%1%2.gif").arg(imgno).arg(letters[face]));
     }
     slot->setPixmap(pm);
+    slot->setAccessibleName(QString::fromStdString(ctx_.m.Player.at(k).Name));
     slot->show();
 }
 
@@ -266,19 +268,19 @@ void form_Ending::OpenTitle() {
     // A host's room closes a little later, so that its last message is out before the connections go.
     if (room != nullptr) QTimer::singleShot(2000, [keep = std::move(room)] {});
     // The title window opens before this one closes, so the program never stands without a window.
-    flow::ShowTitle(ctx_);
+    form_Title* title = flow::ShowTitle(ctx_);
     // The story of the game, with the awards beside its chart, stays to be looked at.
-    OpenResults();
+    OpenResults(title);
 }
 
-void form_Ending::OpenResults() {
+void form_Ending::OpenResults(form_Title* title) {
     if (ctx_.history.empty()) return;
-    if (!results_.isNull()) {
-        results_->raise();
-        return;
-    }
-    results_ = new form_Kiroku(ctx_, nullptr, form_Kiroku::View::Results);
+    if (results_.isNull()) results_ = new form_Kiroku(ctx_, nullptr, form_Kiroku::View::Results);
+    // The title keeps above every window; beneath the results until they close.
+    if (title != nullptr) title->StayBeneath(results_);
     results_->show();
+    results_->raise();
+    results_->activateWindow();
 }
 
 void form_Ending::Skip() {

@@ -26,6 +26,8 @@
 
 namespace glimrow::ui {
 
+class form_Title;
+
 class form_Ending : public QWidget {
     Q_OBJECT
 public:
@@ -40,8 +42,9 @@ public:
     void SetChara(int p, int16_t k, int face);
 
     // The game's story as its results, the awards beside the chart (Ctrl+L, and by itself when the
-    // ceremony is over); nothing for a game without a story.
-    void OpenResults();
+    // ceremony is over); nothing for a game without a story. Opened over the title window (`title`), the
+    // results come first: the title stays beneath them until they close.
+    void OpenResults(form_Title* title = nullptr);
 
     // A networked game's ceremony: on a joined player's computer the autosave is its own and stays (the
     // hall of fame records the game there too); at the host the room stays open while it plays.

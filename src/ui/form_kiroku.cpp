@@ -12,7 +12,9 @@
 #include <QKeyEvent>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QShortcut>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTextDocument>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -261,12 +263,29 @@ form_Kiroku::form_Kiroku(Context& ctx, QWidget* parent, View view)
     bottom->addWidget(btn_Close);
     outer->addLayout(bottom);
 
+    // Return presses the focused button, as Space does.
+    btn_SavePng->setAutoDefault(true);
+    btn_Close->setAutoDefault(true);
+    // Ctrl+Tab (Ctrl+Shift+Tab back) turns the pages from anywhere in the window, a list or the chart too.
+    auto* nextPage = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
+    auto* previousPage = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
+    auto* previousPageToo = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), this);
+    const auto turn = [this](int by) {
+        const int n = tabs->count();
+        tabs->setCurrentIndex((tabs->currentIndex() + by + n) % n);
+        tabs->tabBar()->setFocus(Qt::TabFocusReason);
+    };
+    connect(nextPage, &QShortcut::activated, this, [turn] { turn(1); });
+    connect(previousPage, &QShortcut::activated, this, [turn] { turn(-1); });
+    connect(previousPageToo, &QShortcut::activated, this, [turn] { turn(-1); });
     connect(cmb_Measure, &QComboBox::currentIndexChanged, this, [this] { ShowChart(); });
     connect(cmb_Player, &QComboBox::currentIndexChanged, this, [this] { ShowLog(); });
     connect(btn_SavePng, &QPushButton::clicked, this, &form_Kiroku::btn_SavePng_Click);
     connect(btn_Close, &QPushButton::clicked, this, &QWidget::close);
     FinishControls(this);
     Refresh();
+    // The keyboard starts on the pages' tabs: the arrows turn them, Tab goes into the page.
+    tabs->tabBar()->setFocus();
 }
 
 form_Kiroku::~form_Kiroku() = default;

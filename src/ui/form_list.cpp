@@ -48,6 +48,9 @@ form_List::form_List(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
 
     Command2 = Button(this, tr("リスト消去"), 88, 176);
     Command1 = Button(this, tr("閉じる"), 192, 176);
+    // The keys reach 閉じる first: a Tab and a Space from the list never erase it.
+    setTabOrder(List1, Command1);
+    setTabOrder(Command1, Command2);
     connect(List1, &QListWidget::currentRowChanged, this, &form_List::List1_Click);
     connect(Command1, &QPushButton::clicked, this, &form_List::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &form_List::Command2_Click);
@@ -107,7 +110,8 @@ void form_List::Command1_Click() {
     close();
 }
 
-// リスト消去: no question asked; the next opening or the next winner starts the file again.
+// リスト消去: no question asked; the next opening or the next winner starts the file again. The erased list
+// stays beside it as mirvo.txt.bak until the next erase.
 void form_List::Command2_Click() {
     if (done_) return;
     done_ = true;

@@ -129,6 +129,8 @@ void form_LoadSave::btn_Save_Click() {
     QListWidgetItem* line = List1->item(Slotno);
     line->setText(ShownLine(persist::SlotLine(Store(), Slotno)));
     line->setData(kHoldsGame, 1);
+    // The slot now holds a game: it can be loaded back at once.
+    btn_Load->setEnabled(true);
 }
 
 // 閉じる

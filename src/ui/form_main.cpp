@@ -153,6 +153,7 @@ void form_Main::SetChara(int pno, int16_t cno, int imgno) {
     if (face >= 1 && face <= 4) {
         LoadPicture(slot, QString("chara%1%2.gif").arg(face).arg(letter));
     }
+    slot->setAccessibleName(QString::fromStdString(ctx_.m.Player.at(cno).Name));
     slot->show();
 }
 
@@ -239,6 +240,7 @@ void form_Main::ShowTurn() {
     lbl_Week->setText(Number(m.NowWeek));
     lbl_Month->setAccessibleName(tr("%1ヶ月").arg(m.NowMonth));
     lbl_Week->setAccessibleName(tr("%1週目").arg(m.NowWeek));
+    Picture1->setAccessibleName(tr("%1さんのターン").arg(QString::fromStdString(m.Player.at(cno).Name)));
     // A group box reads '&' as a shortcut mark; doubled, it shows as typed.
     frame_Chara->setTitle(QString::fromStdString(m.Player.at(cno).Name).replace("&", "&&"));
     ShowStatus(cno);
@@ -619,6 +621,14 @@ bool form_Main::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
         // Arrows never take the focus out of the choices (to the side panel's commands).
         return true;
     };
+    // Space presses a side-panel command the keyboard went to (at any moment, as a click does); Return
+    // still answers the turn.
+    if (key == Qt::Key_Space && modifiers == Qt::NoModifier) {
+        if (QPushButton* command = FocusedCommand()) {
+            if (QApplication::activeModalWidget() == nullptr && command->isEnabled()) command->click();
+            return true;
+        }
+    }
     // The die, the walk and the choices of a computer's turn take no keys; F1 still opens the help.
     const bool turnKey = key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down || key == Qt::Key_Left ||
                          key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
@@ -703,6 +713,17 @@ bool form_Main::MoveChoiceFocus(int dx, int dy) {
         }
     }
     if (best == nullptr) return false;
+    // Down from the shelf reaches the panel's first choice (購入する before 店を出る), whichever good was
+    // picked: the nearest button under a good on the right would be the way out.
+    const bool fromShelf = std::find(pic_Item.begin(), pic_Item.end(), focused) != pic_Item.end();
+    if (fromShelf && dy > 0 && std::find(pic_Item.begin(), pic_Item.end(), best) == pic_Item.end()) {
+        for (QWidget* w : choices) {
+            if (std::find(pic_Item.begin(), pic_Item.end(), w) != pic_Item.end()) continue;
+            if (centre(w).y() - from.y() <= 0) continue;
+            const QPoint at = centre(w), now = centre(best);
+            if (at.y() < now.y() || (at.y() == now.y() && at.x() < now.x())) best = w;
+        }
+    }
     best->setFocus();
     return true;
 }

@@ -119,6 +119,9 @@ public:
     void ShowNetGame();
     void ShowApplied(const net::Applied& a);
 
+    // Everything the window shows, at the design size: the window itself only while it is not full screen.
+    QWidget* Stage = nullptr;
+
     // Board view.
     QLabel* pic_Map = nullptr;
     std::array<QLabel*, 5> pic_Koma{};
@@ -184,6 +187,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     // The design (form_main_layout.cpp).
@@ -232,6 +236,8 @@ private:
     std::vector<QWidget*> VisibleChoices() const;
     // The choice that has the focus, if any.
     QWidget* FocusedChoice() const;
+    // The side-panel command that has the focus, if any.
+    QPushButton* FocusedCommand() const;
     void PressChoice(QWidget* choice);
 
     // Networked play (form_main_net.cpp).
@@ -272,6 +278,7 @@ private:
     QPointer<QWidget> periodWindow_;
     QPointer<QWidget> kirokuWindow_;
     bool quitting_ = false;
+    QPoint windowedAt_;  // where the window stood before full screen
 
     // The networked game this window shows, if any; kept alive as long as the window.
     std::shared_ptr<NetGame> netHold_;

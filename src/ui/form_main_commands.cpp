@@ -2,6 +2,7 @@
 // their Ctrl keys; F11's full screen.
 #include <QApplication>
 #include <QCoreApplication>
+#include <algorithm>
 #include <array>
 
 #include "ui/form_about.h"
@@ -30,11 +31,12 @@ struct CommandKeyRow {
     QPushButton* form_Main::*button;
     const char* shown;
 };
-constexpr std::array<CommandKeyRow, 6> kCommandKeys{{
+constexpr std::array<CommandKeyRow, 7> kCommandKeys{{
     {Qt::Key_I, &form_Main::Command1, "Ctrl+I"},
     {Qt::Key_S, &form_Main::btn_LoadSave, "Ctrl+S"},
     {Qt::Key_P, &form_Main::Command6, "Ctrl+P"},
     {Qt::Key_O, &form_Main::Command2, "Ctrl+O"},
+    {Qt::Key_V, &form_Main::Command4, "Ctrl+V"},
     {Qt::Key_L, &form_Main::btn_Kiroku, "Ctrl+L"},
     {Qt::Key_Q, &form_Main::Command5, "Ctrl+Q"},
 }};
@@ -56,8 +58,8 @@ void form_Main::ConnectCommands() {
     connect(Command5, &QPushButton::clicked, this, &form_Main::Command5_Click);
     connect(Command6, &QPushButton::clicked, this, &form_Main::Command6_Click);
     connect(btn_Kiroku, &QPushButton::clicked, this, &form_Main::btn_Kiroku_Click);
-    // A click leaves the keyboard where it was, so Return still answers the square; only their Ctrl keys
-    // press them.
+    // A click leaves the keyboard where it was, so Return still answers the square; Tab reaches them, and
+    // Space presses the one with the focus, as their Ctrl keys do.
     for (QPushButton* b : SidePanelCommands()) b->setFocusPolicy(Qt::TabFocus);
     for (const auto& [key, button, shown] : kCommandKeys) {
         (this->*button)->setToolTip(tr("%1（%2）").arg((this->*button)->accessibleName(), shown));
@@ -82,15 +84,32 @@ void form_Main::ToggleFullScreen() {
         showNormal();
         // Full screen lifted only the largest size; the smallest is still the design's.
         setFixedSize(minimumSize());
+        // Back where it stood, framed as before.
+        // (The client area's place: the frame's size is not known again until the window manager says so.)
+        if (!windowedAt_.isNull()) setGeometry(QRect(windowedAt_, size()));
         return;
     }
-    // The board keeps its design size at the top left; the rest of the screen is the window's black.
+    windowedAt_ = geometry().topLeft();
+    // The game keeps its design size, centred; the rest of the screen is the window's black.
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     showFullScreen();
 }
 
+void form_Main::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (Stage != nullptr) {
+        Stage->move(std::max(0, (width() - Stage->width()) / 2), std::max(0, (height() - Stage->height()) / 2));
+    }
+}
+
 std::array<QPushButton*, 8> form_Main::SidePanelCommands() const {
     return {Command1, btn_LoadSave, Command6, Command2, Command3, Command4, Command5, btn_Kiroku};
+}
+
+QPushButton* form_Main::FocusedCommand() const {
+    const auto commands = SidePanelCommands();
+    const auto it = std::find(commands.begin(), commands.end(), focusWidget());
+    return it != commands.end() && (*it)->isVisible() ? *it : nullptr;
 }
 
 void form_Main::CloseCommandWindows() {

@@ -42,6 +42,16 @@ void SetBackground(QWidget* w, const QColor& c) {
     w->setAutoFillBackground(true);
 }
 
+// The look of the buttons the keyboard reaches on the panels: the one with the focus stands out.
+constexpr const char* kButtonStyle =
+    "QPushButton { color: black; border: 1px solid #8a93a0; border-radius: 4px;"
+    "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #e2e7ee); }"
+    "QPushButton:hover { border-color: #4a8ad8;"
+    "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #d3e4fa); }"
+    "QPushButton:focus { border: 2px solid #2f7de1; }"
+    "QPushButton:pressed { background: #c9ddf7; }"
+    "QPushButton:disabled { color: #9aa0a6; background: #eeeeee; border-color: #c4c4c4; }";
+
 QPushButton* Button(QWidget* parent, const QString& caption, int x, int y, int w, int h) {
     auto* b = new QPushButton(parent);
     Place(b, x, y, w, h);
@@ -54,6 +64,11 @@ QPushButton* Button(QWidget* parent, const QString& caption, int x, int y, int w
 void form_Main::BuildLayout() {
     setFixedSize(625, 473);
     SetBackground(this, Qt::black);
+    // The game at its design size; full screen centres it, and nothing of it (the map under the panels)
+    // reaches past its edges into the black around it.
+    Stage = new QWidget(this);
+    Stage->setObjectName("Stage");
+    Place(Stage, 0, 0, 625, 473);
     BuildBoardView();
     BuildMessagePanel();
     BuildSidePanel();
@@ -105,6 +120,14 @@ void form_Main::NameForScreenReaders() {
             if (buttons[k]->accessibleName().isEmpty()) buttons[k]->setAccessibleName(tr("選択肢%1").arg(k + 1));
         }
     }
+    // The pictures: the town, and the portraits (named by who they show as they show them).
+    pic_Map->setAccessibleName(tr("街の地図"));
+    for (QLabel* p : pic_Chara) p->setAccessibleName(tr("プレイヤーの絵"));
+    for (QLabel* p : pic_NPC) p->setAccessibleName(tr("登場人物の絵"));
+    pic_Shop->setAccessibleName(tr("お店の絵"));
+    // Where the keyboard waits between choices (the die, the walk, after a choice): named, so a screen
+    // reader says more than "panel" when the focus comes back to it.
+    Picture1->setAccessibleName(tr("ゲーム"));
     lbl_Msg->setAccessibleName(tr("メッセージ"));
     lbl_State->setAccessibleName(tr("状態"));
     lbl_Syunyu->setAccessibleName(tr("収入"));
@@ -114,25 +137,25 @@ void form_Main::NameForScreenReaders() {
 void form_Main::BuildBoardView() {
     // Near the board's corners the map leaves up to a third of the view uncovered: the ground there is
     // the grass of the map's own edges, at every scale and between the pixels of a fractional one.
-    auto* ground = new QWidget(this);
+    auto* ground = new QWidget(Stage);
     ground->setObjectName("pic_Ground");
     Place(ground, 0, 0, 480, 352);
     SetBackground(ground, QColor(0xA3, 0xD6, 0x70));
     ground->setAttribute(Qt::WA_TransparentForMouseEvents);
     ground->lower();
 
-    pic_Map = Picture(this, -320, -128, 992, 608);
+    pic_Map = Picture(Stage, -320, -128, 992, 608);
     pic_Map->setPixmap(UiPicture("map"));
     pic_Map->show();
 
     for (int k = 0; k <= 4; ++k) {
-        pic_Koma[k] = Picture(this, 224, 120, 32, 64);
+        pic_Koma[k] = Picture(Stage, 224, 120, 32, 64);
         if (k > 0) pic_Koma[k]->setPixmap(UiPicture(QString("koma%1").arg(k)));
     }
     pic_Koma[0]->show();
 
     for (int k = 0; k <= 6; ++k) {
-        pic_Sai[k] = new ClickLabel(this);
+        pic_Sai[k] = new ClickLabel(Stage);
         Place(pic_Sai[k], 224, 192, 32, 32);
         pic_Sai[k]->hide();
         if (k > 0) pic_Sai[k]->setPixmap(UiPicture(QString("sai%1").arg(k)));
@@ -140,13 +163,13 @@ void form_Main::BuildBoardView() {
     pic_Sai[0]->setCursor(Qt::PointingHandCursor);
 
     constexpr std::array<QPoint, 5> charaAt{{{368, 176}, {240, 176}, {120, 176}, {0, 176}, {184, 176}}};
-    for (int k = 0; k < 5; ++k) pic_Chara[k] = Picture(this, charaAt[k].x(), charaAt[k].y(), 110, 180);
+    for (int k = 0; k < 5; ++k) pic_Chara[k] = Picture(Stage, charaAt[k].x(), charaAt[k].y(), 110, 180);
     constexpr std::array<QPoint, 4> npcAt{{{0, 176}, {80, 176}, {280, 184}, {368, 176}}};
-    for (int k = 0; k < 4; ++k) pic_NPC[k] = Picture(this, npcAt[k].x(), npcAt[k].y(), 110, 180);
-    pic_Shop = Picture(this, 96, 8, 300, 200);
+    for (int k = 0; k < 4; ++k) pic_NPC[k] = Picture(Stage, npcAt[k].x(), npcAt[k].y(), 110, 180);
+    pic_Shop = Picture(Stage, 96, 8, 300, 200);
     constexpr std::array<QPoint, 5> itemAt{{{0, 40}, {168, 40}, {328, 40}, {0, 200}, {328, 200}}};
     for (int k = 0; k < 5; ++k) {
-        pic_Item[k] = new ClickLabel(this);
+        pic_Item[k] = new ClickLabel(Stage);
         Place(pic_Item[k], itemAt[k].x(), itemAt[k].y(), 150, 150);
         pic_Item[k]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         pic_Item[k]->setCursor(Qt::PointingHandCursor);
@@ -164,7 +187,7 @@ void form_Main::BuildBoardView() {
 }
 
 void form_Main::BuildMessagePanel() {
-    Picture2 = new QWidget(this);
+    Picture2 = new QWidget(Stage);
     Place(Picture2, 0, 352, 481, 121);
     SetBackground(Picture2, Qt::white);
 
@@ -202,18 +225,11 @@ void form_Main::BuildMessagePanel() {
     four(btn_Shop3, {tr("散髪 3000円"), tr("ブリーチ＆カラー 10000円"), tr("パーマ 20000円"), tr("店を出る")});
 
     // Choices show clearly which one Return or Space would press.
-    Picture2->setStyleSheet(
-        "QPushButton { color: black; border: 1px solid #8a93a0; border-radius: 4px;"
-        "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #e2e7ee); }"
-        "QPushButton:hover { border-color: #4a8ad8;"
-        "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #d3e4fa); }"
-        "QPushButton:focus { border: 2px solid #2f7de1; }"
-        "QPushButton:pressed { background: #c9ddf7; }"
-        "QPushButton:disabled { color: #9aa0a6; background: #eeeeee; border-color: #c4c4c4; }");
+    Picture2->setStyleSheet(kButtonStyle);
 }
 
 void form_Main::BuildSidePanel() {
-    Picture1 = new QWidget(this);
+    Picture1 = new QWidget(Stage);
     Place(Picture1, 480, 0, 145, 473);
     SetBackground(Picture1, QColor(0xC0, 0xC0, 0xC0));
     Picture1->setFocusPolicy(Qt::StrongFocus);
@@ -246,6 +262,10 @@ void form_Main::BuildSidePanel() {
     Command5 = Button(Picture1, tr("終了"), 8, 360, 129, 17);
     // In the gap above the arrows, so that no other control moves.
     btn_Kiroku = Button(Picture1, tr("記録"), 8, 380, 129, 17);
+    // Tab reaches the commands: the one with the focus shows it, as the choices do.
+    for (QPushButton* b : {Command1, btn_LoadSave, Command6, Command2, Command3, Command4, Command5, btn_Kiroku}) {
+        b->setStyleSheet(kButtonStyle);
+    }
 
     constexpr std::array<QPoint, 4> moveAt{{{56, 400}, {89, 416}, {56, 432}, {24, 416}}};
     constexpr std::array<const char*, 4> arrows{"arrow_up", "arrow_right", "arrow_down", "arrow_left"};

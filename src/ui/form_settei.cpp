@@ -3,8 +3,9 @@
 //
 // Keyboard use: Tab and Backtab reach only the controls of the question in view; arrows move between the
 // player-count options and select the one they reach, and Return on an option presses its 決定; Return in the name box
-// presses its 決定 when it is enabled; Return typed into the months box is discarded (Tab to 決定, then Return or
-// Space). The face question opens with no face focused, so a quick second Return cannot pick one: arrows or Tab reach a
+// presses its 決定 when it is enabled; Return in the months box presses its 決定 once the question has been in view a
+// moment (a burst of Return carried over from the players' question is discarded); Esc closes プレイ期間の変更
+// without a change. The face question opens with no face focused, so a quick second Return cannot pick one: arrows or Tab reach a
 // face, Return or Space chooses.
 #include "ui/form_settei.h"
 
@@ -26,6 +27,9 @@ namespace {
 constexpr int kOuterWidth = 247;
 constexpr int kShortHeight = 67;  // one question
 constexpr int kTallHeight = 233;  // the face question
+
+// How long the months question is in view before Return in its box presses 決定.
+constexpr int kMonthsLookMs = 400;
 
 // Strip tops of the four questions.
 constexpr int kPlayersTop = 0;
@@ -67,6 +71,9 @@ form_Settei::form_Settei(Context& ctx, QWidget* parent) : RaisedFrameWindow(pare
         Option1[i] = new QRadioButton(counts[i], Frame1);
         Place(Option1[i], 24 + 48 * i, 24, 41, 17);
         Option1[i]->installEventFilter(this);
+        // The option the keyboard is on shows from the start (the style's own focus frame shows only once
+        // Tab has moved the focus), so the player sees where an arrow or Return starts from.
+        Option1[i]->setStyleSheet("QRadioButton:focus { background-color: #cfe3fb; }");
     }
     Command3 = Button(tr("決定"), Frame1, 168, 16, 57, 17);
     Command4 = Button(tr("戻る"), Frame1, 168, 40, 57, 17);
@@ -155,6 +162,7 @@ form_Settei::form_Settei(Context& ctx, QWidget* parent) : RaisedFrameWindow(pare
     client_->setFocusPolicy(Qt::NoFocus);
 
     FinishControls(this);
+    ShowQuestion(kPlayersTop);
     Option1[0]->setFocus();
     CentreOnScreen();
     Form_Load();
@@ -174,6 +182,7 @@ void form_Settei::OpenPlayPeriod() {
         VScroll1->setValue(ctx_.m.Monthno);
     }
     ShowQuestion(kMonthsTop);
+    monthsShown_.start();
     CentreOnScreen();
     show();
     Text2->setFocus();
@@ -193,6 +202,7 @@ void form_Settei::Command3_Click() {
         ctx_.m.Allno = 4;
     }
     ShowQuestion(kMonthsTop);
+    monthsShown_.start();
     Text2->setFocus();
     Text2->selectAll();
 }
@@ -252,6 +262,7 @@ void form_Settei::Image1_Click(int index) {
     ctx_.sound.PlayWaveWait("click");
     ctx_.m.Player.at(EntryNo).Imgno = static_cast<int16_t>(index + 1);
     // No later player can take the same face.
+    faceTaken_.at(static_cast<std::size_t>(index)) = true;
     Image1.at(index)->hide();
     ++EntryNo;
     if (EntryNo > ctx_.m.Allno) {
@@ -308,11 +319,17 @@ void form_Settei::Text2_Change() {
 
 bool form_Settei::Text2_KeyPress(QKeyEvent* e) {
     const int key = e->key();
-    // Return is discarded: a quick second Return after the players' 決定 must not confirm the months
-    // the player never looked at.
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
-    // Moving the focus and deleting forward are not typed characters.
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Delete) return false;
+    // Return presses 決定, but not a quick second Return after the players' 決定 (a held key or a burst):
+    // the months must have been in view a moment, or the player never looked at them.
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (!finished_ && !e->isAutoRepeat() && monthsShown_.isValid() && monthsShown_.elapsed() >= kMonthsLookMs &&
+            Command2->isEnabled()) {
+            Command2->click();
+        }
+        return true;
+    }
+    // Moving the focus, deleting forward and Esc (closing the play period) are not typed characters.
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Delete || key == Qt::Key_Escape) return false;
     if (key == Qt::Key_Backspace) return true;
     const QString typed = e->text();
     if (typed.isEmpty()) return false;  // cursor keys and other keys that type nothing
@@ -383,6 +400,14 @@ bool form_Settei::Image1_KeyPress(int index, QKeyEvent* e) {
 }
 
 void form_Settei::keyPressEvent(QKeyEvent* e) {
+    // Esc leaves プレイ期間の変更 as it found the game.
+    if (e->key() == Qt::Key_Escape && Tag == "1") {
+        if (!finished_) {
+            Finish();
+            close();
+        }
+        return;
+    }
     const bool facesInView = Frame1->y() == kFaceTop;
     if (!finished_ && facesInView && focusWidget() == client_) {
         switch (e->key()) {
@@ -430,6 +455,18 @@ bool form_Settei::eventFilter(QObject* watched, QEvent* event) {
 
 void form_Settei::ShowQuestion(int top) {
     Frame1->move(0, top);
+    // Only the question in view is shown: a screen reader (and Tab) finds nothing of the other questions,
+    // and no face a player before took.
+    const int from = -top;
+    const int to = top == kFaceTop ? Frame1->height() : from - kMonthsTop;
+    for (QWidget* w : Frame1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const int middle = w->geometry().center().y();
+        bool shown = middle >= from && middle < to;
+        for (std::size_t i = 0; i < Image1.size(); ++i) {
+            if (w == Image1[i] && faceTaken_[i]) shown = false;
+        }
+        w->setVisible(shown);
+    }
 }
 
 void form_Settei::SetOuterHeight(int height) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -97,6 +98,8 @@ private:
     QWidget* client_ = nullptr;             // the client area; the strip moves inside it
     std::array<QPixmap, 4> face_{};         // the top of each face, as Image1 shows it
     std::array<QPixmap, 4> faceFocused_{};  // the same with the keyboard-focus frame
+    std::array<bool, 4> faceTaken_{};       // the faces earlier players chose
+    QElapsedTimer monthsShown_;             // since the months question came into view
 };
 
 }  // namespace glimrow::ui

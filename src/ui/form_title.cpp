@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QShortcut>
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -13,8 +14,11 @@
 #include "persist/save_slots.h"
 #include "ui/form_kiroku.h"
 #include "ui/form_list.h"
+#include "ui/form_volume.h"
 #include "ui/game_flow.h"
+#include "ui/help_viewer.h"
 #include "ui/net_game.h"
+#include "ui/places.h"
 #include "ui/qsettings_store.h"
 #include "ui/widgets.h"
 
@@ -35,6 +39,7 @@ form_Title::form_Title(Context& ctx, QWidget* parent) : RaisedFrameWindow(parent
     Image1->setScaledContents(true);
     // Its slogan is painted in, so a game shown in English has a picture of its own.
     Image1->setPixmap(UiPicture(Translating() ? "title_en" : "title"));
+    Image1->setAccessibleName(tr("Glimrow Street タイトルの絵"));
 
     Label2 = new QLabel("Ver.1.02", client_);
     Place(Label2, 312, 56, 76, 19);
@@ -54,9 +59,16 @@ form_Title::form_Title(Context& ctx, QWidget* parent) : RaisedFrameWindow(parent
     // Below the picture, apart from the row: the arrows along the row never reach it, and the focus starts
     // on 最初から as before, so a burst of Return carried over never joins a game.
     Command5 = new QPushButton(tr("ネット対戦に参加"), client_);
-    Place(Command5, 8, 145, 401, 24);
+    Place(Command5, 8, 145, 313, 24);
     Command5->setAutoDefault(true);
     connect(Command5, &QPushButton::clicked, this, &form_Title::Command5_Click);
+    // The settings before a game too: a player who does not read Japanese finds 言語 / Language there.
+    btn_Settings = new QPushButton(tr("設定"), client_);
+    Place(btn_Settings, 328, 145, 81, 24);
+    btn_Settings->setAutoDefault(true);
+    connect(btn_Settings, &QPushButton::clicked, this, &form_Title::btn_Settings_Click);
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, &form_Title::ShowHelp);
     // Return presses the focused button as well as Space does.
     for (QPushButton* b : {Command1, Command2, Command4, Command3}) {
         b->setAutoDefault(true);
@@ -160,6 +172,46 @@ void form_Title::OfferResume(bool ask) {
         return;
     }
     flow::PlaySaved(ctx_, *game, store, persist::kAutosaveSection, this);
+}
+
+void form_Title::StayBeneath(QWidget* window) {
+    if (window == nullptr) return;
+    std::erase_if(above_, [](const QPointer<QWidget>& w) { return w.isNull(); });
+    if (std::find(above_.begin(), above_.end(), window) != above_.end()) return;
+    above_.emplace_back(window);
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint)) SetTopmost(this, false);
+    connect(window, &QObject::destroyed, this, [this, window] {
+        // Still tracked while it is being destroyed: taken out by its address.
+        std::erase_if(above_, [window](const QPointer<QWidget>& w) { return w.isNull() || w.data() == window; });
+        if (!above_.empty() || !isVisible()) return;
+        SetTopmost(this, true);
+        raise();
+        activateWindow();
+    });
+}
+
+// 設定
+void form_Title::btn_Settings_Click() {
+    if (!isVisible()) return;
+    ctx_.sound.PlayWaveWait("click");
+    if (settingsWindow_.isNull()) {
+        settingsWindow_ = new form_Volume(ctx_, this);
+        StayBeneath(settingsWindow_);
+    }
+    settingsWindow_->show();
+    settingsWindow_->raise();
+    settingsWindow_->activateWindow();
+}
+
+void form_Title::ShowHelp() {
+    if (!isVisible()) return;
+    const QString file = FindHelpFile(ctx_.programDir);
+    if (file.isEmpty()) return;
+    if (helpViewer_.isNull()) {
+        helpViewer_ = new HelpViewer(this);
+        StayBeneath(helpViewer_);
+    }
+    static_cast<HelpViewer*>(helpViewer_.data())->ShowContents(file);
 }
 
 // ネット対戦に参加

@@ -3,9 +3,13 @@
 
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <span>
 
 #include "ui/qsettings_store.h"
 
@@ -136,8 +140,47 @@ form_Volume::form_Volume(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(
         connect(s, &QSlider::sliderReleased, this, [this, s] { Slider_Release(s); });
     }
     connect(Command1, &QPushButton::clicked, this, &form_Volume::Command1_Click);
+    for (QRadioButton* b : opt_Scale) b->installEventFilter(this);
+    for (QRadioButton* b : opt_Language) b->installEventFilter(this);
     FinishControls(this);
     sld_Music->setFocus();
+}
+
+bool form_Volume::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    // The rows whose choice restarts the game: an arrow only moves along the row, so passing over a language
+    // or a scale never chooses it; Space or Return chooses the one with the focus.
+    for (const auto& row : {std::span<QRadioButton* const>(opt_Scale), std::span<QRadioButton* const>(opt_Language)}) {
+        const auto at = std::find(row.begin(), row.end(), watched);
+        if (at == row.end()) continue;
+        int step = 0;
+        switch (key->key()) {
+            case Qt::Key_Left:
+            case Qt::Key_Up:
+                step = -1;
+                break;
+            case Qt::Key_Right:
+            case Qt::Key_Down:
+                step = 1;
+                break;
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                if (!key->isAutoRepeat()) (*at)->click();
+                return true;
+            default:
+                return QDialog::eventFilter(watched, event);
+        }
+        // The next one that can be chosen; at the row's end the focus stays.
+        for (auto i = std::distance(row.begin(), at) + step; i >= 0 && i < std::ssize(row); i += step) {
+            if (row[static_cast<std::size_t>(i)]->isEnabled()) {
+                row[static_cast<std::size_t>(i)]->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        }
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void form_Volume::ShowLevels() {
@@ -174,9 +217,10 @@ void form_Volume::opt_Scale_Click(int choice) {
     preferences_.Set(persist::kDisplayScale, choice);
     if (ReportSaveFailure(SavePreferences())) return;
     if (choice == ctx_.scale) return;
-    OfferRestart(
-        tr("表示倍率は再起動すると変わります。\n今すぐ再起動しますか？\n"
-           "(ゲームはいまの番のはじめから続きます)"));
+    // Before a game (from the title) there is no turn to go on with.
+    OfferRestart(ctx_.match != nullptr ? tr("表示倍率は再起動すると変わります。\n今すぐ再起動しますか？\n"
+                                            "(ゲームはいまの番のはじめから続きます)")
+                                       : tr("表示倍率は再起動すると変わります。\n今すぐ再起動しますか？"));
 }
 
 void form_Volume::opt_Language_Click(int choice) {
@@ -187,8 +231,12 @@ void form_Volume::opt_Language_Click(int choice) {
     if (ResolveLanguage(choice, QLocale::system().uiLanguages()) == ctx_.language) return;
     // Asked in both languages: the player may read only the one chosen.
     OfferRestart(
-        "言語は再起動すると変わります。今すぐ再起動しますか？\n(ゲームはいまの番のはじめから続きます)\n\n"
-        "The language changes when the game restarts. Restart now?\n(The game goes on from the start of this turn.)",
+        ctx_.match != nullptr
+            ? "言語は再起動すると変わります。今すぐ再起動しますか？\n(ゲームはいまの番のはじめから続きます)\n\n"
+              "The language changes when the game restarts. Restart now?\n(The game goes on from the start "
+              "of this turn.)"
+            : "言語は再起動すると変わります。今すぐ再起動しますか？\n\n"
+              "The language changes when the game restarts. Restart now?",
         "はい / Yes", "いいえ / No");
 }
 

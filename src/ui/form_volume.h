@@ -41,6 +41,10 @@ public:
 
     void Command1_Click();
 
+protected:
+    // Arrows in the display scale and language rows move the focus only; Space or Return chooses.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // A slider moved: the sound follows at once; the level is kept once the slider is let go.
     void Slider_Change(QSlider* slider);

@@ -44,12 +44,15 @@ QString LanguageCode(const QString& name) {
 Language ResolveLanguage(int choice, const QStringList& desktopLanguages) {
     if (choice == kJapaneseChoice) return Language::Japanese;
     if (choice == kEnglishChoice) return Language::English;
+    bool other = false;
     for (const QString& name : desktopLanguages) {
         const QString code = LanguageCode(name);
         if (code == "ja") return Language::Japanese;
         if (code == "en") return Language::English;
+        // "C" and "POSIX" name no language: a bare system, or one set up without a locale.
+        if (!code.isEmpty() && code != "c" && code != "posix") other = true;
     }
-    return Language::Japanese;
+    return other ? Language::English : Language::Japanese;
 }
 
 Language StartLanguage(int keptChoice) {
@@ -61,6 +64,15 @@ Language StartLanguage(int keptChoice) {
 
 QStringList BuiltInTranslations() {
     return QDir(kBuiltIn).entryList({"*_en.qm"}, QDir::Files, QDir::Name);
+}
+
+QString TextIn(Language language, const char* context, const char* source) {
+    const QString japanese = QString::fromUtf8(source);
+    if (language == Language::Japanese) return japanese;
+    QTranslator translator;
+    if (!translator.load("glimrow_en.qm", kBuiltIn)) return japanese;
+    const QString english = translator.translate(context, source);
+    return english.isEmpty() ? japanese : english;
 }
 
 bool InstallLanguage(Language language) {

@@ -34,7 +34,8 @@ inline constexpr int kEnglishChoice = 2;
 inline constexpr const char* kLanguageVariable = "GLIMROW_LANGUAGE";
 
 // The language a choice shows in. 自動 takes the first of the desktop's languages (most wanted first, as
-// QLocale::uiLanguages gives them) that the game has, else Japanese.
+// QLocale::uiLanguages gives them) that the game has; a desktop in another language gets English, which
+// more of its players read than Japanese, and a bare one ("C", "POSIX", none) gets Japanese, the game's own.
 Language ResolveLanguage(int choice, const QStringList& desktopLanguages);
 // The language this run shows in: the override, else the choice kept in the settings file resolved
 // against the desktop's languages.
@@ -47,5 +48,9 @@ bool InstallLanguage(Language language);
 
 // The English translations built into the program, by file name ("glimrow_en.qm", ...).
 QStringList BuiltInTranslations();
+
+// A text of the windows' translations in a language, before any translator is installed (the command
+// line's answers): the English of `source` in `context`, or `source` itself in Japanese or when there is none.
+QString TextIn(Language language, const char* context, const char* source);
 
 }  // namespace glimrow::ui
