@@ -85,7 +85,8 @@ void form_Main::BuildLayout() {
         {lbl_Clear, "lbl_Clear"},   {lbl_Like, "lbl_Like"},       {lbl_Love, "lbl_Love"},
         {lbl_Money, "lbl_Money"},   {Command1, "Command1"},       {btn_LoadSave, "btn_LoadSave"},
         {Command6, "Command6"},     {Command2, "Command2"},       {Command3, "Command3"},
-        {Command4, "Command4"},     {Command5, "Command5"},       {btn_Kiroku, "btn_Kiroku"}};
+        {Command4, "Command4"},     {Command5, "Command5"},       {btn_Kiroku, "btn_Kiroku"},
+        {lbl_Reconnect, "lbl_Reconnect"}};
     for (const auto& [w, n] : single) w->setObjectName(n);
     FinishControls(this);
     NameForScreenReaders();
@@ -154,11 +155,23 @@ void form_Main::BuildBoardView() {
         pic_Item[k]->hide();
     }
 
+    // Over everything on the board while the connection is being taken back.
+    lbl_Reconnect = new QLabel(tr("再接続しています・・・"), this);
+    Place(lbl_Reconnect, 120, 150, 240, 40);
+    lbl_Reconnect->setTextFormat(Qt::PlainText);
+    lbl_Reconnect->setAlignment(Qt::AlignCenter);
+    lbl_Reconnect->setFont(GameFont(12, true));
+    lbl_Reconnect->setFrameShape(QFrame::Box);
+    SetBackground(lbl_Reconnect, Qt::white);
+    SetTextColor(lbl_Reconnect, Qt::black);
+    lbl_Reconnect->hide();
+
     // Stacking, back to front.
     for (QWidget* w :
          std::initializer_list<QWidget*>{pic_Map, pic_Koma[0], pic_Chara[0], pic_NPC[0], pic_NPC[3], pic_Sai[0],
                                          pic_Chara[3], pic_Shop, pic_Chara[4], pic_Chara[2], pic_NPC[1], pic_Chara[1],
-                                         pic_NPC[2], pic_Item[0], pic_Item[1], pic_Item[2], pic_Item[3], pic_Item[4]}) {
+                                         pic_NPC[2], pic_Item[0], pic_Item[1], pic_Item[2], pic_Item[3], pic_Item[4],
+                                         lbl_Reconnect}) {
         w->raise();
     }
 }
