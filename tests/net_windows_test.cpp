@@ -253,8 +253,8 @@ private slots:
         QVERIFY(join->lbl_Seats->text().contains(QStringLiteral("2P ") + name + QStringLiteral(": あなた")));
         QVERIFY(join->lbl_Seats->text().contains(QStringLiteral("ホストに接続しています。")));
         // The seat's secret is kept for coming back, and only in the player's store.
-        QVERIFY(ReadKeptSeat(player->store, inv->code).has_value());
-        QVERIFY(!ReadKeptSeat(*store, inv->code).has_value());
+        QCOMPARE(ReadKeptSeats(player->store, inv->code).size(), std::size_t{1});
+        QVERIFY(ReadKeptSeats(*store, inv->code).empty());
 
         QPointer<form_Join> joinAlive = join;
         QTest::mouseClick(room->btn_Start, Qt::LeftButton);
@@ -424,7 +424,7 @@ private slots:
         QTest::qWait(kRejoinMs / 3);
         QVERIFY(hostMain->findChild<QMessageBox*>(QStringLiteral("dropped2")) == nullptr);
         QTRY_VERIFY_WITH_TIMEOUT(hostMain->findChild<QMessageBox*>(QStringLiteral("dropped2")) != nullptr, kWaitMs);
-        QVERIFY(dropped.elapsed() >= kRejoinMs);
+        QVERIFY(dropped.elapsed() >= kRejoinMs * 9 / 10);  // a coarse timer may fire a little early
         auto* box = hostMain->findChild<QMessageBox*>(QStringLiteral("dropped2"));
         QCOMPARE(box->text(), QStringLiteral("じろうさんの接続が切れました"));
         QVERIFY(QApplication::activeModalWidget() == nullptr);
@@ -450,6 +450,7 @@ private slots:
         QVERIFY(inv.has_value());
         net::Relay relay(inv->port);
         QVERIFY(relay.port() != 0);
+        inv->host = QStringLiteral("127.0.0.1");
         inv->port = relay.port();
         form_Join* join = OpenJoin(inv->Link(), QStringLiteral("じろう"));
         QVERIFY(join != nullptr);
@@ -472,7 +473,7 @@ private slots:
         QElapsedTimer t;
         t.start();
         while (!waiting() && t.elapsed() < 60'000) {
-            ActInWindow(hostMain) || ActInWindow(playerMain);
+            if (!ActInWindow(hostMain)) ActInWindow(playerMain);
             QTest::qWait(20);
         }
         QVERIFY2(waiting(), "the host's turn never waited at a square");
@@ -511,8 +512,12 @@ private slots:
         second.ctx->store = &player->store;  // the same home
         second.ctx->rejoinMs = kRejoinMs;
         auto joinFrom = [&](Context& c, const QString& name) -> QPointer<form_Join> {
+            QList<QWidget*> before = QApplication::topLevelWidgets();
             flow::JoinGame(c, room->Link(), nullptr);
-            QPointer<form_Join> j = Newest<form_Join>();
+            QPointer<form_Join> j;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* f = qobject_cast<form_Join*>(w); f != nullptr && !before.contains(w)) j = f;
+            }
             if (j == nullptr) return j;
             j->txt_Name->setText(name);
             QTest::mouseClick(j->btn_Join, Qt::LeftButton);
@@ -626,9 +631,9 @@ private slots:
         QTest::mouseClick(room->btn_Copy, Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), room->Link());
         QCOMPARE(QString::fromStdString(store->Get(kServerSection, kServerKey).value_or("")), server.Address());
-        const auto kept = ReadKeptSeat(*store, inv->code);
-        QVERIFY(kept.has_value());
-        QCOMPARE(kept->seat, 1);
+        const auto kept = ReadKeptSeats(*store, inv->code);
+        QCOMPARE(kept.size(), std::size_t{1});
+        QCOMPARE(kept[0].seat, 1);
         // The room on this computer is closed: its link leads nowhere now.
         net::RawPeer old(net::ReadInvitation(localLink)->port);
         QVERIFY(!old.Open());

@@ -88,6 +88,8 @@ void form_Main::ShowNetGame() {
     if (net_ == nullptr) return;
     AbandonTurn();
     TakeView(net_->view());
+    // A room opened again counts its views anew: what was sent before counts for nothing now.
+    sentSeq_ = -1;
     ShowTurn();
     if (netPhase_ == play::Phase::Ended) {
         flow::Ceremony(ctx_, this);
@@ -172,7 +174,7 @@ void form_Main::ShowApplied(const net::Applied& a) {
 void form_Main::NetSeatsChanged() {
     if (net_ == nullptr) return;
     // Back in a room opened again, which has started its game again now.
-    if (lbl_Reconnect->isVisible() && !net_->reconnecting() && net_->started() && !unloaded_) {
+    if (lbl_Reconnect->isVisible() && !net_->retrying() && net_->started() && !unloaded_) {
         lbl_Reconnect->hide();
         ShowNetGame();
     }

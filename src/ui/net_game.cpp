@@ -56,7 +56,7 @@ Scene NetGame::screen() const {
     return room_ != nullptr ? room_->screen() : client_->screen();
 }
 
-bool NetGame::reconnecting() const {
+bool NetGame::retrying() const {
     return client_ != nullptr && client_->retrying();
 }
 

@@ -33,7 +33,7 @@ public:
     // What the host's windows show of the turn in play, as steps (for a window that saw none of it).
     Scene screen() const;
     // Client: the connection went and the client is taking its seat back.
-    bool reconnecting() const;
+    bool retrying() const;
     const net::Seats& seats() const;
     bool started() const;
     // Whether a person at this computer may act now: a host's own seat, or the client's seat, in turn.
