@@ -157,8 +157,9 @@ void form_Main::BuildBoardView() {
 
     // Over everything on the board while the connection is being taken back.
     lbl_Reconnect = new QLabel(tr("再接続しています・・・"), this);
-    Place(lbl_Reconnect, 120, 150, 240, 40);
+    Place(lbl_Reconnect, 40, 144, 400, 48);
     lbl_Reconnect->setTextFormat(Qt::PlainText);
+    lbl_Reconnect->setWordWrap(true);
     lbl_Reconnect->setAlignment(Qt::AlignCenter);
     lbl_Reconnect->setFont(GameFont(12, true));
     lbl_Reconnect->setFrameShape(QFrame::Box);
