@@ -5,9 +5,9 @@
 #include <QAbstractSocket>
 #include <QHostAddress>
 #include <QPointer>
+#include <QString>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QString>
 #include <QUrl>
 #include <QWebSocket>
 #include <QtTest>

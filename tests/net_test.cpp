@@ -7,15 +7,15 @@
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QRegularExpression>
-#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QWebSocket>
 #include <QWebSocketServer>
 #include <QtTest>
@@ -28,9 +28,9 @@
 #include "net/client.h"
 #include "net/protocol.h"
 #include "net/room.h"
-#include "play/record.h"
 #include "net_peers.h"
 #include "play/policy.h"
+#include "play/record.h"
 
 using namespace glimrow;
 using namespace glimrow::net;
@@ -782,7 +782,6 @@ void NetTest::roomCodesAndSecrets() {
     QVERIFY(!SameSecret({}, {}));
 }
 
-
 // The network between a player and the host goes: the player's client says it is coming back, takes its
 // seat back by itself with its secret and has the game as it stands. A network that stays down is tried
 // a bounded number of times, ever more spaced, and then given up.
@@ -896,7 +895,8 @@ void NetTest::clientNamesAnUntrustedCertificate() {
     Client c;
     c.SetRejoin(10'000);
     QSignalSpy closed(&c, &Client::closed);
-    c.Join(QUrl(QStringLiteral("wss://127.0.0.1:%1/ABCDEFGHJK").arg(server.serverPort())), QStringLiteral("ABCDEFGHJK"));
+    c.Join(QUrl(QStringLiteral("wss://127.0.0.1:%1/ABCDEFGHJK").arg(server.serverPort())),
+           QStringLiteral("ABCDEFGHJK"));
     QTRY_VERIFY_WITH_TIMEOUT(closed.count() == 1, kReplyMs);
     QCOMPARE(c.ending(), Ending::Untrusted);
 }
@@ -933,7 +933,8 @@ void NetTest::clientToldTheServerRestarts() {
     QTRY_VERIFY_WITH_TIMEOUT(c.joined(), kReplyMs);
     server.close();
     for (QWebSocket* s : accepted) {
-        s->close(QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("the server is restarting; come back with your link"));
+        s->close(QWebSocketProtocol::CloseCodeGoingAway,
+                 QStringLiteral("the server is restarting; come back with your link"));
     }
     QTRY_VERIFY_WITH_TIMEOUT(reconnecting.count() == 1, kReplyMs);
     QTRY_VERIFY_WITH_TIMEOUT(closed.count() == 1, 10'000);

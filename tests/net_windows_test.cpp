@@ -8,14 +8,14 @@
 // how a server's address is kept.
 #include <QApplication>
 #include <QClipboard>
+#include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QCryptographicHash>
-#include <QElapsedTimer>
 #include <QTcpServer>
-#include <QWebSocketServer>
 #include <QTest>
+#include <QWebSocketServer>
 
 #include "net/client.h"
 #include "net_peers.h"
@@ -119,9 +119,13 @@ QStringList Shown(form_Main* w) {
     shown << caption(w->lbl_Msg) << caption(w->lbl_State) << caption(w->lbl_Syunyu) << caption(w->lbl_Sisyutu)
           << w->frame_Chara->title() << w->lbl_Month->text() << w->lbl_Week->text();
     for (QPushButton* b : w->findChildren<QPushButton*>()) {
-        if (b->objectName().startsWith(QStringLiteral("btn_")) && !b->objectName().startsWith(QStringLiteral("btn_Move"))) {
-            shown << QStringLiteral("%1 %2 %3 %4").arg(b->objectName()).arg(b->isVisible()).arg(b->isEnabled()).arg(
-                         b->isVisible() ? b->text() : QString());
+        if (b->objectName().startsWith(QStringLiteral("btn_")) &&
+            !b->objectName().startsWith(QStringLiteral("btn_Move"))) {
+            shown << QStringLiteral("%1 %2 %3 %4")
+                         .arg(b->objectName())
+                         .arg(b->isVisible())
+                         .arg(b->isEnabled())
+                         .arg(b->isVisible() ? b->text() : QString());
         }
     }
     auto picture = [&](QLabel* l) {
@@ -363,8 +367,8 @@ private slots:
         elsewhere.port = other.serverPort();
         j->txt_Link->setText(elsewhere.Link());
         QTest::mouseClick(j->btn_Join, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(j->lbl_Status->text(), QStringLiteral("ホストとゲームのバージョンが違うため参加できません。"),
-                                  kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(j->lbl_Status->text(),
+                                  QStringLiteral("ホストとゲームのバージョンが違うため参加できません。"), kWaitMs);
         QVERIFY(j->btn_Join->isEnabled());
         // 戻る: the title again.
         QTest::mouseClick(j->btn_Back, Qt::LeftButton);
@@ -408,7 +412,8 @@ private slots:
         QVERIFY(std::any_of(hostMain->btn_Move.begin(), hostMain->btn_Move.end(),
                             [](QPushButton* b) { return b->isEnabled(); }));
         for (QPushButton* b : playerMain->btn_Move) QVERIFY(!b->isEnabled());
-        QVERIFY2(!playerMain->lbl_Msg->text().contains(QStringLiteral("矢印キー")), qPrintable(playerMain->lbl_Msg->text()));
+        QVERIFY2(!playerMain->lbl_Msg->text().contains(QStringLiteral("矢印キー")),
+                 qPrintable(playerMain->lbl_Msg->text()));
         QVERIFY(playerMain->lbl_Msg->text().contains(QStringLiteral("ほかのパソコンで遊んでいます・・・")));
         // The player's computer never wrote the host's game as its autosave.
         QVERIFY(!persist::AutosaveHoldsGame(player->store));
@@ -535,7 +540,8 @@ private slots:
 
         // B's window closes (B leaves); B comes back with the link and takes seat 3, while A plays on in 2.
         b->close();
-        QTRY_COMPARE_WITH_TIMEOUT(room->lbl_Seat[3]->text().contains(QStringLiteral("戻るのを待っています")), true, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(room->lbl_Seat[3]->text().contains(QStringLiteral("戻るのを待っています")), true,
+                                  kWaitMs);
         QTest::qWait(50);
         b = joinFrom(*second.ctx, QStringLiteral("B"));
         QTRY_VERIFY_WITH_TIMEOUT(b->lbl_Status->text().contains(QStringLiteral("3P")), kWaitMs);

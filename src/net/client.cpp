@@ -75,9 +75,10 @@ void Client::Open() {
     });
     // A refused handshake (a proxy whose server is down answers 502) leaves the connection open until the
     // proxy closes it, a minute or more: the client gives up on it at once.
-    connect(s, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this, s](QAbstractSocket::SocketError) {
-        if (!hello_) Lost(s->errorString());
-    });
+    connect(s, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+            [this, s](QAbstractSocket::SocketError) {
+                if (!hello_) Lost(s->errorString());
+            });
     connect(s, &QWebSocket::binaryMessageReceived, this, &Client::Received);
     connect(s, &QWebSocket::textMessageReceived, this,
             [this](const QString&) { End(QStringLiteral("the host sent a message that is not binary")); });
@@ -260,7 +261,7 @@ void Client::Received(const QByteArray& bytes) {
     } else if (const auto* e = std::get_if<Error>(&r.message)) {
         if (retrying_) {
             // The seat cannot be taken back: why is the player's to know.
-            End(e->reason, e->code == QLatin1String(kErrHanded)   ? Ending::Handed
+            End(e->reason, e->code == QLatin1String(kErrHanded)    ? Ending::Handed
                            : e->code == QLatin1String(kErrVersion) ? Ending::Version
                                                                    : Ending::Refused);
             return;

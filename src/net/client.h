@@ -6,8 +6,8 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
-#include <QTimer>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 #include <QWebSocket>
 #include <memory>
@@ -30,15 +30,15 @@ inline constexpr int kTryWithinMs = 5'000;
 
 // Why a client's connection ended, for the windows to tell the player.
 enum class Ending {
-    None,       // it stands, or never began
-    Lost,       // the connection went and did not come back (the host or the network went)
-    Left,       // this player left
-    Version,    // the host plays another version of the protocol
-    Untrusted,  // the server's TLS certificate is not trusted here
-    Refused,    // the host refused the seat asked for (a wrong code, no seat, a secret that does not fit)
-    Handed,     // the seat went to the computer while its player was away
-    Taken,      // the seat was taken back on another connection (another copy of the game, with its secret)
-    Restarting, // the game server is restarting
+    None,        // it stands, or never began
+    Lost,        // the connection went and did not come back (the host or the network went)
+    Left,        // this player left
+    Version,     // the host plays another version of the protocol
+    Untrusted,   // the server's TLS certificate is not trusted here
+    Refused,     // the host refused the seat asked for (a wrong code, no seat, a secret that does not fit)
+    Handed,      // the seat went to the computer while its player was away
+    Taken,       // the seat was taken back on another connection (another copy of the game, with its secret)
+    Restarting,  // the game server is restarting
 };
 
 class Client : public QObject {

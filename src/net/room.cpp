@@ -342,7 +342,8 @@ void Room::HandleJoin(Peer& p, const Join& j) {
         for (auto& [socket, other] : peers_) {
             if (other.get() != &p && other->seat == seat) {
                 other->seat = 0;
-                Send(socket, Error{QLatin1String(kErrTaken), QStringLiteral("the seat was taken back on another connection")});
+                Send(socket,
+                     Error{QLatin1String(kErrTaken), QStringLiteral("the seat was taken back on another connection")});
                 Drop(socket, QStringLiteral("the seat was taken back on another connection"));
                 break;
             }

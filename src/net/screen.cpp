@@ -26,69 +26,69 @@ void Screen::Take(const play::Action& action, std::span<const Step> steps) {
 }
 
 void Screen::Take(const Step& step) {
-    std::visit(
-        Overloaded{
-            [&](const step::ShowChara& x) {
-                if (Fits(x.slot, chara_.size())) chara_[static_cast<std::size_t>(x.slot)] = x;
-            },
-            [&](const step::ShowCharaPicture& x) {
-                if (Fits(x.slot, chara_.size())) chara_[static_cast<std::size_t>(x.slot)] = x;
-            },
-            [&](const step::HideChara& x) {
-                if (Fits(x.slot, chara_.size())) chara_[static_cast<std::size_t>(x.slot)].reset();
-            },
-            [&](const step::ShowNpc& x) {
-                if (Fits(x.slot, npc_.size())) npc_[static_cast<std::size_t>(x.slot)] = x;
-            },
-            [&](const step::HideNpc& x) {
-                if (Fits(x.slot, npc_.size())) npc_[static_cast<std::size_t>(x.slot)].reset();
-            },
-            [&](const step::ShowShop& x) { shop_ = x; },
-            [&](const step::ShowItem& x) {
-                if (!Fits(x.slot, items_.size())) return;
-                items_[static_cast<std::size_t>(x.slot)] = x;
-                sets_[static_cast<std::size_t>(ButtonSet::Item)][static_cast<std::size_t>(x.slot)].shown = true;
-            },
-            [&](const step::HideItem& x) {
-                if (!Fits(x.slot, items_.size())) return;
-                items_[static_cast<std::size_t>(x.slot)].reset();
-                sets_[static_cast<std::size_t>(ButtonSet::Item)][static_cast<std::size_t>(x.slot)].shown = false;
-            },
-            [&](const step::SetMessage& x) { message_.assign(1, x.text.str()); },
-            [&](const step::AppendMessage& x) {
-                if (message_.empty()) message_.emplace_back();
-                if (message_.size() < kMaxMessageLines) message_.push_back(x.line.str());
-            },
-            [&](const step::SetNotice& x) {
-                const auto i = static_cast<std::size_t>(x.which);
-                if (i < notices_.size()) notices_[i] = x.text.str();
-            },
-            [&](const step::ShowChoices& x) {
-                const auto set = static_cast<std::size_t>(x.set);
-                if (set >= kSets) return;
-                for (std::size_t k = 0; k < x.choices.size() && k < kButtons; ++k) {
-                    Button& b = sets_[set][k];
-                    if (!x.choices[k].caption.empty()) b.caption = x.choices[k].caption.str();
-                    if (!x.choices[k].tag.empty()) b.tag = x.choices[k].tag.str();
-                    b.enabled = x.choices[k].enabled;
-                    b.shown = true;
-                }
-                focus_[set] = x.focus;
-            },
-            [&](const step::EnableChoice& x) {
-                const auto set = static_cast<std::size_t>(x.set);
-                if (set < kSets && Fits(x.index, kButtons)) sets_[set][static_cast<std::size_t>(x.index)].enabled = x.enabled;
-            },
-            [&](const step::HideChoices& x) {
-                const auto set = static_cast<std::size_t>(x.set);
-                if (set >= kSets) return;
-                for (Button& b : sets_[set]) b.shown = false;
-                if (x.set == ButtonSet::Item) items_ = {};
-            },
-            // Done already, or the window's own business: nothing of them stays on the screen.
-            [&](const auto&) {},
-        },
-        step);
+    std::visit(Overloaded{
+                   [&](const step::ShowChara& x) {
+                       if (Fits(x.slot, chara_.size())) chara_[static_cast<std::size_t>(x.slot)] = x;
+                   },
+                   [&](const step::ShowCharaPicture& x) {
+                       if (Fits(x.slot, chara_.size())) chara_[static_cast<std::size_t>(x.slot)] = x;
+                   },
+                   [&](const step::HideChara& x) {
+                       if (Fits(x.slot, chara_.size())) chara_[static_cast<std::size_t>(x.slot)].reset();
+                   },
+                   [&](const step::ShowNpc& x) {
+                       if (Fits(x.slot, npc_.size())) npc_[static_cast<std::size_t>(x.slot)] = x;
+                   },
+                   [&](const step::HideNpc& x) {
+                       if (Fits(x.slot, npc_.size())) npc_[static_cast<std::size_t>(x.slot)].reset();
+                   },
+                   [&](const step::ShowShop& x) { shop_ = x; },
+                   [&](const step::ShowItem& x) {
+                       if (!Fits(x.slot, items_.size())) return;
+                       items_[static_cast<std::size_t>(x.slot)] = x;
+                       sets_[static_cast<std::size_t>(ButtonSet::Item)][static_cast<std::size_t>(x.slot)].shown = true;
+                   },
+                   [&](const step::HideItem& x) {
+                       if (!Fits(x.slot, items_.size())) return;
+                       items_[static_cast<std::size_t>(x.slot)].reset();
+                       sets_[static_cast<std::size_t>(ButtonSet::Item)][static_cast<std::size_t>(x.slot)].shown = false;
+                   },
+                   [&](const step::SetMessage& x) { message_.assign(1, x.text.str()); },
+                   [&](const step::AppendMessage& x) {
+                       if (message_.empty()) message_.emplace_back();
+                       if (message_.size() < kMaxMessageLines) message_.push_back(x.line.str());
+                   },
+                   [&](const step::SetNotice& x) {
+                       const auto i = static_cast<std::size_t>(x.which);
+                       if (i < notices_.size()) notices_[i] = x.text.str();
+                   },
+                   [&](const step::ShowChoices& x) {
+                       const auto set = static_cast<std::size_t>(x.set);
+                       if (set >= kSets) return;
+                       for (std::size_t k = 0; k < x.choices.size() && k < kButtons; ++k) {
+                           Button& b = sets_[set][k];
+                           if (!x.choices[k].caption.empty()) b.caption = x.choices[k].caption.str();
+                           if (!x.choices[k].tag.empty()) b.tag = x.choices[k].tag.str();
+                           b.enabled = x.choices[k].enabled;
+                           b.shown = true;
+                       }
+                       focus_[set] = x.focus;
+                   },
+                   [&](const step::EnableChoice& x) {
+                       const auto set = static_cast<std::size_t>(x.set);
+                       if (set < kSets && Fits(x.index, kButtons))
+                           sets_[set][static_cast<std::size_t>(x.index)].enabled = x.enabled;
+                   },
+                   [&](const step::HideChoices& x) {
+                       const auto set = static_cast<std::size_t>(x.set);
+                       if (set >= kSets) return;
+                       for (Button& b : sets_[set]) b.shown = false;
+                       if (x.set == ButtonSet::Item) items_ = {};
+                   },
+                   // Done already, or the window's own business: nothing of them stays on the screen.
+                   [&](const auto&) {},
+               },
+               step);
 }
 
 Scene Screen::Steps() const {

@@ -33,7 +33,7 @@ private:
         bool shown = false;
     };
     static constexpr std::size_t kSets = 8;
-    static constexpr std::size_t kButtons = 5;  // the most of any set: the shelf's five pictures
+    static constexpr std::size_t kButtons = 5;    // the most of any set: the shelf's five pictures
     std::array<std::optional<Step>, 5> chara_{};  // ShowChara or ShowCharaPicture; none: hidden
     std::array<std::optional<Step>, 4> npc_{};
     std::optional<step::ShowShop> shop_;

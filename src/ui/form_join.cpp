@@ -2,12 +2,12 @@
 #include "ui/form_join.h"
 
 #include <QCloseEvent>
-#include <QShowEvent>
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QDir>
 #include <QLockFile>
+#include <QShowEvent>
 #include <QStandardPaths>
 #include <QTimer>
 #include <algorithm>
@@ -368,11 +368,12 @@ void form_Join::ShowSeats() {
             // On a game server the one who made the room starts the game: whether they are there.
             if (k == creator) where = tr("部屋を作った人（%1）").arg(where);
         }
-        lines.append(tr("%1P %2: %3").arg(k).arg(QString::fromStdString(g.Player[static_cast<std::size_t>(k)].Name), where));
+        lines.append(
+            tr("%1P %2: %3").arg(k).arg(QString::fromStdString(g.Player[static_cast<std::size_t>(k)].Name), where));
     }
     lines.append(client_->retrying() ? tr("ホストとの接続が切れています。再接続しています・・・")
-                                         : creator != 0 ? tr("サーバーに接続しています。")
-                                                        : tr("ホストに接続しています。"));
+                 : creator != 0      ? tr("サーバーに接続しています。")
+                                     : tr("ホストに接続しています。"));
     lbl_Seats->setText(lines.join(QLatin1Char('\n')));
     lbl_Seats->show();
 }

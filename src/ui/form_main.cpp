@@ -13,8 +13,8 @@
 
 #include "core/board.h"
 #include "persist/save_slots.h"
-#include "squares/items.h"
 #include "play/record.h"
+#include "squares/items.h"
 #include "ui/form_item.h"
 #include "ui/form_kiroku.h"
 #include "ui/game_flow.h"

@@ -85,8 +85,7 @@ void form_Main::BuildLayout() {
         {lbl_Clear, "lbl_Clear"},   {lbl_Like, "lbl_Like"},       {lbl_Love, "lbl_Love"},
         {lbl_Money, "lbl_Money"},   {Command1, "Command1"},       {btn_LoadSave, "btn_LoadSave"},
         {Command6, "Command6"},     {Command2, "Command2"},       {Command3, "Command3"},
-        {Command4, "Command4"},     {Command5, "Command5"},       {btn_Kiroku, "btn_Kiroku"},
-        {lbl_Reconnect, "lbl_Reconnect"}};
+        {Command4, "Command4"},     {Command5, "Command5"},       {btn_Kiroku, "btn_Kiroku"}};
     for (const auto& [w, n] : single) w->setObjectName(n);
     FinishControls(this);
     NameForScreenReaders();
@@ -157,6 +156,7 @@ void form_Main::BuildBoardView() {
 
     // Over everything on the board while the connection is being taken back.
     lbl_Reconnect = new QLabel(tr("再接続しています・・・"), this);
+    lbl_Reconnect->setObjectName("lbl_Reconnect");
     Place(lbl_Reconnect, 40, 144, 400, 48);
     lbl_Reconnect->setTextFormat(Qt::PlainText);
     lbl_Reconnect->setWordWrap(true);
@@ -171,10 +171,10 @@ void form_Main::BuildBoardView() {
     for (QWidget* w :
          std::initializer_list<QWidget*>{pic_Map, pic_Koma[0], pic_Chara[0], pic_NPC[0], pic_NPC[3], pic_Sai[0],
                                          pic_Chara[3], pic_Shop, pic_Chara[4], pic_Chara[2], pic_NPC[1], pic_Chara[1],
-                                         pic_NPC[2], pic_Item[0], pic_Item[1], pic_Item[2], pic_Item[3], pic_Item[4],
-                                         lbl_Reconnect}) {
+                                         pic_NPC[2], pic_Item[0], pic_Item[1], pic_Item[2], pic_Item[3], pic_Item[4]}) {
         w->raise();
     }
+    lbl_Reconnect->raise();
 }
 
 void form_Main::BuildMessagePanel() {
