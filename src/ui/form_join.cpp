@@ -319,9 +319,10 @@ void form_Join::Welcomed() {
     store.Set(kJoinedSection, kLastLinkKey, joining_->Link().toStdString());
     // The name the game knows the seat by: a seat taken back keeps its own, whatever was typed this time.
     const int seat = client_->seat();
-    const QString known = seat >= 1 && seat <= client_->view().state.Allno
-                              ? QString::fromStdString(client_->view().state.Player[static_cast<std::size_t>(seat)].Name)
-                              : QString();
+    const QString known =
+        seat >= 1 && seat <= client_->view().state.Allno
+            ? QString::fromStdString(client_->view().state.Player[static_cast<std::size_t>(seat)].Name)
+            : QString();
     store.Set(kJoinedSection, kLastNameKey, (NameFits(known) ? known : txt_Name->text()).toStdString());
     KeepSeat(store, joining_->code, KeptSeat{client_->seat(), client_->secret()});
     if (client_->started()) {
