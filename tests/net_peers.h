@@ -8,7 +8,11 @@
 
 #include <QAbstractSocket>
 #include <QDir>
+#include <QHostAddress>
+#include <QPointer>
 #include <QString>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QUrl>
 #include <QWebSocket>
 #include <QtTest>
@@ -159,5 +163,53 @@ inline bool HangUpTogether(HangUp at, std::vector<Party>& parties, const std::ve
     parties.clear();
     return reached;
 }
+
+// A network between a player and a host on the loopback address that the test can cut: every connection
+// through it is relayed to the host's port; Cut ends them all at once as a lost network does (the host
+// sees its sockets close, the player's computer sees the connection go), and while it refuses, a new
+// connection is closed as soon as it comes.
+struct Relay {
+    QTcpServer server;
+    quint16 to = 0;
+    bool refusing = false;
+    int connections = 0;  // accepted, refused ones too
+    std::vector<std::pair<QPointer<QTcpSocket>, QPointer<QTcpSocket>>> pairs;
+
+    explicit Relay(quint16 hostPort) : to(hostPort) {
+        QObject::connect(&server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* in = server.nextPendingConnection()) {
+                ++connections;
+                if (refusing) {
+                    in->abort();
+                    in->deleteLater();
+                    continue;
+                }
+                auto* out = new QTcpSocket(in);
+                QObject::connect(in, &QTcpSocket::readyRead, out, [in, out] {
+                    if (out->state() == QAbstractSocket::ConnectedState) out->write(in->readAll());
+                });
+                QObject::connect(out, &QTcpSocket::connected, in, [in, out] { out->write(in->readAll()); });
+                QObject::connect(out, &QTcpSocket::readyRead, in, [in, out] { in->write(out->readAll()); });
+                QObject::connect(out, &QTcpSocket::disconnected, in, [in] { in->disconnectFromHost(); });
+                QObject::connect(in, &QTcpSocket::disconnected, in, [in, out] {
+                    out->disconnectFromHost();
+                    in->deleteLater();
+                });
+                out->connectToHost(QHostAddress::LocalHost, to);
+                pairs.emplace_back(in, out);
+            }
+        });
+        (void)server.listen(QHostAddress::LocalHost, 0);
+    }
+    quint16 port() const { return server.serverPort(); }
+    // Every connection through it ends now, on both sides.
+    void Cut() {
+        for (auto& [in, out] : pairs) {
+            if (out != nullptr) out->abort();
+            if (in != nullptr) in->abort();
+        }
+        pairs.clear();
+    }
+};
 
 }  // namespace glimrow::net

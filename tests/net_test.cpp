@@ -6,10 +6,16 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QHostAddress>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QWebSocket>
 #include <QWebSocketServer>
 #include <QtTest>
@@ -84,6 +90,10 @@ private slots:
     void playersHangingUpTogether();
     void idleConnectionsLockNoPlayerOut();
     void addressKeys();
+    void clientTakesItsSeatBackByItself();
+    void aSeatTakenBackKeepsItsNameAndFace();
+    void clientNamesAnUntrustedCertificate();
+    void clientToldTheServerRestarts();
 };
 
 // The address the limits count a connection under.
@@ -852,11 +862,18 @@ void NetTest::droppedSeatHandedToTheComputer() {
     QCOMPARE(Final(one->client->view().state), Final(room.match()->state()));
     QCOMPARE(one->client->seats()[2].kind, SeatKind::Computer);
 
+    // The seat's own player is told why it cannot come back; anyone else hears the usual answer.
     Client late;
     QSignalSpy refused(&late, &Client::refused);
     late.Join(Url(room), room.code(), 2, secret);
     QTRY_VERIFY_WITH_TIMEOUT(refused.count() == 1, kReplyMs);
+    QCOMPARE(refused.first().first().toString(), QString::fromLatin1(kErrHanded));
     QVERIFY(!late.joined());
+    Client stranger;
+    QSignalSpy strangerRefused(&stranger, &Client::refused);
+    stranger.Join(Url(room), room.code(), 2, NewSecret());
+    QTRY_VERIFY_WITH_TIMEOUT(strangerRefused.count() == 1, kReplyMs);
+    QCOMPARE(strangerRefused.first().first().toString(), QString::fromLatin1(kErrSeat));
 }
 
 void NetTest::roomCodesAndSecrets() {
@@ -876,6 +893,166 @@ void NetTest::roomCodesAndSecrets() {
     QVERIFY(!SameSecret(a, b));
     QVERIFY(!SameSecret(a, a.left(kSecretBytes - 1)));
     QVERIFY(!SameSecret({}, {}));
+}
+
+// The network between a player and the host goes: the player's client says it is coming back, takes its
+// seat back by itself with its secret and has the game as it stands. A network that stays down is tried
+// a bounded number of times, ever more spaced, and then given up.
+void NetTest::clientTakesItsSeatBackByItself() {
+    play::FirstPolicy policy;
+    Room room(Setup(2, 3, {SeatKind::Local, SeatKind::Remote}, policy));
+    QVERIFY(room.Listen(QHostAddress::LocalHost));
+    Relay relay(room.port());
+    QVERIFY(relay.port() != 0);
+    Client c;
+    c.SetRejoin(20'000);
+    QSignalSpy reconnecting(&c, &Client::reconnecting);
+    QSignalSpy welcomed(&c, &Client::welcomed);
+    QSignalSpy closed(&c, &Client::closed);
+    c.Join(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(relay.port())), room.code(), 0, {}, QStringLiteral("Ren"), 3);
+    QTRY_VERIFY_WITH_TIMEOUT(c.joined(), kReplyMs);
+    QVERIFY(room.Start());
+    QTRY_VERIFY_WITH_TIMEOUT(c.started(), kReplyMs);
+    // The host's die, and its walk: the game moves on while the player is away.
+    bool stopped = false;
+    QTRY_VERIFY_WITH_TIMEOUT(stopped || (stopped = static_cast<bool>(room.LocalAct(1, Act::Stop))), kReplyMs);
+    const QByteArray secret = c.secret();
+
+    relay.Cut();
+    QTRY_VERIFY_WITH_TIMEOUT(reconnecting.count() == 1, kReplyMs);
+    QVERIFY(c.retrying());
+    QVERIFY(!c.Act(Act::Stop));
+    QTRY_VERIFY_WITH_TIMEOUT(welcomed.count() == 2, kReplyMs);
+    QCOMPARE(closed.count(), 0);
+    QCOMPARE(c.seat(), 2);
+    QCOMPARE(c.secret(), secret);
+    QVERIFY(!c.retrying());
+    QCOMPARE(room.seats()[2].state, SeatState::Connected);
+    QCOMPARE(c.view().seq, room.view().seq);
+    QCOMPARE(c.view().phase, play::Phase::Walk);
+    QCOMPARE(c.view().state.Player[2].Name, std::string("Ren"));
+
+    // Down for good: given up once the time to come back is over, after a few spaced tries.
+    c.SetRejoin(2'500);
+    relay.refusing = true;
+    const int before = relay.connections;
+    QElapsedTimer t;
+    t.start();
+    relay.Cut();
+    QTRY_VERIFY_WITH_TIMEOUT(closed.count() == 1, 20'000);
+    QVERIFY(t.elapsed() >= 2'000);
+    QCOMPARE(c.ending(), Ending::Lost);
+    const int tries = relay.connections - before;
+    QVERIFY2(tries >= 2 && tries <= 5, qPrintable(QString::number(tries)));
+    QTest::qWait(600);
+    QCOMPARE(relay.connections - before, tries);  // and nothing after it
+    QCOMPARE(reconnecting.count(), 2);
+}
+
+// A player back in its seat keeps the name and face the game knows it by, whatever the join window sends
+// this time; a second connection with the same secret takes the seat, and the first is told why it lost it.
+void NetTest::aSeatTakenBackKeepsItsNameAndFace() {
+    play::FirstPolicy policy;
+    Room room(Setup(2, 3, {SeatKind::Local, SeatKind::Remote}, policy));
+    QVERIFY(room.Listen(QHostAddress::LocalHost));
+    QByteArray secret;
+    {
+        Client first;
+        first.Join(Url(room), room.code(), 0, {}, QStringLiteral("Ren"), 3);
+        QTRY_VERIFY_WITH_TIMEOUT(first.joined(), kReplyMs);
+        secret = first.secret();
+        first.Leave();
+        QTRY_COMPARE_WITH_TIMEOUT(room.seats()[2].state, SeatState::Dropped, kReplyMs);
+    }
+    Client back;
+    back.Join(Url(room), room.code(), 2, secret, QStringLiteral("<i>Ren</i>&amp;"), 4);
+    QTRY_VERIFY_WITH_TIMEOUT(back.joined(), kReplyMs);
+    QCOMPARE(room.view().state.Player[2].Name, std::string("Ren"));
+    QCOMPARE(room.view().state.Player[2].Imgno, int16_t{3});
+    QCOMPARE(back.view().state.Player[2].Name, std::string("Ren"));
+
+    QSignalSpy backClosed(&back, &Client::closed);
+    Client other;
+    other.Join(Url(room), room.code(), 2, secret, QStringLiteral("Other"), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(other.joined(), kReplyMs);
+    QTRY_VERIFY_WITH_TIMEOUT(backClosed.count() == 1, kReplyMs);
+    QCOMPARE(back.ending(), Ending::Taken);
+    QCOMPARE(room.view().state.Player[2].Name, std::string("Ren"));
+}
+
+// A server whose TLS certificate nobody here vouches for: the connection ends naming the certificate.
+void NetTest::clientNamesAnUntrustedCertificate() {
+    const QString openssl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
+    if (openssl.isEmpty()) QSKIP("openssl is not installed");
+    if (!qEnvironmentVariableIsEmpty("GLIMROW_TRUST_CA")) QSKIP("a certificate authority is trusted for the tests");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString cert = dir.filePath(QStringLiteral("cert.pem"));
+    const QString key = dir.filePath(QStringLiteral("key.pem"));
+    QProcess make;
+    make.start(openssl, {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                         QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"), key,
+                         QStringLiteral("-out"), cert, QStringLiteral("-days"), QStringLiteral("1"),
+                         QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1")});
+    QVERIFY(make.waitForFinished(30'000));
+    QCOMPARE(make.exitCode(), 0);
+    QFile certFile(cert), keyFile(key);
+    QVERIFY(certFile.open(QIODevice::ReadOnly) && keyFile.open(QIODevice::ReadOnly));
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(QSslCertificate(&certFile, QSsl::Pem));
+    tls.setPrivateKey(QSslKey(&keyFile, QSsl::Rsa, QSsl::Pem));
+    tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+    QWebSocketServer server(QStringLiteral("untrusted"), QWebSocketServer::SecureMode);
+    server.setSslConfiguration(tls);
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    Client c;
+    c.SetRejoin(10'000);
+    QSignalSpy closed(&c, &Client::closed);
+    c.Join(QUrl(QStringLiteral("wss://127.0.0.1:%1/ABCDEFGHJK").arg(server.serverPort())),
+           QStringLiteral("ABCDEFGHJK"));
+    QTRY_VERIFY_WITH_TIMEOUT(closed.count() == 1, kReplyMs);
+    QCOMPARE(c.ending(), Ending::Untrusted);
+}
+
+// A game server that closes for its restart: the player's client tries to come back, and when the server
+// is not back in time it ends saying the server restarts (the player comes back with the link later).
+void NetTest::clientToldTheServerRestarts() {
+    QWebSocketServer server(QStringLiteral("restarting"), QWebSocketServer::NonSecureMode);
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    std::vector<QWebSocket*> accepted;
+    connect(&server, &QWebSocketServer::newConnection, this, [&] {
+        QWebSocket* s = server.nextPendingConnection();
+        accepted.push_back(s);
+        s->sendBinaryMessage(Write(Hello{kProtocolVersion}));
+        connect(s, &QWebSocket::binaryMessageReceived, s, [s](const QByteArray& b) {
+            const ReadResult r = Read(b);
+            if (!r || !std::holds_alternative<Join>(r.message)) return;
+            Welcome w;
+            w.seat = 2;
+            w.secret = NewSecret();
+            w.seats[1] = {SeatKind::Remote, SeatState::Connected};
+            w.seats[2] = {SeatKind::Remote, SeatState::Connected};
+            w.started = true;
+            w.view.state = NewGame(2, 3);
+            w.creator = 1;
+            s->sendBinaryMessage(Write(w));
+        });
+    });
+    Client c;
+    c.SetRejoin(1'500);
+    QSignalSpy closed(&c, &Client::closed);
+    QSignalSpy reconnecting(&c, &Client::reconnecting);
+    c.Join(QUrl(QStringLiteral("ws://127.0.0.1:%1/ABCDEFGHJK").arg(server.serverPort())), QStringLiteral("ABCDEFGHJK"));
+    QTRY_VERIFY_WITH_TIMEOUT(c.joined(), kReplyMs);
+    server.close();
+    for (QWebSocket* s : accepted) {
+        s->close(QWebSocketProtocol::CloseCodeGoingAway,
+                 QStringLiteral("the server is restarting; come back with your link"));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(reconnecting.count() == 1, kReplyMs);
+    QTRY_VERIFY_WITH_TIMEOUT(closed.count() == 1, 10'000);
+    QCOMPARE(c.ending(), Ending::Restarting);
+    for (QWebSocket* s : accepted) delete s;
 }
 
 QTEST_GUILESS_MAIN(NetTest)

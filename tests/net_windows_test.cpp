@@ -8,11 +8,14 @@
 // how a server's address is kept.
 #include <QApplication>
 #include <QClipboard>
+#include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
+#include <QWebSocketServer>
 
 #include "net/client.h"
 #include "net_peers.h"
@@ -31,6 +34,7 @@ using namespace glimrow::ui::testing;
 namespace {
 
 constexpr int kWaitMs = 10'000;
+constexpr int kRejoinMs = 1'500;
 
 // A second computer's context in the same process: its own game state, sound and store.
 struct Computer {
@@ -108,6 +112,41 @@ bool ActInWindow(form_Main* w) {
     return false;
 }
 
+// What a main window shows of the turn: the texts, every choice and picture, as a player sees them.
+QStringList Shown(form_Main* w) {
+    QStringList shown;
+    auto caption = [](QLabel* l) { return l->property("Caption").toString(); };
+    shown << caption(w->lbl_Msg) << caption(w->lbl_State) << caption(w->lbl_Syunyu) << caption(w->lbl_Sisyutu)
+          << w->frame_Chara->title() << w->lbl_Month->text() << w->lbl_Week->text();
+    for (QPushButton* b : w->findChildren<QPushButton*>()) {
+        if (b->objectName().startsWith(QStringLiteral("btn_")) &&
+            !b->objectName().startsWith(QStringLiteral("btn_Move"))) {
+            shown << QStringLiteral("%1 %2 %3 %4")
+                         .arg(b->objectName())
+                         .arg(b->isVisible())
+                         .arg(b->isEnabled())
+                         .arg(b->isVisible() ? b->text() : QString());
+        }
+    }
+    auto picture = [&](QLabel* l) {
+        QByteArray seen;
+        if (l->isVisible()) {
+            const QImage image = l->pixmap().toImage();
+            seen = QCryptographicHash::hash(
+                       QByteArray::fromRawData(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()),
+                       QCryptographicHash::Sha1)
+                       .toHex();
+        }
+        shown << QStringLiteral("%1 %2 %3").arg(l->objectName()).arg(l->isVisible()).arg(QString::fromLatin1(seen));
+    };
+    for (QLabel* l : w->pic_Chara) picture(l);
+    for (QLabel* l : w->pic_NPC) picture(l);
+    for (QLabel* l : w->pic_Item) picture(l);
+    picture(w->pic_Shop);
+    picture(w->pic_Sai[0]);
+    return shown;
+}
+
 }  // namespace
 
 class NetWindowsTest : public QObject, protected ContextFixture {
@@ -146,13 +185,13 @@ class NetWindowsTest : public QObject, protected ContextFixture {
         QTRY_VERIFY_WITH_TIMEOUT(player->ctx->net != nullptr, kWaitMs);
     }
 
-    // The host's main window and the player's: only the host's can end the program (終了).
+    // The host's main window and the player's.
     static bool MainWindows(form_Main*& host, form_Main*& joined) {
         host = joined = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* f = qobject_cast<form_Main*>(w);
             if (f == nullptr || !f->isVisible() || !f->Networked()) continue;
-            (f->Command5->isEnabled() ? host : joined) = f;
+            (f->NetHost() ? host : joined) = f;
         }
         return host != nullptr && joined != nullptr;
     }
@@ -170,6 +209,9 @@ private slots:
     void init() {
         NewContext(rnd, true);
         player = std::make_unique<Computer>(dir);
+        // A dropped player's time to come back, short for the tests.
+        ctx->rejoinMs = kRejoinMs;
+        player->ctx->rejoinMs = kRejoinMs;
     }
 
     void cleanup() {
@@ -207,9 +249,16 @@ private slots:
         QVERIFY(room->lbl_Seat[2]->text().contains(name));
         QCOMPARE(room->lbl_Seat[2]->textFormat(), Qt::PlainText);
         QTRY_VERIFY_WITH_TIMEOUT(join->lbl_Status->text().contains(QStringLiteral("2P")), kWaitMs);
+        // The joiner waits seeing the seats, the names as typed and whether the host is there.
+        QVERIFY(join->lbl_Seats->isVisible());
+        QCOMPARE(join->lbl_Seats->textFormat(), Qt::PlainText);
+        QVERIFY2(join->lbl_Seats->text().contains(QStringLiteral("1P たろう: ホストの画面")),
+                 qPrintable(join->lbl_Seats->text()));
+        QVERIFY(join->lbl_Seats->text().contains(QStringLiteral("2P ") + name + QStringLiteral(": あなた")));
+        QVERIFY(join->lbl_Seats->text().contains(QStringLiteral("ホストに接続しています。")));
         // The seat's secret is kept for coming back, and only in the player's store.
-        QVERIFY(ReadKeptSeat(player->store, inv->code).has_value());
-        QVERIFY(!ReadKeptSeat(*store, inv->code).has_value());
+        QCOMPARE(ReadKeptSeats(player->store, inv->code).size(), std::size_t{1});
+        QVERIFY(ReadKeptSeats(*store, inv->code).empty());
 
         QPointer<form_Join> joinAlive = join;
         QTest::mouseClick(room->btn_Start, Qt::LeftButton);
@@ -306,6 +355,21 @@ private slots:
         QTest::mouseClick(j->btn_Join, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(j->lbl_Status->text(), QStringLiteral("ホストに接続できませんでした。"), kWaitMs);
         QVERIFY(j->btn_Join->isEnabled());
+        // A host of another version: said so, not that it could not be reached.
+        QWebSocketServer other(QStringLiteral("other"), QWebSocketServer::NonSecureMode);
+        QVERIFY(other.listen(QHostAddress::LocalHost));
+        connect(&other, &QWebSocketServer::newConnection, this, [&other] {
+            QWebSocket* ws = other.nextPendingConnection();
+            ws->setParent(&other);
+            ws->sendBinaryMessage(net::Write(net::Hello{net::kProtocolVersion + 5}));
+        });
+        net::Invitation elsewhere = *inv;
+        elsewhere.port = other.serverPort();
+        j->txt_Link->setText(elsewhere.Link());
+        QTest::mouseClick(j->btn_Join, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(j->lbl_Status->text(),
+                                  QStringLiteral("ホストとゲームのバージョンが違うため参加できません。"), kWaitMs);
+        QVERIFY(j->btn_Join->isEnabled());
         // 戻る: the title again.
         QTest::mouseClick(j->btn_Back, Qt::LeftButton);
         QTRY_VERIFY(j == nullptr || !j->isVisible());
@@ -321,11 +385,12 @@ private slots:
         form_Main* hostMain = nullptr;
         form_Main* playerMain = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT(MainWindows(hostMain, playerMain), kWaitMs);
-        for (QPushButton* b : {playerMain->btn_LoadSave, playerMain->Command6, playerMain->Command5, playerMain->btn_Kiroku}) {
+        for (QPushButton* b : {playerMain->btn_LoadSave, playerMain->Command6, playerMain->btn_Kiroku}) {
             QVERIFY2(!b->isEnabled(), qPrintable(b->accessibleName()));
         }
         QVERIFY(playerMain->Command1->isEnabled());
         QVERIFY(playerMain->Command3->isEnabled());
+        QVERIFY(playerMain->Command5->isEnabled());  // 終了: anyone may leave
         QVERIFY(hostMain->btn_LoadSave->isEnabled());
         QVERIFY(hostMain->Command6->isEnabled());
 
@@ -343,14 +408,28 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(playerNet->view().phase == play::Phase::Walk, kWaitMs);
         QCOMPARE(player->m.Steps, m.Steps);
         QVERIFY(playerMain->lbl_Msg->text().contains(QString::number(m.Steps)));
+        // The player waiting on the host's walk is offered no way and not told to move.
+        QVERIFY(std::any_of(hostMain->btn_Move.begin(), hostMain->btn_Move.end(),
+                            [](QPushButton* b) { return b->isEnabled(); }));
+        for (QPushButton* b : playerMain->btn_Move) QVERIFY(!b->isEnabled());
+        QVERIFY2(!playerMain->lbl_Msg->text().contains(QStringLiteral("矢印キー")),
+                 qPrintable(playerMain->lbl_Msg->text()));
+        QVERIFY(playerMain->lbl_Msg->text().contains(QStringLiteral("ほかのパソコンで遊んでいます・・・")));
         // The player's computer never wrote the host's game as its autosave.
         QVERIFY(!persist::AutosaveHoldsGame(player->store));
         QVERIFY(persist::AutosaveHoldsGame(*store));
         QVERIFY(ReadKeptRoom(*store, 2).has_value());
 
-        // The player's connection drops: the host is asked, without a modal window.
+        // The player's connection drops: the host is asked, without a modal window, once the player has had
+        // the time to come back.
+        QElapsedTimer dropped;
+        dropped.start();
         playerNet->End(QStringLiteral("gone"));
+        QTRY_COMPARE_WITH_TIMEOUT(hostNet->seats()[2].state, net::SeatState::Dropped, kWaitMs);
+        QTest::qWait(kRejoinMs / 3);
+        QVERIFY(hostMain->findChild<QMessageBox*>(QStringLiteral("dropped2")) == nullptr);
         QTRY_VERIFY_WITH_TIMEOUT(hostMain->findChild<QMessageBox*>(QStringLiteral("dropped2")) != nullptr, kWaitMs);
+        QVERIFY(dropped.elapsed() >= kRejoinMs * 9 / 10);  // a coarse timer may fire a little early
         auto* box = hostMain->findChild<QMessageBox*>(QStringLiteral("dropped2"));
         QCOMPARE(box->text(), QStringLiteral("じろうさんの接続が切れました"));
         QVERIFY(QApplication::activeModalWidget() == nullptr);
@@ -363,6 +442,144 @@ private slots:
         QCOMPARE(hostNet->seats()[2].kind, net::SeatKind::Computer);
         toComputer = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT(hostMain->findChild<QMessageBox*>(QStringLiteral("dropped2")) == nullptr, kWaitMs);
+    }
+
+    // The network between the player and the host goes while the host's turn waits at a square: the
+    // player's window says it is coming back, takes the seat back by itself and shows the turn exactly as
+    // before (the message, the portraits, the choices with their captions), not the turn's plain start.
+    void aLostConnectionComesBackShowingTheTurn() {
+        ctx->speed = GameSpeed::Fastest;
+        QPointer<form_Room> room = OpenRoom();
+        QVERIFY(room != nullptr);
+        auto inv = net::ReadInvitation(room->Link());
+        QVERIFY(inv.has_value());
+        net::Relay relay(inv->port);
+        QVERIFY(relay.port() != 0);
+        inv->host = QStringLiteral("127.0.0.1");
+        inv->port = relay.port();
+        form_Join* join = OpenJoin(inv->Link(), QStringLiteral("じろう"));
+        QVERIFY(join != nullptr);
+        QTest::mouseClick(join->btn_Join, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(room->btn_Start->isEnabled(), kWaitMs);
+        QTest::mouseClick(room->btn_Start, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(player->ctx->net != nullptr, kWaitMs);
+        std::shared_ptr<NetGame> hostNet = ctx->net;
+        std::shared_ptr<NetGame> playerNet = player->ctx->net;
+        form_Main* hostMain = nullptr;
+        form_Main* playerMain = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(MainWindows(hostMain, playerMain), kWaitMs);
+
+        // Both play until the host's own turn waits on a choice at a square, shown alike on both computers.
+        auto waiting = [&] {
+            const net::View v = hostNet->view();
+            return v.state.Chara == 1 && v.phase == play::Phase::Square && !v.options.empty() &&
+                   playerNet->view().seq == v.seq;
+        };
+        QElapsedTimer t;
+        t.start();
+        while (!waiting() && t.elapsed() < 60'000) {
+            if (!ActInWindow(hostMain)) ActInWindow(playerMain);
+            QTest::qWait(20);
+        }
+        QVERIFY2(waiting(), "the host's turn never waited at a square");
+        QTest::qWait(100);
+        const QStringList before = Shown(playerMain);
+        QCOMPARE(Shown(hostMain).first(), before.first());
+
+        relay.Cut();
+        QTRY_VERIFY_WITH_TIMEOUT(playerMain->lbl_Reconnect->isVisible(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!playerMain->lbl_Reconnect->isVisible(), kWaitMs);
+        QCOMPARE(hostNet->seats()[2].state, net::SeatState::Connected);
+        QVERIFY(player->ctx->net == playerNet);
+        QCOMPARE(Shown(playerMain), before);
+        // The host was never asked about the player, who came back in time.
+        QTest::qWait(kRejoinMs + 200);
+        QVERIFY(hostMain->findChild<QMessageBox*>(QStringLiteral("dropped2")) == nullptr);
+        // And the game goes on from there.
+        QVERIFY(ActInWindow(hostMain));
+        QTRY_VERIFY_WITH_TIMEOUT(playerNet->view().seq > hostNet->view().seq - 1 && playerNet->view().seq > 0, kWaitMs);
+    }
+
+    // Two copies of the game on one account (one store, one home) join one room: each keeps its own seat's
+    // secret, and a copy that comes back with the link takes its own seat, not the one the other holds.
+    void twoCopiesOnOneHomeKeepTheirSeats() {
+        m.Allno = 3;
+        m.Monthno = 3;
+        for (int k = 1; k <= 3; ++k) {
+            m.Player[static_cast<std::size_t>(k)].Name = "P" + std::to_string(k);
+            m.Player[static_cast<std::size_t>(k)].Imgno = static_cast<int16_t>(k);
+        }
+        flow::HostGame(*ctx, Seats({net::SeatKind::Local, net::SeatKind::Remote, net::SeatKind::Remote}), nullptr);
+        QPointer<form_Room> room = Newest<form_Room>();
+        QVERIFY(room != nullptr);
+        const auto inv = net::ReadInvitation(room->Link());
+        Computer second(dir);
+        second.ctx->store = &player->store;  // the same home
+        second.ctx->rejoinMs = kRejoinMs;
+        auto joinFrom = [&](Context& c, const QString& name) -> QPointer<form_Join> {
+            QList<QWidget*> before = QApplication::topLevelWidgets();
+            flow::JoinGame(c, room->Link(), nullptr);
+            QPointer<form_Join> j;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* f = qobject_cast<form_Join*>(w); f != nullptr && !before.contains(w)) j = f;
+            }
+            if (j == nullptr) return j;
+            j->txt_Name->setText(name);
+            QTest::mouseClick(j->btn_Join, Qt::LeftButton);
+            return j;
+        };
+        QPointer<form_Join> a = joinFrom(*player->ctx, QStringLiteral("A"));
+        QTRY_VERIFY_WITH_TIMEOUT(a->lbl_Status->text().contains(QStringLiteral("2P")), kWaitMs);
+        QPointer<form_Join> b = joinFrom(*second.ctx, QStringLiteral("B"));
+        QTRY_VERIFY_WITH_TIMEOUT(b->lbl_Status->text().contains(QStringLiteral("3P")), kWaitMs);
+        const std::vector<KeptSeat> kept = ReadKeptSeats(player->store, inv->code);
+        QCOMPARE(kept.size(), std::size_t{2});
+        QCOMPARE(kept[0].seat, 2);
+        QCOMPARE(kept[1].seat, 3);
+        QVERIFY(kept[0].secret != kept[1].secret);
+
+        // B's window closes (B leaves); B comes back with the link and takes seat 3, while A plays on in 2.
+        b->close();
+        QTRY_COMPARE_WITH_TIMEOUT(room->lbl_Seat[3]->text().contains(QStringLiteral("戻るのを待っています")), true,
+                                  kWaitMs);
+        QTest::qWait(50);
+        b = joinFrom(*second.ctx, QStringLiteral("B"));
+        QTRY_VERIFY_WITH_TIMEOUT(b->lbl_Status->text().contains(QStringLiteral("3P")), kWaitMs);
+        QVERIFY(a->lbl_Status->text().contains(QStringLiteral("2P")));
+        QTRY_VERIFY_WITH_TIMEOUT(room->btn_Start->isEnabled(), kWaitMs);
+        QVERIFY(room->lbl_Seat[2]->text().contains(QStringLiteral("参加しました")));
+        delete a.data();
+        delete b.data();
+    }
+
+    // A name too long for the side panel is cut short there, and shown whole as its tooltip.
+    void longNamesAreCutShortInTheSidePanel() {
+        TwoPlayers();
+        const QString name = QStringLiteral("とてもながいなまえのプレイヤー<b>&😀");
+        m.Player[1].Name = name.toStdString();
+        auto* w = new form_Main(*ctx);
+        w->Initform();
+        m.Chara = 1;
+        w->show();
+        w->Setform(1);
+        const QString title = w->frame_Chara->title();
+        QVERIFY2(title != name && title.endsWith(QStringLiteral("…")), qPrintable(title));
+        QVERIFY(w->frame_Chara->fontMetrics().horizontalAdvance(title) < w->frame_Chara->width());
+        QCOMPARE(w->frame_Chara->toolTip(), name);
+        delete w;
+    }
+
+    // 終了 in a joined game: the player leaves (the host sees the seat dropped) and the program ends.
+    void aJoinedPlayerCanQuit() {
+        StartJoinedGame();
+        if (QTest::currentTestFailed()) return;
+        form_Main* hostMain = nullptr;
+        form_Main* playerMain = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(MainWindows(hostMain, playerMain), kWaitMs);
+        QVERIFY(playerMain->Command5->isEnabled());
+        QTest::mouseClick(playerMain->Command5, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(ctx->net->seats()[2].state, net::SeatState::Dropped, kWaitMs);
+        QVERIFY(!player->ctx->net->client()->joined() || player->ctx->net->client()->ending() == net::Ending::Left);
     }
 
     // A server's address as typed is kept and shown in one form, which reads back as the same server.
@@ -420,9 +637,9 @@ private slots:
         QTest::mouseClick(room->btn_Copy, Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), room->Link());
         QCOMPARE(QString::fromStdString(store->Get(kServerSection, kServerKey).value_or("")), server.Address());
-        const auto kept = ReadKeptSeat(*store, inv->code);
-        QVERIFY(kept.has_value());
-        QCOMPARE(kept->seat, 1);
+        const auto kept = ReadKeptSeats(*store, inv->code);
+        QCOMPARE(kept.size(), std::size_t{1});
+        QCOMPARE(kept[0].seat, 1);
         // The room on this computer is closed: its link leads nowhere now.
         net::RawPeer old(net::ReadInvitation(localLink)->port);
         QVERIFY(!old.Open());
@@ -485,8 +702,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(server.server->room(inv->code)->seats()[2].kind, net::SeatKind::Computer, kWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(ctx->net->seats()[2].kind, net::SeatKind::Computer, kWaitMs);
 
-        // The connection drops: told, and back at the title; the link and the kept seat bring the
-        // player back to seat 1 of the game in play.
+        // The connection ends: told, and back at the join window with the link and the name; the kept
+        // seat brings the player back to seat 1 of the game in play.
         {
             BoxAnswerer answer;
             ctx->net->client()->Leave();
@@ -494,10 +711,10 @@ private slots:
             QCOMPARE(answer.texts.size(), 1);
         }
         QTRY_VERIFY_WITH_TIMEOUT(server.server->room(inv->code)->seats()[1].state == net::SeatState::Dropped, kWaitMs);
-        flow::JoinGame(*ctx, inv->Link(), nullptr);
         form_Join* back = Newest<form_Join>();
         QVERIFY(back != nullptr);
-        back->txt_Name->insert(QStringLiteral("たろう"));
+        QCOMPARE(back->txt_Link->text(), inv->Link());
+        QCOMPARE(back->txt_Name->text(), QStringLiteral("たろう"));
         QTest::mouseClick(back->btn_Join, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(ctx->net != nullptr, kWaitMs);
         QCOMPARE(ctx->net->seat(), 1);
@@ -634,16 +851,30 @@ private slots:
         QVERIFY(ctx->net == nullptr);
     }
 
-    // The host goes: the player's computer notices, says so, and is back at the title.
-    void aPlayerReturnsToTheTitleWhenTheHostGoes() {
+    // The host goes: the player's computer tries to come back for a while, saying so, then tells the
+    // player and opens the join window with the link and the name as they were.
+    void aPlayerIsBackAtTheJoinWindowWhenTheHostGoes() {
         StartJoinedGame();
         if (QTest::currentTestFailed()) return;
+        form_Main* hostMain = nullptr;
+        form_Main* playerMain = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(MainWindows(hostMain, playerMain), kWaitMs);
+        const QString link = player->ctx->net->link;
+        QVERIFY(!link.isEmpty());
         BoxAnswerer answer;
         ctx->net->End(QStringLiteral("the host went"));
+        QTRY_VERIFY_WITH_TIMEOUT(playerMain->lbl_Reconnect->isVisible(), kWaitMs);
+        QCOMPARE(playerMain->lbl_Reconnect->text(), QStringLiteral("再接続しています・・・"));
+        QVERIFY(playerMain->HandsOff());
         QTRY_VERIFY_WITH_TIMEOUT(player->ctx->net == nullptr, kWaitMs);
         QCOMPARE(answer.texts.size(), 1);
-        QCOMPARE(answer.texts[0], QStringLiteral("ホストとの接続が切れました。\nタイトル画面に戻ります。"));
-        QVERIFY(OpenWindow<form_Title>() != nullptr);
+        QCOMPARE(answer.texts[0], QStringLiteral("ホストとの接続が切れました。同じ招待リンクでまた参加できます。"));
+        form_Join* join = Newest<form_Join>();
+        QVERIFY(join != nullptr);
+        QCOMPARE(join->txt_Link->text(), link);
+        QCOMPARE(join->txt_Name->text(), QStringLiteral("じろう"));
+        QVERIFY(join->btn_Join->isEnabled());
+        QCOMPARE(join->lbl_Status->text(), answer.texts[0]);
     }
 };
 

@@ -246,12 +246,80 @@ Next time the game starts, please don&apos;t choose to continue this game.</tran
         <translation>Could not join.</translation>
     </message>
     <message>
-        <source>ホストとの接続が切れました。</source>
-        <translation>The connection to the host was lost.</translation>
-    </message>
-    <message>
         <source>ホストに接続できませんでした。</source>
         <translation>Could not connect to the host.</translation>
+    </message>
+    <message>
+        <source>サーバーの証明書を信頼できないため、接続できませんでした。</source>
+        <translation>The server&apos;s certificate is not trusted, so the game did not connect.</translation>
+    </message>
+    <message>
+        <source>接続が切れている間に、あなたの席はコンピュータに任されました。</source>
+        <translation>While you were disconnected, your seat was handed to the computer.</translation>
+    </message>
+    <message>
+        <source>この席には、ほかの画面から参加し直しました。</source>
+        <translation>This seat was joined again from another window.</translation>
+    </message>
+    <message>
+        <source>サーバーが再起動しました。同じ招待リンクでまた参加できます。</source>
+        <translation>The server restarted. You can join again with the same invitation link.</translation>
+    </message>
+    <message>
+        <source>ホストとの接続が切れました。同じ招待リンクでまた参加できます。</source>
+        <translation>The connection to the host was lost. You can join again with the same invitation link.</translation>
+    </message>
+    <message>
+        <source>席</source>
+        <translation>Seats</translation>
+    </message>
+    <message>
+        <source>再接続しています・・・</source>
+        <translation>Reconnecting...</translation>
+    </message>
+    <message>
+        <source>あなた</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>ホストの画面</source>
+        <translation>Host&apos;s screen</translation>
+    </message>
+    <message>
+        <source>コンピュータ</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>参加しました</source>
+        <translation>Joined</translation>
+    </message>
+    <message>
+        <source>参加を待っています</source>
+        <translation>Waiting for a player</translation>
+    </message>
+    <message>
+        <source>戻るのを待っています</source>
+        <translation>Waiting for the player to return</translation>
+    </message>
+    <message>
+        <source>部屋を作った人（%1）</source>
+        <translation>Room creator (%1)</translation>
+    </message>
+    <message>
+        <source>%1P %2: %3</source>
+        <translation>%1P %2: %3</translation>
+    </message>
+    <message>
+        <source>ホストとの接続が切れています。再接続しています・・・</source>
+        <translation>The connection to the host is lost. Reconnecting...</translation>
+    </message>
+    <message>
+        <source>サーバーに接続しています。</source>
+        <translation>Connected to the server.</translation>
+    </message>
+    <message>
+        <source>ホストに接続しています。</source>
+        <translation>Connected to the host.</translation>
     </message>
 </context>
 <context>
@@ -688,10 +756,12 @@ The save location cannot be written to.</translation>
         <translation>Let the computer play</translation>
     </message>
     <message>
-        <source>ホストとの接続が切れました。
-タイトル画面に戻ります。</source>
-        <translation>The connection to the host was lost.
-Back to the title.</translation>
+        <source>再接続しています・・・</source>
+        <translation>Reconnecting...</translation>
+    </message>
+    <message>
+        <source>ホストがゲームを再開するのを待っています・・・</source>
+        <translation>Waiting for the host to resume the game...</translation>
     </message>
     <message>
         <source>%1さんのターン</source>
@@ -869,6 +939,14 @@ Returning to the title screen.</translation>
     <message>
         <source>あなたが作った部屋に戻りました。</source>
         <translation>You are back in the room you made.</translation>
+    </message>
+    <message>
+        <source>サーバーとの接続が切れました。再接続しています・・・</source>
+        <translation>The connection to the server was lost. Reconnecting...</translation>
+    </message>
+    <message>
+        <source>サーバーの部屋に戻りました。</source>
+        <translation>Back in the room on the server.</translation>
     </message>
 </context>
 <context>

@@ -6,10 +6,11 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
-#include <QTimer>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 #include <QWebSocket>
+#include <memory>
 #include <optional>
 
 #include "net/protocol.h"
@@ -20,6 +21,25 @@ namespace glimrow::net {
 // (a host that crashed on a network that never said so).
 inline constexpr int kPingEveryMs = 1000;
 inline constexpr int kSilenceMs = 5000;
+// A seated client that loses its connection comes back by itself with its seat's secret for this long,
+// its tries spaced from the first to the longest pause, each given up after its own while.
+inline constexpr int kRejoinWithinMs = 60'000;
+inline constexpr int kRetryFirstMs = 500;
+inline constexpr int kRetryLongestMs = 5'000;
+inline constexpr int kTryWithinMs = 5'000;
+
+// Why a client's connection ended, for the windows to tell the player.
+enum class Ending {
+    None,        // it stands, or never began
+    Lost,        // the connection went and did not come back (the host or the network went)
+    Left,        // this player left
+    Version,     // the host plays another version of the protocol
+    Untrusted,   // the server's TLS certificate is not trusted here
+    Refused,     // the host refused the seat asked for (a wrong code, no seat, a secret that does not fit)
+    Handed,      // the seat went to the computer while its player was away
+    Taken,       // the seat was taken back on another connection (another copy of the game, with its secret)
+    Restarting,  // the game server is restarting
+};
 
 class Client : public QObject {
     Q_OBJECT
@@ -54,9 +74,18 @@ public:
     // Whether this seat is the one that made the room on a game server: it alone begins the game and
     // hands dropped seats to the computer, also after coming back with its link.
     bool creating() const { return seat_ != 0 && creator_ == seat_; }
+    // The seat of the player who made the room on a game server (0: a host's room).
+    int creator() const { return creator_; }
     bool myTurn() const;
     // Why the connection ended (empty while it stands or before it began).
     const QString& why() const { return why_; }
+    Ending ending() const { return ending_; }
+    // A seated client whose connection goes tries to take its seat back for `ms` (0: it ends at once, the
+    // default), saying `reconnecting` and then `welcomed` again or `closed`.
+    void SetRejoin(int ms) { rejoinMs_ = ms; }
+    bool retrying() const { return retrying_; }
+    // What the host's window shows of the turn in play, as the seat's Welcome last told it.
+    const Scene& screen() const { return screen_; }
 
 signals:
     void created(const QString& code);
@@ -65,12 +94,19 @@ signals:
     void seatsChanged();
     void refused(const QString& code, const QString& reason);
     void closed(const QString& why);
+    // The connection went; the client is trying to take its seat back.
+    void reconnecting();
 
 private:
     void Received(const QByteArray& bytes);
-    void End(const QString& why);
+    void End(const QString& why, Ending ending = Ending::Lost);
+    // The socket went (or never came): a seated client tries again while it may, else it ends.
+    void Lost(const QString& why, Ending ending = Ending::Lost);
+    void Open();
+    void Retry();
 
-    QWebSocket socket_;
+    std::unique_ptr<QWebSocket> socket_;
+    QUrl url_;
     QTimer ping_;
     QElapsedTimer heard_;  // since the host last said anything, a pong included
     QString room_;
@@ -87,7 +123,18 @@ private:
     bool started_ = false;
     int creator_ = 0;
     QString why_;
+    Ending ending_ = Ending::None;
     bool ended_ = false;
+    bool leaving_ = false;
+    Scene screen_;
+    // Coming back after a lost connection.
+    int rejoinMs_ = 0;
+    bool retrying_ = false;
+    bool restarting_ = false;  // the server said it restarts
+    int retryMs_ = kRetryFirstMs;
+    QElapsedTimer lostFor_;
+    QTimer retry_;
+    QTimer tryBy_;
 };
 
 }  // namespace glimrow::net

@@ -201,6 +201,9 @@ QCborMap ToMap(const Message& message) {
                 m[QLatin1String("started")] = w.started;
                 m[QLatin1String("view")] = ViewMap(w.view);
                 m[QLatin1String("creator")] = w.creator;
+                QCborArray screen;
+                for (const Step& s : w.screen) screen.append(StepArray(s));
+                m[QLatin1String("screen")] = screen;
                 return m;
             },
             [](const Applied& a) {
@@ -577,6 +580,12 @@ Message ReadMessage(const QCborMap& m) {
         w.started = Bool(Field(m, "started"), "started");
         w.view = ReadView(Map(Field(m, "view"), "view"));
         w.creator = static_cast<int>(Int(m, "creator", 0, kMaxPlayers));
+        // Hosts before it sent none.
+        if (const QCborValue screen = m.value(QLatin1String("screen")); !screen.isUndefined()) {
+            const QCborArray steps = Array(screen, "screen", 0, static_cast<qsizetype>(kMaxSteps));
+            w.screen.reserve(static_cast<std::size_t>(steps.size()));
+            for (const QCborValue& s : steps) w.screen.push_back(ReadStep(s));
+        }
         return w;
     }
     if (type == QLatin1String("applied")) {

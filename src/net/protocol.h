@@ -94,6 +94,10 @@ struct Welcome {
     bool started = false;
     View view;
     int creator = 0;  // the seat of the player who made the room on a game server (0: a host's room)
+    // What the windows show of the turn in play (its pictures, message, notices and choices with their
+    // captions), as steps that redraw it on a window that saw none of the turn; empty between turns.
+    // Optional on the wire: a host that sends none leaves a player to the turn's plain start.
+    Scene screen;
 };
 // An action the host's match took, with the steps it showed and the game after it.
 struct Applied {
@@ -155,6 +159,8 @@ inline constexpr const char* kErrFull = "full";
 inline constexpr const char* kErrName = "name";
 inline constexpr const char* kErrHost = "host";    // only the room's creator may do that
 inline constexpr const char* kErrLimit = "limit";  // the server holds no more (rooms, connections, creations)
+inline constexpr const char* kErrHanded = "handed";  // the seat whose secret this is went to the computer
+inline constexpr const char* kErrTaken = "taken";    // the seat was taken back on another connection
 
 QByteArray Write(const Message& m);
 

@@ -115,6 +115,8 @@ Room::Room(RoomSetup setup, QObject* parent)
     }
     pace_.setSingleShot(true);
     connect(&pace_, &QTimer::timeout, this, &Room::PaceStep);
+    // Every action broadcast redraws the turn's screen as the windows draw it.
+    connect(this, &Room::applied, this, [this](const Applied& a) { screen_.Take(a.action, a.steps); });
     connect(&spin_, &QTimer::timeout, this, &Room::Spin);
 }
 
@@ -398,13 +400,22 @@ void Room::HandleJoin(Peer& p, const Join& j) {
                                                      SameSecret(SeatDigest(j.secret), setup_.digests[i])
                                                : SameSecret(j.secret, secrets_[i]));
         if (!ok) {
+            // The seat's own player, whose seat went to the computer meanwhile, is told so (no strike).
+            if (seat <= game_.Allno && !handed_[i].isEmpty() && SameSecret(SeatDigest(j.secret), handed_[i])) {
+                Refuse(p, kErrHanded, QStringLiteral("the seat was handed to the computer"), false);
+                return;
+            }
             Refuse(p, kErrSeat, QStringLiteral("that seat cannot be taken with that secret"));
             return;
         }
-        // The player is back on another connection: the old one, if any is left, goes.
+        // The player is back on another connection: the old one, if any is left, is told and goes (a second
+        // copy of the game that holds the same secret so never takes the seat back and forth).
         for (auto& [socket, other] : peers_) {
             if (other.get() != &p && other->seat == seat) {
-                other->seat = 0;
+                other->seat = 0;  // a connection already gone, not yet erased, no longer drops the seat
+                if (other->gone) continue;
+                Send(socket,
+                     Error{QLatin1String(kErrTaken), QStringLiteral("the seat was taken back on another connection")});
                 Drop(socket, QStringLiteral("the seat was taken back on another connection"));
                 break;
             }
@@ -413,6 +424,12 @@ void Room::HandleJoin(Peer& p, const Join& j) {
     const auto i = static_cast<std::size_t>(seat);
     // A seat of a room opened again holds its secret from the moment its player proves it.
     if (secrets_[i].isEmpty()) secrets_[i] = j.secret;
+    // A player taking a seat back keeps the name and face it has: what the join window sends then is not
+    // a new choice (a resumed game's players are in its story and its hall of fame by those names).
+    if (j.seat != 0) {
+        Seat(p, seat);
+        return;
+    }
     if (!match_ && !j.name.isEmpty()) game_.Player[i].Name = j.name.toStdString();
     // A face another seat shows stays that seat's: every player keeps a face of their own.
     const bool faceTaken = std::any_of(game_.Player.begin() + 1, game_.Player.begin() + 1 + game_.Allno,
@@ -429,7 +446,7 @@ void Room::Seat(Peer& p, int seat) {
     p.seat = seat;
     p.joinBy.stop();
     seats_[i].state = SeatState::Connected;
-    Send(p.socket, Welcome{seat, secrets_[i], seats_, started(), view(), setup_.creator});
+    Send(p.socket, Welcome{seat, secrets_[i], seats_, started(), view(), setup_.creator, screen()});
     BroadcastSeats();
     emit joined(seat);
     emit seatsChanged();
@@ -545,6 +562,9 @@ bool Room::HandToComputer(int seat) {
     s.state = SeatState::Open;
     // Every window shows the seat as the computer's from now on, and a resumed game keeps it so.
     game_.Player[static_cast<std::size_t>(seat)].Computer = true;
+    const QByteArray& secret = secrets_[static_cast<std::size_t>(seat)];
+    handed_[static_cast<std::size_t>(seat)] =
+        secret.isEmpty() ? setup_.digests[static_cast<std::size_t>(seat)] : SeatDigest(secret);
     secrets_[static_cast<std::size_t>(seat)].fill('\0');
     secrets_[static_cast<std::size_t>(seat)].clear();
     BroadcastSeats();

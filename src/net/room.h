@@ -20,6 +20,7 @@
 #include "core/pacing.h"
 #include "core/random.h"
 #include "net/protocol.h"
+#include "net/screen.h"
 #include "play/history.h"
 #include "play/match.h"
 #include "play/policy.h"
@@ -97,6 +98,8 @@ public:
     bool started() const { return match_.has_value(); }
     // The game as every client is shown it.
     View view() const;
+    // What the windows show of the turn in play, as steps that redraw it (sent with every Welcome).
+    Scene screen() const { return screen_.Steps(); }
     // The host's match; empty before Start.
     const play::Match* match() const { return match_ ? &*match_ : nullptr; }
     int strikes(int seat) const;  // for the host's window: how badly a seat's client behaves
@@ -156,6 +159,9 @@ private:
     std::optional<play::Match> match_;
     Seats seats_{};
     std::array<QByteArray, kMaxPlayers + 1> secrets_{};
+    // The digest of the secret of each seat handed to the computer, so its player is told why it is gone.
+    std::array<QByteArray, kMaxPlayers + 1> handed_{};
+    Screen screen_;  // what the windows show of the turn in play, for a player who comes back mid-turn
     QString code_;
     QString error_;
     int64_t seq_ = 0;

@@ -57,6 +57,9 @@ struct Context {
     // The networked game while one is hosted or joined (its room or client): the main window is then its
     // view, and the navigator lets it go on the way back to the title.
     std::shared_ptr<NetGame> net{};
+    // How long a joined player's computer tries to take its seat back after losing the connection, and how
+    // long a host waits on a dropped player before asking what to do (net::kRejoinWithinMs; tests shorten it).
+    int rejoinMs = 60'000;
 };
 
 // The font the windows are designed in; it maps to IPAPGothic.

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPalette>
@@ -12,8 +13,8 @@
 
 #include "core/board.h"
 #include "persist/save_slots.h"
-#include "squares/items.h"
 #include "play/record.h"
+#include "squares/items.h"
 #include "ui/form_item.h"
 #include "ui/form_kiroku.h"
 #include "ui/game_flow.h"
@@ -241,8 +242,14 @@ void form_Main::ShowTurn() {
     lbl_Month->setAccessibleName(tr("%1ヶ月").arg(m.NowMonth));
     lbl_Week->setAccessibleName(tr("%1週目").arg(m.NowWeek));
     Picture1->setAccessibleName(tr("%1さんのターン").arg(QString::fromStdString(m.Player.at(cno).Name)));
-    // A group box reads '&' as a shortcut mark; doubled, it shows as typed.
-    frame_Chara->setTitle(QString::fromStdString(m.Player.at(cno).Name).replace("&", "&&"));
+    // A group box reads '&' as a shortcut mark; doubled, it shows as typed. A name too long for the panel
+    // is cut short with "…", and shown whole as the frame's tooltip.
+    const QString name = QString::fromStdString(m.Player.at(cno).Name);
+    const int room = frame_Chara->width() - 16;
+    const QString shown = QFontMetrics(frame_Chara->font()).elidedText(name, Qt::ElideRight, room);
+    frame_Chara->setTitle(QString(shown).replace("&", "&&"));
+    frame_Chara->setToolTip(shown == name ? QString() : name);
+    frame_Chara->setAccessibleName(name);
     ShowStatus(cno);
     SetChara(0, cno, 0);
     pic_Map->move(m.Player[cno].Mapx, m.Player[cno].Mapy);
@@ -371,8 +378,11 @@ void form_Main::timer_Sai_Timer() {
 }
 
 QString form_Main::StepsLeft(int steps) const {
+    // A player waiting on another computer's walk is not told to move.
     return tr("あと%1マスです").arg(steps) + "\r\n" +
-           (ComputerTurn() ? tr("コンピュータの番です・・・") : tr("矢印キーまたは矢印キーで移動できます"));
+           (ComputerTurn()                  ? tr("コンピュータの番です・・・")
+            : net_ != nullptr && HandsOff() ? tr("ほかのパソコンで遊んでいます・・・")
+                                            : tr("矢印キーまたは矢印キーで移動できます"));
 }
 
 void form_Main::pic_Sai_Click(int /*index*/) {
@@ -396,7 +406,8 @@ void form_Main::ShowWalk() {
 
 void form_Main::ShowWays() {
     for (int k = kUp; k <= kLeft; ++k) {
-        btn_Move[static_cast<size_t>(k)]->setEnabled(net_ != nullptr ? NetCanWalk(k)
+        // A networked game lights the ways only for the player who may take them.
+        btn_Move[static_cast<size_t>(k)]->setEnabled(net_ != nullptr ? NetCanWalk(k) && !HandsOff()
                                                                      : match_ != nullptr && match_->CanWalk(k));
     }
 }

@@ -116,6 +116,8 @@ public:
     // everything, and this window shows what it applied as it shows its own match's steps; this
     // computer's player acts through it. ShowNetGame shows the game as it stands (the window's start).
     bool Networked() const { return net_ != nullptr; }
+    // Whether this window is the host's view of its own room.
+    bool NetHost() const { return net_ != nullptr && net_->host(); }
     void ShowNetGame();
     void ShowApplied(const net::Applied& a);
 
@@ -162,6 +164,8 @@ public:
     QPushButton* Command5 = nullptr;         // 終了
     QPushButton* btn_Kiroku = nullptr;       // 記録
     std::array<QPushButton*, 4> btn_Move{};  // up, right, down, left
+    // Over the board while a joined player's computer takes its seat back: "再接続しています・・・".
+    QLabel* lbl_Reconnect = nullptr;
 
     QTimer timer_BGM;
     QTimer timer_Wait;
@@ -249,6 +253,10 @@ private:
     void NetDropped(int seat);
     void NetSeatsChanged();
     void NetClosed(const QString& why);
+    void NetReconnecting();
+    void NetRejoined();
+    // The host's question about a dropped player, once the player has had the time to come back.
+    void AskAboutDropped(int seat);
     void NetCommands();
     // The test-only hands (GLIMROW_TEST_PLAYER): one press of this player's controls when it may act.
     void TestPress();
@@ -289,6 +297,7 @@ private:
     int64_t sentSeq_ = -1;
     std::mt19937 netDie_{std::random_device{}()};  // the faces a die shows spinning; the host draws the one it stops on
     std::map<int, QPointer<QWidget>> droppedBoxes_;
+    std::map<int, QPointer<QTimer>> droppedWaits_;  // a dropped player's time to come back, by seat
     QTimer testHands_;
 
     // The computer players.

@@ -150,6 +150,9 @@ void form_Main::Command5_Click() {
     // A second press while the program is ending has nothing left to stop.
     if (quitting_) return;
     quitting_ = true;
+    // A networked game is left first: a joined player's seat shows as dropped to the others (it can be
+    // taken back with the link), a host's room tells its players the game is over.
+    if (net_ != nullptr) net_->End(QStringLiteral("the player quit"));
     timer_BGM.stop();
     BgmCommand(ctx_, 1);
     QCoreApplication::quit();

@@ -177,6 +177,19 @@ void form_Main::BuildBoardView() {
         pic_Item[k]->hide();
     }
 
+    // Over everything on the board while the connection is being taken back.
+    lbl_Reconnect = new QLabel(tr("再接続しています・・・"), this);
+    lbl_Reconnect->setObjectName("lbl_Reconnect");
+    Place(lbl_Reconnect, 40, 144, 400, 48);
+    lbl_Reconnect->setTextFormat(Qt::PlainText);
+    lbl_Reconnect->setWordWrap(true);
+    lbl_Reconnect->setAlignment(Qt::AlignCenter);
+    lbl_Reconnect->setFont(GameFont(12, true));
+    lbl_Reconnect->setFrameShape(QFrame::Box);
+    SetBackground(lbl_Reconnect, Qt::white);
+    SetTextColor(lbl_Reconnect, Qt::black);
+    lbl_Reconnect->hide();
+
     // Stacking, back to front.
     for (QWidget* w :
          std::initializer_list<QWidget*>{pic_Map, pic_Koma[0], pic_Chara[0], pic_NPC[0], pic_NPC[3], pic_Sai[0],
@@ -184,6 +197,7 @@ void form_Main::BuildBoardView() {
                                          pic_NPC[2], pic_Item[0], pic_Item[1], pic_Item[2], pic_Item[3], pic_Item[4]}) {
         w->raise();
     }
+    lbl_Reconnect->raise();
 }
 
 void form_Main::BuildMessagePanel() {

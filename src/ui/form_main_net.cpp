@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "core/board.h"
+#include "ui/form_join.h"
 #include "ui/form_main.h"
 #include "ui/game_flow.h"
 #include "ui/net_autoplay.h"
@@ -17,6 +18,8 @@ void form_Main::ConnectNet() {
     connect(net_, &NetGame::seatsChanged, this, &form_Main::NetSeatsChanged);
     connect(net_, &NetGame::seatDropped, this, &form_Main::NetDropped);
     connect(net_, &NetGame::closed, this, &form_Main::NetClosed);
+    connect(net_, &NetGame::reconnecting, this, &form_Main::NetReconnecting);
+    connect(net_, &NetGame::rejoined, this, &form_Main::NetRejoined);
     NetCommands();
     if (TestPlayer()) {
         connect(&testHands_, &QTimer::timeout, this, &form_Main::TestPress);
@@ -46,11 +49,12 @@ void form_Main::TestPress() {
 
 void form_Main::NetCommands() {
     const bool host = net_->host();
-    // Saving, the play period and ending the program are the host's; loading is nobody's, as the room's
-    // game is the one in play. The story is told where the match plays: at the host.
+    // Saving and the play period are the host's; loading is nobody's, as the room's game is the one in
+    // play. The story is told where the match plays: at the host. Anyone may end the program (終了): a
+    // player who does leaves the room, and the others see the seat dropped.
     btn_LoadSave->setEnabled(host);
     Command6->setEnabled(host);
-    Command5->setEnabled(host);
+    Command5->setEnabled(true);
     btn_Kiroku->setEnabled(host);
 }
 
@@ -84,36 +88,39 @@ void form_Main::ShowNetGame() {
     if (net_ == nullptr) return;
     AbandonTurn();
     TakeView(net_->view());
+    // A room opened again counts its views anew: what was sent before counts for nothing now.
+    sentSeq_ = -1;
     ShowTurn();
-    // Joined (or back) in the middle of a turn: the turn as it stands, its ways or its choices.
-    switch (netPhase_) {
-        case play::Phase::Walk:
-            timer_Sai.stop();
-            pic_Sai[0]->hide();
-            ShowWalk();
-            break;
-        case play::Phase::Square:
-        case play::Phase::Scene: {
-            timer_Sai.stop();
-            pic_Sai[0]->hide();
-            for (const play::Option& o : net_->view().options) {
-                const std::vector<QWidget*> widgets = ChoiceWidgets(o.set);
-                if (o.index < 0 || static_cast<std::size_t>(o.index) >= widgets.size()) continue;
-                QWidget* w = widgets[static_cast<std::size_t>(o.index)];
-                // Its caption went by with the steps this computer missed: the choice keeps a plain one.
-                if (auto* b = qobject_cast<QPushButton*>(w); b != nullptr && b->text().isEmpty()) {
-                    b->setText(tr("選択肢%1").arg(o.index + 1));
-                }
-                w->setEnabled(true);
-                w->show();
-            }
-            break;
+    if (netPhase_ == play::Phase::Ended) {
+        flow::Ceremony(ctx_, this);
+        return;
+    }
+    if (netPhase_ == play::Phase::Die || netPhase_ == play::Phase::BetweenTurns) return;
+    // Joined (or back) in the middle of a turn: the die has stopped, and the screen is drawn as the host's
+    // windows drew it over the turn (the pictures, the message and notices, the choices and their captions).
+    timer_Sai.stop();
+    pic_Sai[0]->hide();
+    pic_Chara[0]->hide();
+    const unsigned serial = turnSerial_;
+    for (const Step& s : net_->screen()) {
+        ShowStep(s);
+        if (serial != turnSerial_ || unloaded_) return;
+    }
+    if (netPhase_ == play::Phase::Walk) {
+        ShowWalk();
+        return;
+    }
+    // A host that sends no screen: the choices at least, each with a plain caption where it has none.
+    for (const play::Option& o : net_->view().options) {
+        const std::vector<QWidget*> widgets = ChoiceWidgets(o.set);
+        if (o.index < 0 || static_cast<std::size_t>(o.index) >= widgets.size()) continue;
+        QWidget* w = widgets[static_cast<std::size_t>(o.index)];
+        if (w->isVisibleTo(this)) continue;
+        if (auto* b = qobject_cast<QPushButton*>(w); b != nullptr && b->text().isEmpty()) {
+            b->setText(tr("選択肢%1").arg(o.index + 1));
         }
-        case play::Phase::Ended:
-            flow::Ceremony(ctx_, this);
-            return;
-        default:
-            break;
+        w->setEnabled(true);
+        w->show();
     }
 }
 
@@ -165,7 +172,23 @@ void form_Main::ShowApplied(const net::Applied& a) {
 }
 
 void form_Main::NetSeatsChanged() {
-    if (net_ == nullptr || !(net_->host() || net_->creator)) return;
+    if (net_ == nullptr) return;
+    // Back in a room opened again, which has started its game again now.
+    if (lbl_Reconnect->isVisible() && !net_->retrying() && net_->started() && !unloaded_) {
+        lbl_Reconnect->hide();
+        ShowNetGame();
+    }
+    if (!(net_->host() || net_->creator)) return;
+    // A player back in time is no longer waited on.
+    for (auto it = droppedWaits_.begin(); it != droppedWaits_.end();) {
+        const net::SeatInfo& s = net_->seats()[static_cast<std::size_t>(it->first)];
+        if (s.kind != net::SeatKind::Remote || s.state == net::SeatState::Connected) {
+            if (it->second != nullptr) it->second->deleteLater();
+            it = droppedWaits_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     // A player back on the line answers the question about their seat.
     for (auto it = droppedBoxes_.begin(); it != droppedBoxes_.end();) {
         const net::SeatInfo& s = net_->seats()[static_cast<std::size_t>(it->first)];
@@ -187,6 +210,28 @@ void form_Main::NetSeatsChanged() {
 void form_Main::NetDropped(int seat) {
     if (net_ == nullptr || !(net_->host() || net_->creator) || seat < 1 || seat > kMaxPlayers || unloaded_) return;
     if (droppedBoxes_.count(seat) != 0 && droppedBoxes_[seat] != nullptr) return;
+    // A player's computer takes the seat back by itself for a while: the host is asked only once that
+    // time has gone by with the seat still empty.
+    if (ctx_.rejoinMs <= 0) {
+        AskAboutDropped(seat);
+        return;
+    }
+    if (droppedWaits_.count(seat) != 0 && droppedWaits_[seat] != nullptr) return;
+    auto* wait = new QTimer(this);
+    wait->setSingleShot(true);
+    connect(wait, &QTimer::timeout, this, [this, seat, wait] {
+        wait->deleteLater();
+        droppedWaits_.erase(seat);
+        if (net_ == nullptr || unloaded_) return;
+        const net::SeatInfo& s = net_->seats()[static_cast<std::size_t>(seat)];
+        if (s.kind == net::SeatKind::Remote && s.state == net::SeatState::Dropped) AskAboutDropped(seat);
+    });
+    droppedWaits_[seat] = wait;
+    wait->start(ctx_.rejoinMs);
+}
+
+void form_Main::AskAboutDropped(int seat) {
+    if (droppedBoxes_.count(seat) != 0 && droppedBoxes_[seat] != nullptr) return;
     // Not modal: the game goes on (other players, the pauses) while the host decides, and a player who
     // comes back answers it.
     auto* box = new QMessageBox(QMessageBox::Warning, kGameTitle,
@@ -207,21 +252,60 @@ void form_Main::NetDropped(int seat) {
     box->show();
 }
 
+void form_Main::NetReconnecting() {
+    if (unloaded_) return;
+    if (TestPlayer()) TestSay(QStringLiteral("host gone"));
+    // Nothing to press while the seat is away: the turn stands as it was shown until the game comes back.
+    lbl_Reconnect->setText(tr("再接続しています・・・"));
+    lbl_Reconnect->show();
+    lbl_Reconnect->raise();
+    Announce(lbl_Reconnect, lbl_Reconnect->text());
+    for (auto* b : btn_Move) b->setEnabled(false);
+}
+
+void form_Main::NetRejoined() {
+    if (unloaded_) return;
+    if (!net_->started()) {
+        // A host that was restarted opens its room again first: the game goes on once it starts it.
+        lbl_Reconnect->setText(tr("ホストがゲームを再開するのを待っています・・・"));
+        Announce(lbl_Reconnect, lbl_Reconnect->text());
+        return;
+    }
+    lbl_Reconnect->hide();
+    // The game as it stands now, whatever went by meanwhile.
+    ShowNetGame();
+    NetSeatsChanged();
+}
+
 void form_Main::NetClosed(const QString& why) {
     if (unloaded_) return;
     (void)why;  // the host's words are for logs; the player is told in their own language
     AbandonTurn();
+    lbl_Reconnect->hide();
+    const QString link = net_->link;
+    const int seat = net_->seat();
+    const QString name = seat >= 1 && seat <= kMaxPlayers
+                             ? QString::fromStdString(ctx_.m.Player[static_cast<std::size_t>(seat)].Name)
+                             : QString();
+    const net::Client* client = net_->client();
+    const QString reason = form_Join::EndingText(client != nullptr ? client->ending() : net::Ending::Lost, true);
     if (TestPlayer()) {
         // Nobody reads a message: the test's player goes straight back to joining with the same link.
         TestSay(QStringLiteral("host gone"));
-        const QString link = net_->link;
         if (ctx_.net != nullptr) ctx_.net->End(QStringLiteral("the host went"));
         ctx_.net.reset();
         flow::JoinGame(ctx_, link, this);
         return;
     }
-    ShowInfo(this, tr("ホストとの接続が切れました。\nタイトル画面に戻ります。"));
-    flow::LeaveNetGame(ctx_, this);
+    ShowInfo(this, reason);
+    // Back at the join window with the link and the name as they were: joining again is one press.
+    if (ctx_.net != nullptr) ctx_.net->End(QStringLiteral("the connection ended"));
+    ctx_.net.reset();
+    if (link.isEmpty()) {
+        flow::LeaveNetGame(ctx_, this);
+        return;
+    }
+    flow::JoinGame(ctx_, link, this, name, reason);
 }
 
 void form_Main::AutosaveRoom(persist::SettingsStore& store) {

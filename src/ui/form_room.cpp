@@ -331,7 +331,7 @@ void form_Room::btn_Server_Click() {
     create.speed = static_cast<int>(ctx_.speed);
     server_ = server;
     client_ = std::make_unique<net::Client>();
-    connect(client_.get(), &net::Client::welcomed, this, &form_Room::ServerWelcomed);
+    client_->SetRejoin(ctx_.rejoinMs);
     HookClient();
     SetStatus(tr("サーバーに接続しています・・・"));
     ShowSeats();
@@ -359,6 +359,12 @@ void form_Room::Rejoin(std::unique_ptr<net::Client> client, const net::Invitatio
 }
 
 void form_Room::HookClient() {
+    connect(client_.get(), &net::Client::welcomed, this, &form_Room::ServerWelcomed);
+    connect(client_.get(), &net::Client::reconnecting, this, [this] {
+        if (finished_) return;
+        SetStatus(tr("サーバーとの接続が切れました。再接続しています・・・"));
+        btn_Start->setEnabled(false);
+    });
     connect(client_.get(), &net::Client::seatsChanged, this, &form_Room::ServerSeatsChanged);
     connect(client_.get(), &net::Client::refused, this, &form_Room::ServerRefused);
     connect(client_.get(), &net::Client::closed, this, &form_Room::ServerClosed);
@@ -380,7 +386,15 @@ void form_Room::ShowServerRoom(const QString& code) {
 }
 
 void form_Room::ServerWelcomed() {
-    if (finished_ || client_ == nullptr || onServer_ || !server_) return;
+    if (finished_ || client_ == nullptr || !server_) return;
+    if (onServer_) {
+        // Back after a lost connection: the room as the server holds it now.
+        HoldSeat(client_.get(), client_->room(), client_->seat());
+        beginSent_ = false;
+        SetStatus(tr("サーバーの部屋に戻りました。"));
+        ServerSeatsChanged();
+        return;
+    }
     onServer_ = true;
     const QString code = client_->room();
     // Kept before anything else: the player comes back to the seat with the link, as a joined player
@@ -388,6 +402,7 @@ void form_Room::ServerWelcomed() {
     persist::SettingsStore& store = StoreOf(ctx_, ownStore_);
     store.Set(kServerSection, kServerKey, ServerAddressText(*server_).toStdString());
     KeepSeat(store, code, KeptSeat{client_->seat(), client_->secret()});
+    HoldSeat(client_.get(), code, client_->seat());
     // The game is the server's now: the room on this computer closes (nobody had joined it).
     if (net_ != nullptr) net_->End(QStringLiteral("the room moved to a game server"));
     net_.reset();

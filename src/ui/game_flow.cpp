@@ -112,9 +112,10 @@ void HostGame(Context& ctx, const std::array<net::SeatKind, kMaxPlayers + 1>& se
     if (from != nullptr) from->close();
 }
 
-void JoinGame(Context& ctx, const QString& link, QWidget* from) {
+void JoinGame(Context& ctx, const QString& link, QWidget* from, const QString& name, const QString& reason) {
     auto* join = new form_Join(ctx);
-    join->SetLink(link);
+    if (!reason.isEmpty()) join->SetReason(reason);
+    join->SetLink(link, name);
     join->show();
     if (from != nullptr) from->close();
 }

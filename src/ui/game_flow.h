@@ -48,8 +48,9 @@ void Ceremony(Context& ctx, form_Main* main);
 // ctx.m and the waiting room takes the place of `from`. A resumed game reopens its kept room.
 void HostGame(Context& ctx, const std::array<net::SeatKind, kMaxPlayers + 1>& seats, QWidget* from,
               const KeptRoom* kept = nullptr);
-// ネット対戦に参加: the join window (its link filled in when one was given) in place of `from`.
-void JoinGame(Context& ctx, const QString& link, QWidget* from);
+// ネット対戦に参加: the join window (its link filled in when one was given) in place of `from`. After a
+// drop: the player's name filled in too, and why the game ended (`reason`) on it.
+void JoinGame(Context& ctx, const QString& link, QWidget* from, const QString& name = {}, const QString& reason = {});
 // The player who made a room on a game server, back with its link before the game began: its waiting
 // room again, with the start and the hand-over of seats its own.
 void RejoinServerRoom(Context& ctx, std::unique_ptr<net::Client> client, const net::Invitation& at, QWidget* from);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "persist/settings_store.h"
+#include "ui/form_join.h"
 
 namespace glimrow::ui {
 
@@ -39,6 +40,24 @@ NetGame::NetGame(std::unique_ptr<net::Client> client, QObject* parent)
     connect(client_.get(), &net::Client::closed, this, [this](const QString& why) {
         if (!ended_) emit closed(why);
     });
+    connect(client_.get(), &net::Client::reconnecting, this, [this] {
+        if (!ended_) emit reconnecting();
+    });
+    // A welcome after the start is the seat taken back.
+    connect(client_.get(), &net::Client::welcomed, this, [this] {
+        if (ended_) return;
+        lastSeats_ = client_->seats();
+        emit rejoined();
+        emit seatsChanged();
+    });
+}
+
+Scene NetGame::screen() const {
+    return room_ != nullptr ? room_->screen() : client_->screen();
+}
+
+bool NetGame::retrying() const {
+    return client_ != nullptr && client_->retrying();
 }
 
 NetGame::~NetGame() {
@@ -91,6 +110,8 @@ void NetGame::End(const QString& why) {
     if (client_ != nullptr) {
         client_->disconnect(this);
         client_->Leave();
+        // Another copy of the game, or this one's join window, may take the seat back from now on.
+        ReleaseSeats(client_.get());
     }
 }
 

@@ -30,6 +30,10 @@ public:
 
     // The game as last shown, with this computer's own folders left out (the windows keep theirs).
     net::View view() const;
+    // What the host's windows show of the turn in play, as steps (for a window that saw none of it).
+    Scene screen() const;
+    // Client: the connection went and the client is taking its seat back.
+    bool retrying() const;
     const net::Seats& seats() const;
     bool started() const;
     // Whether a person at this computer may act now: a host's own seat, or the client's seat, in turn.
@@ -56,6 +60,10 @@ signals:
     void seatDropped(int seat);
     // Client: the connection to the host ended (the host went, the player was sent away).
     void closed(const QString& why);
+    // Client: the connection went and the client tries to take its seat back; then `rejoined` (the
+    // game as it stands now) or `closed`.
+    void reconnecting();
+    void rejoined();
 
 private:
     std::unique_ptr<play::Policy> computer_;  // outlives the room
