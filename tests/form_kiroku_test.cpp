@@ -17,8 +17,8 @@
 #include "core/board.h"
 #include "persist/save_slots.h"
 #include "play/match.h"
-#include "sim/game.h"
 #include "play/policy.h"
+#include "sim/game.h"
 #include "sim/turn.h"
 #include "squares/items.h"
 #include "ui/form_ending.h"
@@ -180,18 +180,21 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         const QString good = QString::fromUtf8(GoodOf(3).name.data(), static_cast<qsizetype>(GoodOf(3).name.size()));
         QTest::newRow("job") << int(kJob)
-                             << QStringList{"1ヶ月1週目　たろう：仕事のマス",
-                                            "1ヶ月1週目　たろう：「コンビニ」 体力+1 マネー+5000"};
+                             << QStringList{"1ヶ月1週目　たろう：仕事のマスに止まった",
+                                            "1ヶ月1週目　たろう：「コンビニ」を選んだ（体力+1、マネー+5000）"};
         QTest::newRow("event") << int(kEvent)
-                               << QStringList{"1ヶ月1週目　たろう：イベントのマス カッコよさ+2",
-                                              "1ヶ月1週目　じろう：マネー-3000 （たろうの番）"};
+                               << QStringList{"1ヶ月1週目　たろう：イベントのマスに止まった（カッコよさ+2）",
+                                              "1ヶ月1週目　じろう：マネー-3000（たろうの番）"};
         QTest::newRow("pick-up") << int(kPickUp)
-                                 << QStringList{"1ヶ月1週目　たろう：ナンパのマス",
-                                                "1ヶ月1週目　たろう：「声をかける」 ナンパ成功+1 声をかけた"};
+                                 << QStringList{
+                                        "1ヶ月1週目　たろう：ナンパのマスに止まった",
+                                        "1ヶ月1週目　たろう：「声をかける」を選んだ（ナンパ成功+1、声をかけた）"};
+        // A good picked on the shelf is only looked at; buying it is the choice.
         QTest::newRow("shop") << int(kShop)
-                              << QStringList{"1ヶ月1週目　たろう：お店のマス", "1ヶ月1週目　たろう：「" + good + "」",
-                                             "1ヶ月1週目　たろう：「購入する」 マネー-" +
-                                                 QString::number(ItemPrice(3)) + " 「" + good + "」を手に入れた"};
+                              << QStringList{"1ヶ月1週目　たろう：お店のマスに入った",
+                                             "1ヶ月1週目　たろう：「" + good + "」を見た",
+                                             "1ヶ月1週目　たろう：「購入する」を選んだ（マネー-" +
+                                                 QString::number(ItemPrice(3)) + "、「" + good + "」を手に入れた）"};
     }
 
     void logLinesOfATurnOnEachSquare() {
@@ -205,21 +208,33 @@ private slots:
     // (「声をかける」, 「購入する」) as much as those the game's texts name; only the names stay as typed.
     void logLinesInEnglish_data() {
         QTest::addColumn<int>("kind");
-        for (int16_t kind : {kJob, kEvent, kPickUp, kShop}) QTest::newRow(QByteArray::number(kind)) << int(kind);
+        QTest::addColumn<QStringList>("lines");
+        const QString price = QString::number(ItemPrice(3));
+        QTest::newRow("job") << int(kJob)
+                             << QStringList{
+                                    "Month 1, week 1  たろう: landed on a job square",
+                                    "Month 1, week 1  たろう: chose “Convenience Store” (Strength +1, Money +5000)"};
+        QTest::newRow("event") << int(kEvent)
+                               << QStringList{"Month 1, week 1  たろう: landed on an event square (Cool +2)",
+                                              "Month 1, week 1  じろう: Money -3000 (on たろう's turn)"};
+        QTest::newRow("pick-up")
+            << int(kPickUp)
+            << QStringList{"Month 1, week 1  たろう: landed on a pick-up square",
+                           "Month 1, week 1  たろう: chose “Chat her up” (Pick-ups +1, asked someone out)"};
+        QTest::newRow("shop") << int(kShop)
+                              << QStringList{
+                                     "Month 1, week 1  たろう: walked into a shop",
+                                     "Month 1, week 1  たろう: looked at “Bomber jacket”",
+                                     "Month 1, week 1  たろう: chose “Buy it” (Money -" + price + ", got “Bomber jacket”)"};
     }
 
     void logLinesInEnglish() {
         QFETCH(int, kind);
+        QFETCH(QStringList, lines);
         QVERIFY(InstallLanguage(Language::English));
-        const QStringList lines = TurnOn(static_cast<int16_t>(kind));
+        const QStringList shown = TurnOn(static_cast<int16_t>(kind));
         QVERIFY(InstallLanguage(Language::Japanese));
-        QVERIFY(!lines.isEmpty());
-        for (QString line : lines) {
-            line.remove(QStringLiteral("たろう")).remove(QStringLiteral("じろう"));
-            for (const QChar c : line) {
-                QVERIFY2(c.unicode() < 0x3000, qPrintable(line));
-            }
-        }
+        QCOMPARE(shown, lines);
     }
 
     void chartShowsOneLinePerPlayer_data() {

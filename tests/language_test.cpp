@@ -376,7 +376,7 @@ private slots:
         square.kind = play::LogEntry::Square;
         square.square = static_cast<int8_t>(kJob);
         QCOMPARE(form_Kiroku::LogLine(story, square, m),
-                 QString("Month 1, week 1  %1: a job square").arg(QString::fromStdString(m.Player[1].Name)));
+                 QString("Month 1, week 1  %1: landed on a job square").arg(QString::fromStdString(m.Player[1].Name)));
     }
 
     // The language row: kept in the settings file, and a restart offered, in both languages, only when what

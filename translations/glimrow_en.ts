@@ -276,36 +276,12 @@ Next time the game starts, please don&apos;t choose to continue this game.</tran
         <translation>%1  %2: </translation>
     </message>
     <message>
-        <source>マス</source>
-        <translation>a square</translation>
-    </message>
-    <message>
-        <source>仕事のマス</source>
-        <translation>a job square</translation>
-    </message>
-    <message>
-        <source>イベントのマス</source>
-        <translation>an event square</translation>
-    </message>
-    <message>
-        <source>ナンパのマス</source>
-        <translation>a pick-up square</translation>
-    </message>
-    <message>
-        <source>お店のマス</source>
-        <translation>a shop square</translation>
-    </message>
-    <message>
         <source>選んだ</source>
         <translation>chose</translation>
     </message>
     <message>
-        <source>「%1」</source>
-        <translation>“%1”</translation>
-    </message>
-    <message>
         <source>（%1の番）</source>
-        <translation>(on %1&apos;s turn)</translation>
+        <translation> (on %1&apos;s turn)</translation>
     </message>
     <message>
         <source>力持ちで賞</source>
@@ -345,11 +321,11 @@ Next time the game starts, please don&apos;t choose to continue this game.</tran
     </message>
     <message>
         <source>記録（結果）</source>
-        <translation>Log (results)</translation>
+        <translation>Records (results)</translation>
     </message>
     <message>
         <source>記録</source>
-        <translation>Log</translation>
+        <translation>Records</translation>
     </message>
     <message>
         <source>グラフの項目</source>
@@ -419,6 +395,50 @@ Next time the game starts, please don&apos;t choose to continue this game.</tran
         <source>画像を保存できませんでした。</source>
         <translation>The picture could not be saved.</translation>
     </message>
+    <message>
+        <source>%1%2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1回声をかけた</source>
+        <translation>asked someone out %1 times</translation>
+    </message>
+    <message>
+        <source>マスに止まった</source>
+        <translation>landed on a square</translation>
+    </message>
+    <message>
+        <source>仕事のマスに止まった</source>
+        <translation>landed on a job square</translation>
+    </message>
+    <message>
+        <source>イベントのマスに止まった</source>
+        <translation>landed on an event square</translation>
+    </message>
+    <message>
+        <source>ナンパのマスに止まった</source>
+        <translation>landed on a pick-up square</translation>
+    </message>
+    <message>
+        <source>お店のマスに入った</source>
+        <translation>walked into a shop</translation>
+    </message>
+    <message>
+        <source>「%1」を選んだ</source>
+        <translation>chose “%1”</translation>
+    </message>
+    <message>
+        <source>品物を見た</source>
+        <translation>looked at a good</translation>
+    </message>
+    <message>
+        <source>「%1」を見た</source>
+        <translation>looked at “%1”</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>glimrow::ui::form_List</name>
@@ -468,6 +488,10 @@ Next time the game starts, please don&apos;t choose to continue this game.</tran
 保存先に書き込めません。</source>
         <translation>The game could not be saved.
 The save location cannot be written to.</translation>
+    </message>
+    <message>
+        <source>NoData</source>
+        <translation>Empty</translation>
     </message>
 </context>
 <context>
@@ -558,7 +582,7 @@ The save location cannot be written to.</translation>
     </message>
     <message>
         <source>ブリーチ＆カラー 10000円</source>
-        <translation>Bleach and color 10000 yen</translation>
+        <translation>Bleach and colour 10000 yen</translation>
     </message>
     <message>
         <source>パーマ 20000円</source>
@@ -627,16 +651,12 @@ The save location cannot be written to.</translation>
         <translation>Click the die or press Return</translation>
     </message>
     <message>
-        <source>あと%1マスです</source>
-        <translation>%1 more squares to go</translation>
-    </message>
-    <message>
         <source>矢印キーまたは矢印キーで移動できます</source>
         <translation>Move with the arrow keys or the arrow buttons</translation>
     </message>
     <message>
         <source>記録</source>
-        <translation>Log</translation>
+        <translation>Records</translation>
     </message>
     <message>
         <source>ほかのパソコンで遊んでいます・・・</source>
@@ -659,6 +679,13 @@ The save location cannot be written to.</translation>
 タイトル画面に戻ります。</source>
         <translation>The connection to the host was lost.
 Back to the title.</translation>
+    </message>
+    <message numerus="yes">
+        <source>あと%nマスです</source>
+        <translation>
+            <numerusform>%n more square to go</numerusform>
+            <numerusform>%n more squares to go</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -960,7 +987,7 @@ Returning to the title screen.</translation>
     </message>
     <message>
         <source>普通</source>
-        <translation>Usual</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>速い</source>
@@ -1017,6 +1044,10 @@ Restart now?
 %1</source>
         <translation>The settings could not be saved
 %1</translation>
+    </message>
+    <message>
+        <source>BGM</source>
+        <translation>Music</translation>
     </message>
 </context>
 </TS>

@@ -75,23 +75,24 @@ QString Signed(int64_t v) {
     return (v > 0 ? "+" : "") + QString::number(v);
 }
 
-// What changed in an entry, each change after a space.
-QString Changes(const play::LogEntry& e) {
-    QString out;
-    for (std::size_t k = 0; k < e.value.size(); ++k) {
-        if (e.value[k] != 0) out += " " + form_Kiroku::tr(kMeasureNames[k]) + Signed(e.value[k]);
-    }
-    if (e.money != 0) out += " " + form_Kiroku::tr(kMeasureNames[play::kMoney]) + Signed(e.money);
-    if (e.love != 0) out += " " + form_Kiroku::tr(kMeasureNames[play::kLove]) + Signed(e.love);
+// What changed in an entry, in words, one phrase a change: "体力+1", "「シャツ」を手に入れた".
+QStringList Changes(const play::LogEntry& e) {
+    QStringList out;
+    auto amount = [&](int measure, int64_t v) {
+        if (v != 0)
+            out << form_Kiroku::tr("%1%2").arg(form_Kiroku::tr(kMeasureNames[static_cast<std::size_t>(measure)]),
+                                               Signed(v));
+    };
+    for (std::size_t k = 0; k < e.value.size(); ++k) amount(static_cast<int>(k), e.value[k]);
+    amount(play::kMoney, e.money);
+    amount(play::kLove, e.love);
     if (e.approaches != 0) {
-        out += " " + form_Kiroku::tr("声をかけた");
-        if (e.approaches > 1) out += "×" + QString::number(e.approaches);
+        out << (e.approaches > 1 ? form_Kiroku::tr("%1回声をかけた").arg(e.approaches) : form_Kiroku::tr("声をかけた"));
     }
     if (e.item != 0) {
         const QString good = Content(GoodOf(e.item).name);
-        out +=
-            " " +
-            (e.itemValue == 1 ? form_Kiroku::tr("「%1」を手に入れた") : form_Kiroku::tr("「%1」を手放した")).arg(good);
+        out << (e.itemValue == 1 ? form_Kiroku::tr("「%1」を手に入れた") : form_Kiroku::tr("「%1」を手放した"))
+                   .arg(good);
     }
     return out;
 }
@@ -121,33 +122,37 @@ QString form_Kiroku::WeekName(const play::WeekMark& w, const GameState& m) {
 }
 
 QString form_Kiroku::LogLine(const play::History& h, const play::LogEntry& e, const GameState& m) {
-    QString line = tr("%1　%2：").arg(WeekName({e.month, e.week}, m), Name(m, e.subject));
+    // What happened ("仕事のマスに止まった", "「コンビニ」を選んだ") and what it changed in brackets; changes alone
+    // for another player, with whose turn it was.
+    QString what;
     switch (e.kind) {
         case play::LogEntry::Square: {
             constexpr std::array<const char*, 5> squares{
-                QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "マス"),
-                QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "仕事のマス"),
-                QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "イベントのマス"),
-                QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "ナンパのマス"),
-                QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "お店のマス")};
-            line += tr(squares[static_cast<std::size_t>(std::clamp<int>(e.square, 0, 4))]);
+                QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "マスに止まった"),
+                QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "仕事のマスに止まった"),
+                QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "イベントのマスに止まった"),
+                QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "ナンパのマスに止まった"),
+                QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "お店のマスに入った")};
+            what = tr(squares[static_cast<std::size_t>(std::clamp<int>(e.square, 0, 4))]);
             break;
         }
         case play::LogEntry::Answer: {
             const std::string_view caption = h.Caption(e.caption);
-            line += caption.empty() ? tr("選んだ") : tr("「%1」").arg(CaptionText(caption));
+            what = caption.empty() ? tr("選んだ") : tr("「%1」を選んだ").arg(CaptionText(caption));
+            break;
+        }
+        case play::LogEntry::Look: {
+            const std::string_view caption = h.Caption(e.caption);
+            what = caption.empty() ? tr("品物を見た") : tr("「%1」を見た").arg(CaptionText(caption));
             break;
         }
         case play::LogEntry::Change:
             break;
     }
-    // A line of changes alone starts with the first of them.
-    const QString changes = Changes(e);
-    line += e.kind == play::LogEntry::Change ? changes.mid(1) : changes;
-    if (e.kind == play::LogEntry::Change && e.who != e.subject) {
-        line += " " + tr("（%1の番）").arg(Name(m, e.who));
-    }
-    return line;
+    const QString changes = Changes(e).join(tr("、"));
+    QString told = what.isEmpty() ? changes : changes.isEmpty() ? what : tr("%1（%2）").arg(what, changes);
+    if (e.kind == play::LogEntry::Change && e.who != e.subject) told += tr("（%1の番）").arg(Name(m, e.who));
+    return tr("%1　%2：").arg(WeekName({e.month, e.week}, m), Name(m, e.subject)) + told;
 }
 
 std::array<std::vector<int>, kMaxPlayers + 1> form_Kiroku::AwardsNow(const GameState& m) {
@@ -286,12 +291,13 @@ void form_Kiroku::Refresh() {
     ShowResults();
 }
 
-void form_Kiroku::ShowChart() {
+QChart* form_Kiroku::MakeChart(int measure, bool picture) {
+    measure = std::clamp(measure, 0, play::kMeasures - 1);
+    const QString measureName = tr(kMeasureNames[static_cast<std::size_t>(measure)]);
     // A game whose story has not begun (no match told it yet) shows where everyone stands now.
     play::History now;
     if (H().empty()) now.Start(M());
     const play::History& h = H().empty() ? now : H();
-    const int measure = std::max(0, cmb_Measure->currentIndex());
     auto* chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignBottom);
@@ -299,6 +305,19 @@ void form_Kiroku::ShowChart() {
     chart->legend()->setFont(font());
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(4, 4, 4, 4));
+    // A picture is read away from the window: it says what it shows, of which game, and names its axes.
+    if (picture) {
+        QStringList names;
+        for (int k = 1; k <= h.players(); ++k) names << Name(M(), k);
+        const QString when = h.weeks().empty() ? QString() : WeekName(h.weeks().back(), M());
+        chart->setTitle(tr("%1　%2（%3ヶ月のゲーム、%4）")
+                            .arg(measureName.toHtmlEscaped(), names.join(tr("、")).toHtmlEscaped())
+                            .arg(M().Monthno)
+                            .arg(when.toHtmlEscaped()));
+        QFont titleFont = font();
+        titleFont.setBold(true);
+        chart->setTitleFont(titleFont);
+    }
 
     const auto weeks = h.weeks();
     auto* xAxis = new QCategoryAxis;
@@ -318,6 +337,12 @@ void form_Kiroku::ShowChart() {
     auto* yAxis = new QValueAxis;
     yAxis->setLabelFormat("%d");
     yAxis->setLabelsFont(font());
+    if (picture) {
+        xAxis->setTitleText(tr("月"));
+        xAxis->setTitleFont(font());
+        yAxis->setTitleText(measure == play::kMoney ? tr("%1（円）").arg(measureName) : measureName);
+        yAxis->setTitleFont(font());
+    }
     chart->addAxis(xAxis, Qt::AlignBottom);
     chart->addAxis(yAxis, Qt::AlignLeft);
 
@@ -339,29 +364,29 @@ void form_Kiroku::ShowChart() {
         chart->addSeries(line);
         line->attachAxis(xAxis);
         line->attachAxis(yAxis);
-        connect(line, &QLineSeries::hovered, this, [this, k, measure, line](const QPointF& at, bool state) {
-            if (!state) {
-                QToolTip::hideText();
-                return;
-            }
-            // The points as drawn: the story, or the one point of a story not yet begun.
-            if (line->count() == 0) return;
-            const auto at_row = static_cast<int>(std::clamp<qreal>(std::round(at.x()), 0, line->count() - 1));
-            const play::History& story = H();
-            if (story.empty()) {
-                QToolTip::showText(QCursor::pos(),
-                                   PlainTip(Name(M(), k) + "　" + tr(kMeasureNames[static_cast<std::size_t>(measure)]) +
-                                            " " + QString::number(static_cast<int64_t>(line->at(at_row).y()))),
-                                   chartView);
-                return;
-            }
-            const auto row = static_cast<std::size_t>(at_row);
-            if (row >= story.weeks().size()) return;
-            const QString text = WeekName(story.weeks()[row], M()) + "　" + Name(M(), k) + "　" +
-                                 tr(kMeasureNames[static_cast<std::size_t>(measure)]) + " " +
-                                 QString::number(story.At(row, k).Get(measure));
-            QToolTip::showText(QCursor::pos(), PlainTip(text), chartView);
-        });
+        connect(line, &QLineSeries::hovered, this,
+                [this, k, measure, measureName, line](const QPointF& at, bool state) {
+                    if (!state) {
+                        QToolTip::hideText();
+                        return;
+                    }
+                    // The points as drawn: the story, or the one point of a story not yet begun.
+                    if (line->count() == 0) return;
+                    const auto at_row = static_cast<int>(std::clamp<qreal>(std::round(at.x()), 0, line->count() - 1));
+                    const play::History& story = H();
+                    if (story.empty()) {
+                        QToolTip::showText(QCursor::pos(),
+                                           PlainTip(Name(M(), k) + "　" + measureName + " " +
+                                                    QString::number(static_cast<int64_t>(line->at(at_row).y()))),
+                                           chartView);
+                        return;
+                    }
+                    const auto row = static_cast<std::size_t>(at_row);
+                    if (row >= story.weeks().size()) return;
+                    const QString text = WeekName(story.weeks()[row], M()) + "　" + Name(M(), k) + "　" + measureName +
+                                         " " + QString::number(story.At(row, k).Get(measure));
+                    QToolTip::showText(QCursor::pos(), PlainTip(text), chartView);
+                });
     }
     yAxis->setRange(static_cast<qreal>(low), static_cast<qreal>(high));
     yAxis->applyNiceNumbers();
@@ -370,7 +395,11 @@ void form_Kiroku::ShowChart() {
         yAxis->setRange(yAxis->min(), yAxis->min() + 4);
         yAxis->setTickCount(5);
     }
+    return chart;
+}
 
+void form_Kiroku::ShowChart() {
+    QChart* chart = MakeChart(std::max(0, cmb_Measure->currentIndex()), false);
     QChart* old = chart_;
     chartView->setChart(chart);
     chart_ = chart;
@@ -439,7 +468,12 @@ void form_Kiroku::ShowResults() {
 }
 
 bool form_Kiroku::SaveChart(const QString& file) {
-    return chartView->grab().save(file, "PNG");
+    // Drawn apart from the window, at a size of its own, with its title and the axes' names.
+    QChartView picture(MakeChart(std::max(0, cmb_Measure->currentIndex()), true));
+    picture.setRenderHint(QPainter::Antialiasing);
+    picture.setFont(font());
+    picture.resize(QSize(800, 500));
+    return picture.grab().save(file, "PNG");
 }
 
 void form_Kiroku::btn_SavePng_Click() {

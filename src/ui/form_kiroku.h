@@ -36,8 +36,11 @@ public:
 
     // Reads the story and the game again: the chart of the chosen measure, the standings, the log.
     void Refresh();
-    // The chart as it shows now, to a PNG file; false when the file could not be written.
+    // The chart of the chosen measure as a picture (its title naming the measure and the game, its axes
+    // named), to a PNG file; false when the file could not be written.
     bool SaveChart(const QString& file);
+    // A new chart of `measure` (play::Measure), for the window or, with its title and axis names, a picture.
+    QChart* MakeChart(int measure, bool picture);
 
     // One line of the log in the player's language.
     static QString LogLine(const play::History& h, const play::LogEntry& e, const GameState& m);

@@ -369,7 +369,7 @@ void form_Main::timer_Sai_Timer() {
 }
 
 QString form_Main::StepsLeft(int steps) const {
-    return tr("あと%1マスです").arg(steps) + "\r\n" +
+    return tr("あと%nマスです", nullptr, steps) + "\r\n" +
            (ComputerTurn() ? tr("コンピュータの番です・・・") : tr("矢印キーまたは矢印キーで移動できます"));
 }
 

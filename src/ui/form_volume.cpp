@@ -50,7 +50,7 @@ form_Volume::form_Volume(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(
     setFont(GameFont(9));
     setFixedSize(380, 208);
 
-    Label1 = new QLabel("BGM", this);
+    Label1 = new QLabel(tr("BGM"), this);
     Label1->setGeometry(12, 14, 56, 18);
     sld_Music = LevelSlider(this, 72, 12);
     sld_Music->setAccessibleName(tr("BGMの音量"));
