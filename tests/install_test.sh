@@ -49,6 +49,12 @@ done
 
 desktop-file-validate "$prefix/share/applications/$app_id.desktop" || fail "desktop entry does not validate"
 appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" || fail "metainfo does not validate"
+# No made-up address reaches a software centre: what has no real value is left out.
+if grep -n 'glimrow\.example' "$prefix/share/metainfo/$app_id.metainfo.xml"; then fail "the metainfo holds a placeholder address (above)"; fi
+# The manual page names the invitation link and the environment it reads.
+for word in link glimrow:// GLIMROW_PORT GLIMROW_LISTEN GLIMROW_LANGUAGE; do
+    zcat "$prefix/share/man/man6/glimrow.6.gz" | grep -q -- "$word" || fail "the manual page does not name $word"
+done
 
 # Every picture and sound the program asks for, checked again in the installed data folder.
 QT_QPA_PLATFORM=offscreen GLIMROW_ASSET_DIR="$data" "$assets_test" >/dev/null || fail "installed pictures are incomplete"
