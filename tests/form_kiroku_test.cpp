@@ -222,10 +222,10 @@ private slots:
             << QStringList{"Month 1, week 1  たろう: landed on a pick-up square",
                            "Month 1, week 1  たろう: chose “Chat her up” (Pick-ups +1, asked someone out)"};
         QTest::newRow("shop") << int(kShop)
-                              << QStringList{
-                                     "Month 1, week 1  たろう: walked into a shop",
-                                     "Month 1, week 1  たろう: looked at “Bomber jacket”",
-                                     "Month 1, week 1  たろう: chose “Buy it” (Money -" + price + ", got “Bomber jacket”)"};
+                              << QStringList{"Month 1, week 1  たろう: walked into a shop",
+                                             "Month 1, week 1  たろう: looked at “Bomber jacket”",
+                                             "Month 1, week 1  たろう: chose “Buy it” (Money -" + price +
+                                                 ", got “Bomber jacket”)"};
     }
 
     void logLinesInEnglish() {
@@ -324,8 +324,17 @@ private slots:
         QCOMPARE(f->tbl_Standings->columnCount(), 3);
         for (int k = 1; k <= 3; ++k) {
             QCOMPARE(f->tbl_Standings->item(play::kMoney, k - 1)->text(), QString::number(m.Player[k].Money));
-            const QString awardsText = f->tbl_Standings->item(play::kMeasures + 1, k - 1)->text();
-            for (int award : awards[k]) QVERIFY(awardsText.contains(form_Kiroku::AwardName(award)));
+            // The row is short: the count and what each award is for; the awards' names in its tooltip.
+            const QTableWidgetItem* ifEnded = f->tbl_Standings->item(play::kMeasures + 1, k - 1);
+            int counted = 0;
+            for (int award : awards[k]) {
+                QVERIFY(ifEnded->toolTip().contains(form_Kiroku::AwardName(award)));
+                QVERIFY(ifEnded->text().contains(form_Kiroku::AwardFor(award)));
+                counted += award < ceremony::kAwards ? 1 : 0;
+            }
+            if (counted > 0)
+                QVERIFY2(ifEnded->text().contains(QString::number(counted) + "（"), qPrintable(ifEnded->text()));
+            QVERIFY2(!ifEnded->text().contains("で賞"), qPrintable(ifEnded->text()));
         }
         QCOMPARE(f->lst_Log->count(), static_cast<int>(ctx->history.log().size()));
         f->cmb_Player->setCurrentIndex(2);

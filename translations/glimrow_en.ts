@@ -439,6 +439,22 @@ Next time the game starts, please don&apos;t choose to continue this game.</tran
         <source>%1（%2）</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>%1&#x3000;%2（%3ヶ月のゲーム、%4）</source>
+        <translation>%1 — %2 (%3-month game, %4)</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>%1（円）</source>
+        <translation>%1 (yen)</translation>
+    </message>
+    <message>
+        <source>・</source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>glimrow::ui::form_List</name>

@@ -183,6 +183,17 @@ QString form_Kiroku::AwardName(int award) {
     return award >= 1 && award <= ceremony::kAwards ? tr(names[static_cast<std::size_t>(award - 1)]) : QString();
 }
 
+QString form_Kiroku::AwardFor(int award) {
+    // What awards 1 to 8 compare, as the status frame names it; the last, Glimrow No.1, the awards won.
+    constexpr std::array<const char*, ceremony::kAwards - 1> compares{
+        kMeasureNames[play::kStr],   kMeasureNames[play::kInt],
+        kMeasureNames[play::kCool],  kMeasureNames[play::kClear],
+        kMeasureNames[play::kLike],  kMeasureNames[play::kLove],
+        kMeasureNames[play::kMoney], QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "持ち物")};
+    return award >= 1 && award < ceremony::kAwards ? tr(compares[static_cast<std::size_t>(award - 1)])
+                                                   : AwardName(award);
+}
+
 QColor form_Kiroku::PlayerColour(int cno) {
     // Far apart in hue and in lightness, so the lines part also for a player who sees few colours.
     static const std::array<QColor, kMaxPlayers + 1> colours{QColor(0, 0, 0), QColor(0xD6, 0x27, 0x28),
@@ -434,10 +445,23 @@ void form_Kiroku::ShowStandings() {
         }
         const QString owned = QString::number(goods.size()) + (goods.isEmpty() ? "" : "（" + goods.join("、") + "）");
         tbl_Standings->setItem(play::kMeasures, k - 1, new QTableWidgetItem(owned));
-        QStringList won;
-        for (int award : awards[static_cast<std::size_t>(k)]) won << AwardName(award);
-        tbl_Standings->setItem(play::kMeasures + 1, k - 1,
-                               new QTableWidgetItem(won.isEmpty() ? tr("なし") : won.join(tr("、"))));
+        // Short, so the row stays a line or two: the count and what each award is for, No.1 first; the
+        // awards' names in the tooltip.
+        QStringList won, names;
+        bool first = false;
+        for (int award : awards[static_cast<std::size_t>(k)]) {
+            names << AwardName(award);
+            if (award == ceremony::kAwards) {
+                first = true;
+            } else {
+                won << AwardFor(award);
+            }
+        }
+        QString standing = won.isEmpty() ? tr("なし") : tr("%1（%2）").arg(won.size()).arg(won.join(tr("・")));
+        if (first) standing = AwardName(ceremony::kAwards) + " " + standing;
+        auto* cell = new QTableWidgetItem(standing);
+        cell->setToolTip(names.isEmpty() ? tr("なし") : names.join("\n"));
+        tbl_Standings->setItem(play::kMeasures + 1, k - 1, cell);
     }
     tbl_Standings->resizeRowsToContents();
 }

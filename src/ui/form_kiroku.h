@@ -48,6 +48,8 @@ public:
     static std::array<std::vector<int>, kMaxPlayers + 1> AwardsNow(const GameState& m);
     // An award's name as the ceremony announces it.
     static QString AwardName(int award);
+    // What an award is for, short ("体力", "持ち物"); Glimrow No.1 by its name.
+    static QString AwardFor(int award);
     // The colour player cno's line is drawn in.
     static QColor PlayerColour(int cno);
     // A week of the story as a player reads it ("3ヶ月2週目", or the game's end).
