@@ -159,12 +159,18 @@ QList<Entry> ReadTs(const QString& path) {
     QXmlStreamReader xml(&file);
     QString context;
     Entry e;
+    bool numerus = false;  // a text counted by %n: each of its forms is an entry
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement()) continue;
+        if (xml.name() == u"message") numerus = xml.attributes().value("numerus") == u"yes";
         if (xml.name() == u"name") context = xml.readElementText();
         if (xml.name() == u"source") e = {context, xml.readElementText(), {}};
-        if (xml.name() == u"translation") {
+        if (xml.name() == u"translation" && !numerus) {
+            e.translation = xml.readElementText();
+            entries.append(e);
+        }
+        if (xml.name() == u"numerusform") {
             e.translation = xml.readElementText();
             entries.append(e);
         }
@@ -258,8 +264,15 @@ private slots:
             QCOMPARE(v.windowTitle(), QString("Settings"));
             QCOMPARE(v.Command1->text(), QString("Close"));
         }
+        // Counted texts agree with their number.
+        QCOMPARE(QCoreApplication::translate("glimrow::ui::form_Main", "あと%nマスです", nullptr, 1),
+                 QString("1 more square to go"));
+        QCOMPARE(QCoreApplication::translate("glimrow::ui::form_Main", "あと%nマスです", nullptr, 2),
+                 QString("2 more squares to go"));
         QVERIFY(InstallLanguage(Language::Japanese));
         QVERIFY(!Translating());
+        QCOMPARE(QCoreApplication::translate("glimrow::ui::form_Main", "あと%nマスです", nullptr, 1),
+                 QString("あと1マスです"));
         form_Volume v(*ctx, nullptr);
         QCOMPARE(v.windowTitle(), QString("設定"));
         const QImage japaneseTitle = titlePicture();
