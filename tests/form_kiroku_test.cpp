@@ -21,6 +21,7 @@
 #include "sim/game.h"
 #include "sim/turn.h"
 #include "squares/items.h"
+#include "ui/chart.h"
 #include "ui/form_ending.h"
 #include "ui/form_loadsave.h"
 #include "ui/form_settei.h"
@@ -296,7 +297,7 @@ private slots:
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
         f->cmb_Measure->setCurrentIndex(play::kMoney);
-        auto* second = qobject_cast<QLineSeries*>(f->chartView->chart()->series().at(1));
+        auto* second = qobject_cast<QLineSeries*>(qobject_cast<QChartView*>(f->chartView)->chart()->series().at(1));
         QVERIFY(second != nullptr);
         const int32_t money = ctx->history.At(5, 2).Money;
         emit second->hovered(QPointF(5.3, money), true);
@@ -359,7 +360,7 @@ private slots:
         QPointer<form_Kiroku> f = new form_Kiroku(*ctx, nullptr);
         f->show();
         f->cmb_Measure->setCurrentIndex(play::kMoney);
-        const QList<QAbstractSeries*> lines = f->chartView->chart()->series();
+        const QList<QAbstractSeries*> lines = qobject_cast<QChartView*>(f->chartView)->chart()->series();
         QCOMPARE(lines.size(), 2);
         const auto* second = qobject_cast<QLineSeries*>(lines[1]);
         QVERIFY(second != nullptr);
@@ -378,7 +379,33 @@ private slots:
         const QImage saved(file, "PNG");
         QVERIFY(!saved.isNull());
         QVERIFY(PixelsOf(saved, form_Kiroku::PlayerColour(1)) > 100);
+        QCOMPARE(saved.size(), QSize(800, 500));
         QVERIFY(!f->SaveChart(tmp.filePath("no/such/folder/chart.png")));
+    }
+
+    // The picture says what it shows: the measure and the game (its players, its length, where it stands),
+    // and its axes' names; the window's own chart has none of these. Every measure marks the first month,
+    // clear of the value axis.
+    void chartPictureIsTitledAndMarksTheFirstMonth() {
+        PlayedGame(2, 3, 2);
+        QPointer<form_Kiroku> f = new form_Kiroku(*ctx, nullptr);
+        for (int measure = 0; measure < play::kMeasures; ++measure) {
+            const ChartSpec picture = f->MakeChart(measure, true);
+            const QString name = f->cmb_Measure->itemText(measure);
+            QVERIFY2(picture.title.startsWith(name), qPrintable(picture.title));
+            for (int k = 1; k <= 2; ++k) QVERIFY(picture.title.contains(QString::fromStdString(m.Player[k].Name)));
+            QVERIFY2(picture.title.contains("3ヶ月のゲーム"), qPrintable(picture.title));
+            QCOMPARE(picture.xTitle, QString("月"));
+            QVERIFY(picture.yTitle.startsWith(name));
+            QVERIFY(!picture.xMarks.empty());
+            QCOMPARE(picture.xMarks.front().first, QString("1ヶ月"));
+            QCOMPARE(picture.xMarks.front().second, 0.0);
+            QVERIFY(picture.xFirst < picture.xMarks.front().second);
+            const ChartSpec window = f->MakeChart(measure, false);
+            QVERIFY(window.title.isEmpty() && window.xTitle.isEmpty() && window.yTitle.isEmpty());
+            QCOMPARE(window.xMarks.front().first, QString("1ヶ月"));
+        }
+        delete f;
     }
 
     // Saved with the slot and loaded with it; a slot saved without a story, or with a damaged one, still

@@ -62,6 +62,11 @@ sounds="$(GLIMROW_ASSET_DIR="$data" "$sound_test" --gtest_brief=1 --gtest_filter
     fail "installed sounds are incomplete"
 grep -Eq 'PASSED.* [1-9][0-9]* tests?' <<<"$sounds" || fail "no sound file was checked: $sounds"
 
+# Qt Charts comes with the chart module, loaded the first time a chart is shown: the program itself does
+# not link it, and the module is installed where the program looks for it.
+if readelf -d "$program" | grep -E 'NEEDED.*libQt6Charts'; then fail "the program links Qt Charts (above)"; fi
+ls "$prefix"/lib*/glimrow/glimrow-charts.so >/dev/null 2>&1 || fail "the chart module is not installed: $(find "$prefix" -name 'glimrow-charts*')"
+
 # The installed program runs from there.
 [ "$("$program" --version)" = "Glimrow Street $version" ] || fail "--version"
 "$program" --help | grep -q -- "--version" || fail "--help"

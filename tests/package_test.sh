@@ -33,6 +33,7 @@ for f in ./usr/games/glimrow ./usr/share/man/man6/glimrow.6.gz ./usr/share/doc/g
     grep -qx -- "$f" <<<"$files" || fail "not in the package: $f"
 done
 if grep -E '^\./usr/bin/|/\.keep$' <<<"$files"; then fail "the package holds the files above"; fi
+grep -Eq '^\./usr/lib/.*glimrow/glimrow-charts\.so$' <<<"$files" || fail "the chart module is not in the package"
 
 # Hardening: fortified functions, full RELRO bound now, position-independent. Lintian reports these at the
 # info level, so every tag is asked for.

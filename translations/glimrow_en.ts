@@ -455,6 +455,10 @@ Next time the game starts, please don&apos;t choose to continue this game.</tran
         <source>・</source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>グラフを表示できません。</source>
+        <translation>The chart cannot be shown.</translation>
+    </message>
 </context>
 <context>
     <name>glimrow::ui::form_List</name>

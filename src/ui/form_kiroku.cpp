@@ -1,28 +1,24 @@
-// The "記録" window: Qt Charts draws the weeks; the log's lines are put together here from the story's
-// structured entries, each word through the game's translation hook.
+// The "記録" window: the chart module (ui/chart.h, Qt Charts loaded with it) draws the weeks this window
+// describes; the log's lines are put together here from the story's structured entries, each word through
+// the game's translation hook.
 #include "ui/form_kiroku.h"
 
-#include <QCategoryAxis>
-#include <QChart>
-#include <QChartView>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLegendMarker>
-#include <QLineSeries>
 #include <QStandardPaths>
 #include <QTextDocument>
 #include <QToolTip>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <cmath>
 
 #include "core/ceremony.h"
 #include "core/translate.h"
 #include "persist/save_slots.h"
 #include "squares/items.h"
+#include "ui/chart.h"
 
 namespace glimrow::ui {
 
@@ -234,9 +230,8 @@ form_Kiroku::form_Kiroku(Context& ctx, QWidget* parent, View view)
     chartTools->addStretch();
     chartTools->addWidget(btn_SavePng);
     chartColumn->addLayout(chartTools);
-    chartView = new QChartView(chartPage);
+    chartView = NewChartView(chartPage);
     chartView->setAccessibleName(tr("グラフ"));
-    chartView->setRenderHint(QPainter::Antialiasing);
     chartColumn->addWidget(chartView, 1);
     chartRow->addLayout(chartColumn, 1);
     lbl_Results = new QLabel(chartPage);
@@ -302,119 +297,80 @@ void form_Kiroku::Refresh() {
     ShowResults();
 }
 
-QChart* form_Kiroku::MakeChart(int measure, bool picture) {
+ChartSpec form_Kiroku::MakeChart(int measure, bool picture) {
     measure = std::clamp(measure, 0, play::kMeasures - 1);
     const QString measureName = tr(kMeasureNames[static_cast<std::size_t>(measure)]);
     // A game whose story has not begun (no match told it yet) shows where everyone stands now.
     play::History now;
     if (H().empty()) now.Start(M());
     const play::History& h = H().empty() ? now : H();
-    auto* chart = new QChart;
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->setFont(font());
-    chart->legend()->setFont(font());
-    chart->setBackgroundRoundness(0);
-    chart->setMargins(QMargins(4, 4, 4, 4));
+    ChartSpec spec;
+    spec.font = font();
+    const auto weeks = h.weeks();
     // A picture is read away from the window: it says what it shows, of which game, and names its axes.
     if (picture) {
         QStringList names;
         for (int k = 1; k <= h.players(); ++k) names << Name(M(), k);
-        const QString when = h.weeks().empty() ? QString() : WeekName(h.weeks().back(), M());
-        chart->setTitle(tr("%1　%2（%3ヶ月のゲーム、%4）")
-                            .arg(measureName.toHtmlEscaped(), names.join(tr("、")).toHtmlEscaped())
-                            .arg(M().Monthno)
-                            .arg(when.toHtmlEscaped()));
-        QFont titleFont = font();
-        titleFont.setBold(true);
-        chart->setTitleFont(titleFont);
+        const QString when = weeks.empty() ? QString() : WeekName(weeks.back(), M());
+        spec.title = tr("%1　%2（%3ヶ月のゲーム、%4）")
+                         .arg(measureName.toHtmlEscaped(), names.join(tr("、")).toHtmlEscaped())
+                         .arg(M().Monthno)
+                         .arg(when.toHtmlEscaped());
+        spec.xTitle = tr("月");
+        spec.yTitle = measure == play::kMoney ? tr("%1（円）").arg(measureName) : measureName;
     }
-
-    const auto weeks = h.weeks();
-    auto* xAxis = new QCategoryAxis;
-    xAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    xAxis->setLabelsFont(font());
-    // Months marked, at most a dozen of them, so that a long game's labels never run together.
+    // Months marked, at most a dozen of them, so that a long game's labels never run together. The axis
+    // begins half a week before the first, so the first month's mark stands clear of the value axis.
     int months = 0;
     for (const play::WeekMark& w : weeks) months += w.week == 1 ? 1 : 0;
     const int every = std::max(1, (months + 11) / 12);
     for (std::size_t r = 0; r < weeks.size(); ++r) {
         const play::WeekMark& w = weeks[r];
         if (w.week != 1 || (w.month - 1) % every != 0) continue;
-        const QString label = End(w, M()) ? tr("終了") : tr("%1ヶ月").arg(w.month);
-        xAxis->append(label, static_cast<qreal>(r));
+        spec.xMarks.emplace_back(End(w, M()) ? tr("終了") : tr("%1ヶ月").arg(w.month), static_cast<qreal>(r));
     }
-    xAxis->setRange(0, std::max<qreal>(1, static_cast<qreal>(weeks.size()) - 1));
-    auto* yAxis = new QValueAxis;
-    yAxis->setLabelFormat("%d");
-    yAxis->setLabelsFont(font());
-    if (picture) {
-        xAxis->setTitleText(tr("月"));
-        xAxis->setTitleFont(font());
-        yAxis->setTitleText(measure == play::kMoney ? tr("%1（円）").arg(measureName) : measureName);
-        yAxis->setTitleFont(font());
-    }
-    chart->addAxis(xAxis, Qt::AlignBottom);
-    chart->addAxis(yAxis, Qt::AlignLeft);
+    spec.xFirst = -0.5;
+    spec.xLast = std::max<qreal>(1, static_cast<qreal>(weeks.size()) - 1) + 0.5;
 
     int64_t low = 0, high = 1;
     for (int k = 1; k <= h.players(); ++k) {
-        auto* line = new QLineSeries;
+        ChartSpec::Line line;
         // The legend reads its labels as rich text: a name is shown as typed, markup and all.
-        line->setName(Name(M(), k).toHtmlEscaped());
-        QPen pen(PlayerColour(k));
-        pen.setWidth(3);
-        line->setPen(pen);
-        line->setPointsVisible(weeks.size() < 2);
+        line.name = Name(M(), k).toHtmlEscaped();
+        line.colour = PlayerColour(k);
         for (std::size_t r = 0; r < weeks.size(); ++r) {
             const int32_t v = h.At(r, k).Get(measure);
             low = std::min<int64_t>(low, v);
             high = std::max<int64_t>(high, v);
-            line->append(static_cast<qreal>(r), v);
+            line.points.emplace_back(static_cast<qreal>(r), v);
         }
-        chart->addSeries(line);
-        line->attachAxis(xAxis);
-        line->attachAxis(yAxis);
-        connect(line, &QLineSeries::hovered, this,
-                [this, k, measure, measureName, line](const QPointF& at, bool state) {
-                    if (!state) {
-                        QToolTip::hideText();
-                        return;
-                    }
-                    // The points as drawn: the story, or the one point of a story not yet begun.
-                    if (line->count() == 0) return;
-                    const auto at_row = static_cast<int>(std::clamp<qreal>(std::round(at.x()), 0, line->count() - 1));
-                    const play::History& story = H();
-                    if (story.empty()) {
-                        QToolTip::showText(QCursor::pos(),
-                                           PlainTip(Name(M(), k) + "　" + measureName + " " +
-                                                    QString::number(static_cast<int64_t>(line->at(at_row).y()))),
-                                           chartView);
-                        return;
-                    }
-                    const auto row = static_cast<std::size_t>(at_row);
-                    if (row >= story.weeks().size()) return;
-                    const QString text = WeekName(story.weeks()[row], M()) + "　" + Name(M(), k) + "　" + measureName +
-                                         " " + QString::number(story.At(row, k).Get(measure));
-                    QToolTip::showText(QCursor::pos(), PlainTip(text), chartView);
-                });
+        spec.lines.push_back(std::move(line));
     }
-    yAxis->setRange(static_cast<qreal>(low), static_cast<qreal>(high));
-    yAxis->applyNiceNumbers();
-    // Whole numbers only: a short range gets one tick per unit rather than labels that repeat.
-    if (yAxis->max() - yAxis->min() < 4) {
-        yAxis->setRange(yAxis->min(), yAxis->min() + 4);
-        yAxis->setTickCount(5);
-    }
-    return chart;
+    spec.yLow = static_cast<qreal>(low);
+    spec.yHigh = static_cast<qreal>(high);
+    if (picture) return spec;
+    // The week, the player and the value of a point, read from the story as it stands when the mouse comes.
+    spec.tip = [this, measure, measureName](int line, int index) {
+        const int k = line + 1;
+        const play::History& story = H();
+        if (story.empty()) {
+            // The one point of a story not yet begun: where the player stands now.
+            if (k < 1 || k > std::clamp<int>(M().Allno, 0, kMaxPlayers)) return QString();
+            const play::Values v = play::ValuesOf(M().Player[static_cast<std::size_t>(k)]);
+            return PlainTip(Name(M(), k) + "　" + measureName + " " + QString::number(v.Get(measure)));
+        }
+        if (k < 1 || k > story.players() || index < 0 || static_cast<std::size_t>(index) >= story.weeks().size()) {
+            return QString();
+        }
+        const auto row = static_cast<std::size_t>(index);
+        return PlainTip(WeekName(story.weeks()[row], M()) + "　" + Name(M(), k) + "　" + measureName + " " +
+                        QString::number(story.At(row, k).Get(measure)));
+    };
+    return spec;
 }
 
 void form_Kiroku::ShowChart() {
-    QChart* chart = MakeChart(std::max(0, cmb_Measure->currentIndex()), false);
-    QChart* old = chart_;
-    chartView->setChart(chart);
-    chart_ = chart;
-    delete old;
+    glimrow::ui::ShowChart(chartView, MakeChart(std::max(0, cmb_Measure->currentIndex()), false));
 }
 
 void form_Kiroku::ShowStandings() {
@@ -493,11 +449,8 @@ void form_Kiroku::ShowResults() {
 
 bool form_Kiroku::SaveChart(const QString& file) {
     // Drawn apart from the window, at a size of its own, with its title and the axes' names.
-    QChartView picture(MakeChart(std::max(0, cmb_Measure->currentIndex()), true));
-    picture.setRenderHint(QPainter::Antialiasing);
-    picture.setFont(font());
-    picture.resize(QSize(800, 500));
-    return picture.grab().save(file, "PNG");
+    const QImage picture = ChartPicture(MakeChart(std::max(0, cmb_Measure->currentIndex()), true), QSize(800, 500));
+    return !picture.isNull() && picture.save(file, "PNG");
 }
 
 void form_Kiroku::btn_SavePng_Click() {

@@ -20,10 +20,9 @@
 #include "play/history.h"
 #include "ui/context.h"
 
-class QChartView;
-class QChart;
-
 namespace glimrow::ui {
+
+struct ChartSpec;
 
 class form_Kiroku : public QWidget {
     Q_OBJECT
@@ -39,8 +38,8 @@ public:
     // The chart of the chosen measure as a picture (its title naming the measure and the game, its axes
     // named), to a PNG file; false when the file could not be written.
     bool SaveChart(const QString& file);
-    // A new chart of `measure` (play::Measure), for the window or, with its title and axis names, a picture.
-    QChart* MakeChart(int measure, bool picture);
+    // The chart of `measure` (play::Measure), for the window or, with its title and axis names, a picture.
+    ChartSpec MakeChart(int measure, bool picture);
 
     // One line of the log in the player's language.
     static QString LogLine(const play::History& h, const play::LogEntry& e, const GameState& m);
@@ -58,7 +57,7 @@ public:
     QTabWidget* tabs = nullptr;
     QComboBox* cmb_Measure = nullptr;
     QPushButton* btn_SavePng = nullptr;
-    QChartView* chartView = nullptr;
+    QWidget* chartView = nullptr;   // the chart module's view (a QChartView)
     QLabel* lbl_Results = nullptr;  // the awards beside the chart, in the results view
     QTableWidget* tbl_Standings = nullptr;
     QComboBox* cmb_Player = nullptr;
@@ -85,7 +84,6 @@ private:
     View view_;
     GameState ownState_;
     play::History ownHistory_;
-    QChart* chart_ = nullptr;
 };
 
 // The story kept beside the saved game in `section` (a slot's or the autosave's) becomes the context's,
