@@ -111,9 +111,7 @@ int main(int argc, char** argv) {
         const QString why = parser.errorText().isEmpty()
                                 ? QStringLiteral("unexpected argument: %1").arg(parser.positionalArguments().first())
                                 : parser.errorText();
-        std::fprintf(stderr, "glimrow-server: %s
-
-%s", qPrintable(why), qPrintable(parser.helpText()));
+        std::fprintf(stderr, "glimrow-server: %s\n\n%s", qPrintable(why), qPrintable(parser.helpText()));
         return 2;
     }
     if (parser.isSet(QStringLiteral("help"))) {

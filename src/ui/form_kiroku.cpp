@@ -414,7 +414,7 @@ void form_Kiroku::ShowStandings() {
             }
         }
         QString standing = won.isEmpty() ? tr("なし") : tr("%1（%2）").arg(won.size()).arg(won.join(tr("・")));
-        if (first) standing = AwardName(ceremony::kAwards) + " " + standing;
+        if (first) standing = AwardName(ceremony::kAwards) + tr("・") + standing;
         auto* cell = new QTableWidgetItem(standing);
         cell->setToolTip(names.isEmpty() ? tr("なし") : names.join("\n"));
         tbl_Standings->setItem(play::kMeasures + 1, k - 1, cell);
