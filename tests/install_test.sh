@@ -65,7 +65,7 @@ grep -Eq 'PASSED.* [1-9][0-9]* tests?' <<<"$sounds" || fail "no sound file was c
 # Qt Charts comes with the chart module, loaded the first time a chart is shown: the program itself does
 # not link it, and the module is installed where the program looks for it.
 if readelf -d "$program" | grep -E 'NEEDED.*libQt6Charts'; then fail "the program links Qt Charts (above)"; fi
-ls "$prefix"/lib*/glimrow/glimrow-charts.so >/dev/null 2>&1 || fail "the chart module is not installed: $(find "$prefix" -name 'glimrow-charts*')"
+[ -f "$prefix/lib/games/glimrow/glimrow-charts.so" ] || fail "the chart module is not installed: $(find "$prefix" -name 'glimrow-charts*')"
 
 # The installed program runs from there.
 [ "$("$program" --version)" = "Glimrow Street $version" ] || fail "--version"
