@@ -331,7 +331,7 @@ TEST(EnglishHelp, ReadsWithoutJapaneseAndHasTheSameSectionsAndWorkingLinks) {
 // sources with nothing to translate ("OK", "LOAD・SAVE" aside), and the captions written in the code alike in
 // both languages. "&" marks a key in a caption and is not shown.
 std::set<std::string> EnglishWindowTexts() {
-    std::set<std::string> out{"LOAD", "SAVE", "言語 / Language", "日本語", "English"};
+    std::set<std::string> out{"LOAD", "SAVE", "HELP", "言語 / Language", "日本語", "English"};
     for (const char* file :
          {GLIMROW_SOURCE_DIR "/translations/glimrow_en.ts", GLIMROW_SOURCE_DIR "/translations/content_en.ts"}) {
         QFile f(QString::fromUtf8(file));
