@@ -379,7 +379,8 @@ private slots:
         const QImage saved(file, "PNG");
         QVERIFY(!saved.isNull());
         QVERIFY(PixelsOf(saved, form_Kiroku::PlayerColour(1)) > 100);
-        QCOMPARE(saved.size(), QSize(800, 500));
+        // 800 x 500 as laid out, in the screen's pixels.
+        QCOMPARE(saved.size(), QSize(800, 500) * qApp->devicePixelRatio());
         QVERIFY(!f->SaveChart(tmp.filePath("no/such/folder/chart.png")));
     }
 
