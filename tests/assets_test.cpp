@@ -98,7 +98,7 @@ void AssetsTest::picturesHaveTheirSizes_data() {
         const QString name = QString("chara%1.gif").arg(n);
         AddAtEveryScale(name, QDir(GifDir()).filePath(name), portrait, true);
     }
-    for (int n = 1; n <= 6; ++n) {
+    for (int n = 1; n <= 8; ++n) {
         const QString name = QString("shop%1.gif").arg(n);
         AddAtEveryScale(name, QDir(GifDir()).filePath(name), QSize(300, 200), false);
     }
@@ -187,7 +187,7 @@ void AssetsTest::picturesOfOneSetAreAllDifferent_data() {
     QTest::addColumn<QStringList>("paths");
     QStringList people, shops, goods;
     for (int n = 5; n <= 28; ++n) people << QDir(GifDir()).filePath(QString("chara%1.gif").arg(n));
-    for (int n = 1; n <= 6; ++n) shops << QDir(GifDir()).filePath(QString("shop%1.gif").arg(n));
+    for (int n = 1; n <= 8; ++n) shops << QDir(GifDir()).filePath(QString("shop%1.gif").arg(n));
     for (int n = 1; n <= 44; ++n) {
         if (n != 11) goods << QDir(GifDir()).filePath(QString("item%1.gif").arg(n));
     }

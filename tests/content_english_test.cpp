@@ -7,13 +7,16 @@
 #include <QFile>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <cctype>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "assetgen/shop_signs.h"
 #include "content_translator.h"
 #include "core/ceremony.h"
 #include "core/content_text.h"
@@ -321,6 +324,124 @@ TEST(EnglishHelp, ReadsWithoutJapaneseAndHasTheSameSectionsAndWorkingLinks) {
     for (const char* key : {"Ctrl+I", "Ctrl+S", "Ctrl+P", "Ctrl+O", "Ctrl+Q", "F1", "F11", "Esc", "Tab"}) {
         EXPECT_NE(japanese.find(key), std::string::npos) << key;
         EXPECT_NE(english.find(key), std::string::npos) << key;
+    }
+}
+
+// Every text the windows can show in English: the translations of both files (a numerus text's every form), the
+// sources with nothing to translate ("OK", "LOAD・SAVE" aside), and the captions written in the code alike in
+// both languages. "&" marks a key in a caption and is not shown.
+std::set<std::string> EnglishWindowTexts() {
+    std::set<std::string> out{"LOAD", "SAVE", "HELP", "言語 / Language", "日本語", "English"};
+    for (const char* file :
+         {GLIMROW_SOURCE_DIR "/translations/glimrow_en.ts", GLIMROW_SOURCE_DIR "/translations/content_en.ts"}) {
+        QFile f(QString::fromUtf8(file));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file;
+        QXmlStreamReader xml(&f);
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+            const bool source = xml.name() == QStringLiteral("source");
+            if (!source && xml.name() != QStringLiteral("numerusform") &&
+                !(xml.name() == QStringLiteral("translation") && xml.attributes().value("type").isEmpty())) {
+                continue;
+            }
+            QString text = xml.readElementText(QXmlStreamReader::SkipChildElements);
+            if (source && HasJapanese(text.toStdString())) continue;
+            text.replace("&&", QString(QChar(1))).remove('&').replace(QChar(1), "&");
+            out.insert(text.toStdString());
+        }
+        EXPECT_FALSE(xml.hasError()) << file << ": " << xml.errorString().toStdString();
+    }
+    return out;
+}
+
+// What the help quotes in bold is a caption the player finds on a window, as the window writes it.
+TEST(EnglishHelp, QuotesOnlyCaptionsTheWindowsShow) {
+    const std::set<std::string> captions = EnglishWindowTexts();
+    ASSERT_GT(captions.size(), 500u);
+    for (const char* caption : {"Chat her up", "Better not", "Buy it", "Leave the shop", "Records", "Log"}) {
+        EXPECT_TRUE(captions.contains(caption)) << caption;
+    }
+    const std::string english = ReadAll(GLIMROW_SOURCE_DIR "/assets/mirvo_en.hlp");
+    std::vector<std::string> quoted = Between(english, "<b>", '<');
+    ASSERT_GT(quoted.size(), 40u);
+    for (std::string& q : quoted) {
+        for (std::size_t at = q.find("&amp;"); at != std::string::npos; at = q.find("&amp;", at + 1))
+            q.erase(at + 1, 4);
+        EXPECT_TRUE(captions.contains(q)) << "the help quotes a caption no window shows: " << q;
+    }
+    // The sections of the record window, network play, the language and the keys, in both helps.
+    const std::string japanese = ReadAll(GLIMROW_SOURCE_DIR "/assets/mirvo.hlp");
+    for (const char* section : {"records", "network", "language", "shortcuts"}) {
+        const std::string anchor = std::string("<a name=\"") + section + "\"";
+        EXPECT_NE(english.find(anchor), std::string::npos) << section;
+        EXPECT_NE(japanese.find(anchor), std::string::npos) << section;
+    }
+    for (const char* key : {"Ctrl+L", "GLIMROW_LANGUAGE", "GLIMROW_PORT", "GLIMROW_LISTEN", "glimrow://"}) {
+        EXPECT_NE(english.find(key), std::string::npos) << key;
+        EXPECT_NE(japanese.find(key), std::string::npos) << key;
+    }
+}
+
+// The English is British throughout: the windows, the content and the help spell alike.
+TEST(EnglishText, OneSpellingThroughout) {
+    std::string all;
+    for (const char* file : {"/translations/glimrow_en.ts", "/translations/content_en.ts", "/assets/mirvo_en.hlp"}) {
+        const std::string text = ReadAll((std::string(GLIMROW_SOURCE_DIR) + file).c_str());
+        ASSERT_FALSE(text.empty()) << file;
+        all += text + "\n";
+    }
+    std::transform(all.begin(), all.end(), all.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::regex american(
+        R"(\b(colors?|colored|jewelry|favorites?|gray(ed)?|centers?|neighbors?|neighborhood|humor|behavior|honors?|)"
+        R"(theaters?|traveled|traveling|catalog|[a-z]+(iz(e|es|ed|ing)|ization))\b)");
+    for (auto it = std::sregex_iterator(all.begin(), all.end(), american); it != std::sregex_iterator(); ++it) {
+        const std::string word = it->str();
+        // Words that end so in both spellings.
+        if (word == "size" || word == "sized" || word == "sizes" || word == "prize" || word == "prizes" ||
+            word == "seize")
+            continue;
+        ADD_FAILURE() << "an American spelling: " << word;
+    }
+    for (const char* british : {"jewellery", "colour"}) EXPECT_NE(all.find(british), std::string::npos) << british;
+}
+
+// Every shop shows a front of its own, and its sign names that shop: in Japanese as the shop is called (the
+// sign writes "、" as "・" and may drop a closing "店"), in Latin letters as its English name in capitals.
+TEST(ShopFronts, EachShopShowsItsOwnFrontSignedWithItsName) {
+    std::map<std::string, int> frontOf;
+    for (int16_t d = 1; d <= 11; ++d) {
+        const std::string name(ShopName(d));
+        ASSERT_FALSE(name.empty()) << d;
+        const auto [at, first] = frontOf.emplace(name, ShopFront(d));
+        EXPECT_EQ(at->second, ShopFront(d)) << name << ": one shop, one front";
+    }
+    ASSERT_EQ(frontOf.size(), 8u);
+    std::set<int> fronts;
+    for (const auto& [name, front] : frontOf) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(fronts.insert(front).second) << "shop" << front << ".gif shows another shop too";
+        ASSERT_GE(front, 1);
+        ASSERT_LE(front, static_cast<int>(assetgen::kShopSigns.size()));
+        const assetgen::ShopSign& sign = assetgen::kShopSigns[static_cast<std::size_t>(front - 1)];
+        EXPECT_EQ(sign.front, front);
+        std::string written = name;
+        for (std::size_t at = written.find("、"); at != std::string::npos; at = written.find("、", at)) {
+            written.replace(at, std::string("、").size(), "・");
+        }
+        const std::string shorter =
+            written.ends_with("店") ? written.substr(0, written.size() - std::string("店").size()) : written;
+        EXPECT_TRUE(sign.japanese == written || sign.japanese == shorter) << sign.japanese;
+        const auto english = English().find(name);
+        ASSERT_NE(english, English().end());
+        std::string capitals = english->second.translation;
+        std::transform(capitals.begin(), capitals.end(), capitals.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        EXPECT_EQ(sign.latin, capitals);
+        for (const char* scale : {"", "@2x", "@3x"}) {
+            const QString file = QString(GLIMROW_SOURCE_DIR "/assets/gif/shop%1%2.gif").arg(front).arg(scale);
+            EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
+        }
     }
 }
 

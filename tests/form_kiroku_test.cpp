@@ -19,10 +19,11 @@
 #include "core/board.h"
 #include "persist/save_slots.h"
 #include "play/match.h"
-#include "sim/game.h"
 #include "play/policy.h"
+#include "sim/game.h"
 #include "sim/turn.h"
 #include "squares/items.h"
+#include "ui/chart.h"
 #include "ui/form_ending.h"
 #include "ui/form_loadsave.h"
 #include "ui/form_settei.h"
@@ -182,18 +183,21 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         const QString good = QString::fromUtf8(GoodOf(3).name.data(), static_cast<qsizetype>(GoodOf(3).name.size()));
         QTest::newRow("job") << int(kJob)
-                             << QStringList{"1ヶ月1週目　たろう：仕事のマス",
-                                            "1ヶ月1週目　たろう：「コンビニ」 体力+1 マネー+5000"};
+                             << QStringList{"1ヶ月1週目　たろう：仕事のマスに止まった",
+                                            "1ヶ月1週目　たろう：「コンビニ」を選んだ（体力+1、マネー+5000）"};
         QTest::newRow("event") << int(kEvent)
-                               << QStringList{"1ヶ月1週目　たろう：イベントのマス カッコよさ+2",
-                                              "1ヶ月1週目　じろう：マネー-3000 （たろうの番）"};
+                               << QStringList{"1ヶ月1週目　たろう：イベントのマスに止まった（カッコよさ+2）",
+                                              "1ヶ月1週目　じろう：マネー-3000（たろうの番）"};
         QTest::newRow("pick-up") << int(kPickUp)
-                                 << QStringList{"1ヶ月1週目　たろう：ナンパのマス",
-                                                "1ヶ月1週目　たろう：「声をかける」 ナンパ成功+1 声をかけた"};
+                                 << QStringList{
+                                        "1ヶ月1週目　たろう：ナンパのマスに止まった",
+                                        "1ヶ月1週目　たろう：「声をかける」を選んだ（ナンパ成功+1、声をかけた）"};
+        // A good picked on the shelf is only looked at; buying it is the choice.
         QTest::newRow("shop") << int(kShop)
-                              << QStringList{"1ヶ月1週目　たろう：お店のマス", "1ヶ月1週目　たろう：「" + good + "」",
-                                             "1ヶ月1週目　たろう：「購入する」 マネー-" +
-                                                 QString::number(ItemPrice(3)) + " 「" + good + "」を手に入れた"};
+                              << QStringList{"1ヶ月1週目　たろう：お店のマスに入った",
+                                             "1ヶ月1週目　たろう：「" + good + "」を見た",
+                                             "1ヶ月1週目　たろう：「購入する」を選んだ（マネー-" +
+                                                 QString::number(ItemPrice(3)) + "、「" + good + "」を手に入れた）"};
     }
 
     void logLinesOfATurnOnEachSquare() {
@@ -207,21 +211,33 @@ private slots:
     // (「声をかける」, 「購入する」) as much as those the game's texts name; only the names stay as typed.
     void logLinesInEnglish_data() {
         QTest::addColumn<int>("kind");
-        for (int16_t kind : {kJob, kEvent, kPickUp, kShop}) QTest::newRow(QByteArray::number(kind)) << int(kind);
+        QTest::addColumn<QStringList>("lines");
+        const QString price = QString::number(ItemPrice(3));
+        QTest::newRow("job") << int(kJob)
+                             << QStringList{
+                                    "Month 1, week 1  たろう: landed on a job square",
+                                    "Month 1, week 1  たろう: chose “Convenience Store” (Strength +1, Money +5000)"};
+        QTest::newRow("event") << int(kEvent)
+                               << QStringList{"Month 1, week 1  たろう: landed on an event square (Cool +2)",
+                                              "Month 1, week 1  じろう: Money -3000 (on たろう's turn)"};
+        QTest::newRow("pick-up")
+            << int(kPickUp)
+            << QStringList{"Month 1, week 1  たろう: landed on a pick-up square",
+                           "Month 1, week 1  たろう: chose “Chat her up” (Pick-ups +1, asked someone out)"};
+        QTest::newRow("shop") << int(kShop)
+                              << QStringList{"Month 1, week 1  たろう: walked into a shop",
+                                             "Month 1, week 1  たろう: looked at “Bomber jacket”",
+                                             "Month 1, week 1  たろう: chose “Buy it” (Money -" + price +
+                                                 ", got “Bomber jacket”)"};
     }
 
     void logLinesInEnglish() {
         QFETCH(int, kind);
+        QFETCH(QStringList, lines);
         QVERIFY(InstallLanguage(Language::English));
-        const QStringList lines = TurnOn(static_cast<int16_t>(kind));
+        const QStringList shown = TurnOn(static_cast<int16_t>(kind));
         QVERIFY(InstallLanguage(Language::Japanese));
-        QVERIFY(!lines.isEmpty());
-        for (QString line : lines) {
-            line.remove(QStringLiteral("たろう")).remove(QStringLiteral("じろう"));
-            for (const QChar c : line) {
-                QVERIFY2(c.unicode() < 0x3000, qPrintable(line));
-            }
-        }
+        QCOMPARE(shown, lines);
     }
 
     // By keyboard alone: the window starts on the pages' tabs, Ctrl+Tab turns the pages from anywhere in it
@@ -318,7 +334,7 @@ private slots:
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
         f->cmb_Measure->setCurrentIndex(play::kMoney);
-        auto* second = qobject_cast<QLineSeries*>(f->chartView->chart()->series().at(1));
+        auto* second = qobject_cast<QLineSeries*>(qobject_cast<QChartView*>(f->chartView)->chart()->series().at(1));
         QVERIFY(second != nullptr);
         const int32_t money = ctx->history.At(5, 2).Money;
         emit second->hovered(QPointF(5.3, money), true);
@@ -346,8 +362,17 @@ private slots:
         QCOMPARE(f->tbl_Standings->columnCount(), 3);
         for (int k = 1; k <= 3; ++k) {
             QCOMPARE(f->tbl_Standings->item(play::kMoney, k - 1)->text(), QString::number(m.Player[k].Money));
-            const QString awardsText = f->tbl_Standings->item(play::kMeasures + 1, k - 1)->text();
-            for (int award : awards[k]) QVERIFY(awardsText.contains(form_Kiroku::AwardName(award)));
+            // The row is short: the count and what each award is for; the awards' names in its tooltip.
+            const QTableWidgetItem* ifEnded = f->tbl_Standings->item(play::kMeasures + 1, k - 1);
+            int counted = 0;
+            for (int award : awards[k]) {
+                QVERIFY(ifEnded->toolTip().contains(form_Kiroku::AwardName(award)));
+                QVERIFY(ifEnded->text().contains(form_Kiroku::AwardFor(award)));
+                counted += award < ceremony::kAwards ? 1 : 0;
+            }
+            if (counted > 0)
+                QVERIFY2(ifEnded->text().contains(QString::number(counted) + "（"), qPrintable(ifEnded->text()));
+            QVERIFY2(!ifEnded->text().contains("で賞"), qPrintable(ifEnded->text()));
         }
         QCOMPARE(f->lst_Log->count(), static_cast<int>(ctx->history.log().size()));
         f->cmb_Player->setCurrentIndex(2);
@@ -372,7 +397,7 @@ private slots:
         QPointer<form_Kiroku> f = new form_Kiroku(*ctx, nullptr);
         f->show();
         f->cmb_Measure->setCurrentIndex(play::kMoney);
-        const QList<QAbstractSeries*> lines = f->chartView->chart()->series();
+        const QList<QAbstractSeries*> lines = qobject_cast<QChartView*>(f->chartView)->chart()->series();
         QCOMPARE(lines.size(), 2);
         const auto* second = qobject_cast<QLineSeries*>(lines[1]);
         QVERIFY(second != nullptr);
@@ -391,7 +416,34 @@ private slots:
         const QImage saved(file, "PNG");
         QVERIFY(!saved.isNull());
         QVERIFY(PixelsOf(saved, form_Kiroku::PlayerColour(1)) > 100);
+        // 800 x 500 as laid out, in the screen's pixels.
+        QCOMPARE(saved.size(), QSize(800, 500) * qApp->devicePixelRatio());
         QVERIFY(!f->SaveChart(tmp.filePath("no/such/folder/chart.png")));
+    }
+
+    // The picture says what it shows: the measure and the game (its players, its length, where it stands),
+    // and its axes' names; the window's own chart has none of these. Every measure marks the first month,
+    // clear of the value axis.
+    void chartPictureIsTitledAndMarksTheFirstMonth() {
+        PlayedGame(2, 3, 2);
+        QPointer<form_Kiroku> f = new form_Kiroku(*ctx, nullptr);
+        for (int measure = 0; measure < play::kMeasures; ++measure) {
+            const ChartSpec picture = f->MakeChart(measure, true);
+            const QString name = f->cmb_Measure->itemText(measure);
+            QVERIFY2(picture.title.startsWith(name), qPrintable(picture.title));
+            for (int k = 1; k <= 2; ++k) QVERIFY(picture.title.contains(QString::fromStdString(m.Player[k].Name)));
+            QVERIFY2(picture.title.contains("3ヶ月のゲーム"), qPrintable(picture.title));
+            QCOMPARE(picture.xTitle, QString("月"));
+            QVERIFY(picture.yTitle.startsWith(name));
+            QVERIFY(!picture.xMarks.empty());
+            QCOMPARE(picture.xMarks.front().first, QString("1ヶ月"));
+            QCOMPARE(picture.xMarks.front().second, 0.0);
+            QVERIFY(picture.xFirst < picture.xMarks.front().second);
+            const ChartSpec window = f->MakeChart(measure, false);
+            QVERIFY(window.title.isEmpty() && window.xTitle.isEmpty() && window.yTitle.isEmpty());
+            QCOMPARE(window.xMarks.front().first, QString("1ヶ月"));
+        }
+        delete f;
     }
 
     // Saved with the slot and loaded with it; a slot saved without a story, or with a damaged one, still

@@ -49,12 +49,23 @@ done
 
 desktop-file-validate "$prefix/share/applications/$app_id.desktop" || fail "desktop entry does not validate"
 appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" || fail "metainfo does not validate"
+# No made-up address reaches a software centre: what has no real value is left out.
+if grep -n 'glimrow\.example' "$prefix/share/metainfo/$app_id.metainfo.xml"; then fail "the metainfo holds a placeholder address (above)"; fi
+# The manual page names the invitation link and the environment it reads.
+for word in link glimrow:// GLIMROW_PORT GLIMROW_LISTEN GLIMROW_LANGUAGE; do
+    zcat "$prefix/share/man/man6/glimrow.6.gz" | grep -q -- "$word" || fail "the manual page does not name $word"
+done
 
 # Every picture and sound the program asks for, checked again in the installed data folder.
 QT_QPA_PLATFORM=offscreen GLIMROW_ASSET_DIR="$data" "$assets_test" >/dev/null || fail "installed pictures are incomplete"
 sounds="$(GLIMROW_ASSET_DIR="$data" "$sound_test" --gtest_brief=1 --gtest_filter='ShippedFiles.*')" ||
     fail "installed sounds are incomplete"
 grep -Eq 'PASSED.* [1-9][0-9]* tests?' <<<"$sounds" || fail "no sound file was checked: $sounds"
+
+# Qt Charts comes with the chart module, loaded the first time a chart is shown: the program itself does
+# not link it, and the module is installed where the program looks for it.
+if readelf -d "$program" | grep -E 'NEEDED.*libQt6Charts'; then fail "the program links Qt Charts (above)"; fi
+[ -f "$prefix/lib/games/glimrow/glimrow-charts.so" ] || fail "the chart module is not installed: $(find "$prefix" -name 'glimrow-charts*')"
 
 # The installed program runs from there.
 [ "$("$program" --version)" = "Glimrow Street $version" ] || fail "--version"

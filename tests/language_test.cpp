@@ -159,12 +159,18 @@ QList<Entry> ReadTs(const QString& path) {
     QXmlStreamReader xml(&file);
     QString context;
     Entry e;
+    bool numerus = false;  // a text counted by %n: each of its forms is an entry
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement()) continue;
+        if (xml.name() == u"message") numerus = xml.attributes().value("numerus") == u"yes";
         if (xml.name() == u"name") context = xml.readElementText();
         if (xml.name() == u"source") e = {context, xml.readElementText(), {}};
-        if (xml.name() == u"translation") {
+        if (xml.name() == u"translation" && !numerus) {
+            e.translation = xml.readElementText();
+            entries.append(e);
+        }
+        if (xml.name() == u"numerusform") {
             e.translation = xml.readElementText();
             entries.append(e);
         }
@@ -263,8 +269,15 @@ private slots:
             QCOMPARE(v.windowTitle(), QString("Settings"));
             QCOMPARE(v.Command1->text(), QString("Close"));
         }
+        // Counted texts agree with their number.
+        QCOMPARE(QCoreApplication::translate("glimrow::ui::form_Main", "あと%nマスです", nullptr, 1),
+                 QString("1 more square to go"));
+        QCOMPARE(QCoreApplication::translate("glimrow::ui::form_Main", "あと%nマスです", nullptr, 2),
+                 QString("2 more squares to go"));
         QVERIFY(InstallLanguage(Language::Japanese));
         QVERIFY(!Translating());
+        QCOMPARE(QCoreApplication::translate("glimrow::ui::form_Main", "あと%nマスです", nullptr, 1),
+                 QString("あと1マスです"));
         form_Volume v(*ctx, nullptr);
         QCOMPARE(v.windowTitle(), QString("設定"));
         const QImage japaneseTitle = titlePicture();
@@ -381,7 +394,7 @@ private slots:
         square.kind = play::LogEntry::Square;
         square.square = static_cast<int8_t>(kJob);
         QCOMPARE(form_Kiroku::LogLine(story, square, m),
-                 QString("Month 1, week 1  %1: a job square").arg(QString::fromStdString(m.Player[1].Name)));
+                 QString("Month 1, week 1  %1: landed on a job square").arg(QString::fromStdString(m.Player[1].Name)));
     }
 
     // The language row: kept in the settings file, and a restart offered, in both languages, only when what

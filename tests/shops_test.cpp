@@ -162,8 +162,8 @@ const std::vector<ShopCase>& Shops() {
         {{7, 8, 9}, 1, "洋品店",               6, { 1,  2,  3,  5, 14}},
         {{7, 8, 9}, 2, "洋品店",               6, { 8,  6,  4,  9, 10}},
         {{7, 8, 9}, 3, "洋品店",               6, { 8,  6,  5,  7, 10}},
-        {{10},      0, "化粧品店",             1, {40, 41, 42, 43, 44}},
-        {{11},      0, "コンビニ",             2, {35, 36, 37, 38, 39}},
+        {{10},      0, "化粧品店",             7, {40, 41, 42, 43, 44}},
+        {{11},      0, "コンビニ",             8, {35, 36, 37, 38, 39}},
     };
     return shops;
 }
@@ -212,7 +212,7 @@ TEST(ShopOpening, DrawExtremesStayInRange) {
         ScriptedRandom rnd{u, u};
         const Scene got = IbentShop(v.m, v.s, rnd);
         EXPECT_EQ(v.s.shop, u == 0.0 ? 1 : 11);
-        EXPECT_EQ(got.back(), Step{step::ShowShop{u == 0.0 ? 1 : 2}});
+        EXPECT_EQ(got.back(), Step{step::ShowShop{u == 0.0 ? 1 : 8}});
         EXPECT_EQ(v.s.shelfItems[0], u == 0.0 ? 16 : 35);
     }
 }

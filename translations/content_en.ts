@@ -481,7 +481,7 @@
     </message>
     <message>
         <source>「俺の兄貴になってください」・・・・あれっ？</source>
-        <translation>“Please be my big bro”.... huh?</translation>
+        <translation>“Please be my big bro”... huh?</translation>
     </message>
     <message>
         <source>「力持ちで賞」見事栄冠に輝いたのは・・・</source>
@@ -1769,7 +1769,7 @@
     </message>
     <message>
         <source>捨て猫を発見！どうしよう・・・・</source>
-        <translation>Found an abandoned cat! What now....</translation>
+        <translation>Found an abandoned cat! What now...</translation>
     </message>
     <message>
         <source>探偵助手</source>

@@ -377,36 +377,12 @@ Next time the game starts, please don&apos;t choose to continue this game.</tran
         <translation>%1  %2: </translation>
     </message>
     <message>
-        <source>マス</source>
-        <translation>a square</translation>
-    </message>
-    <message>
-        <source>仕事のマス</source>
-        <translation>a job square</translation>
-    </message>
-    <message>
-        <source>イベントのマス</source>
-        <translation>an event square</translation>
-    </message>
-    <message>
-        <source>ナンパのマス</source>
-        <translation>a pick-up square</translation>
-    </message>
-    <message>
-        <source>お店のマス</source>
-        <translation>a shop square</translation>
-    </message>
-    <message>
         <source>選んだ</source>
         <translation>chose</translation>
     </message>
     <message>
-        <source>「%1」</source>
-        <translation>“%1”</translation>
-    </message>
-    <message>
         <source>（%1の番）</source>
-        <translation>(on %1&apos;s turn)</translation>
+        <translation> (on %1&apos;s turn)</translation>
     </message>
     <message>
         <source>力持ちで賞</source>
@@ -446,11 +422,11 @@ Next time the game starts, please don&apos;t choose to continue this game.</tran
     </message>
     <message>
         <source>記録（結果）</source>
-        <translation>Log (results)</translation>
+        <translation>Records (results)</translation>
     </message>
     <message>
         <source>記録</source>
-        <translation>Log</translation>
+        <translation>Records</translation>
     </message>
     <message>
         <source>グラフの項目</source>
@@ -520,6 +496,70 @@ Next time the game starts, please don&apos;t choose to continue this game.</tran
         <source>画像を保存できませんでした。</source>
         <translation>The picture could not be saved.</translation>
     </message>
+    <message>
+        <source>%1%2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1回声をかけた</source>
+        <translation>asked someone out %1 times</translation>
+    </message>
+    <message>
+        <source>マスに止まった</source>
+        <translation>landed on a square</translation>
+    </message>
+    <message>
+        <source>仕事のマスに止まった</source>
+        <translation>landed on a job square</translation>
+    </message>
+    <message>
+        <source>イベントのマスに止まった</source>
+        <translation>landed on an event square</translation>
+    </message>
+    <message>
+        <source>ナンパのマスに止まった</source>
+        <translation>landed on a pick-up square</translation>
+    </message>
+    <message>
+        <source>お店のマスに入った</source>
+        <translation>walked into a shop</translation>
+    </message>
+    <message>
+        <source>「%1」を選んだ</source>
+        <translation>chose “%1”</translation>
+    </message>
+    <message>
+        <source>品物を見た</source>
+        <translation>looked at a good</translation>
+    </message>
+    <message>
+        <source>「%1」を見た</source>
+        <translation>looked at “%1”</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2（%3ヶ月のゲーム、%4）</source>
+        <translation>%1 — %2 (%3-month game, %4)</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>%1（円）</source>
+        <translation>%1 (yen)</translation>
+    </message>
+    <message>
+        <source>・</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>グラフを表示できません。</source>
+        <translation>The chart cannot be shown.</translation>
+    </message>
 </context>
 <context>
     <name>glimrow::ui::form_List</name>
@@ -569,6 +609,10 @@ Next time the game starts, please don&apos;t choose to continue this game.</tran
 保存先に書き込めません。</source>
         <translation>The game could not be saved.
 The save location cannot be written to.</translation>
+    </message>
+    <message>
+        <source>NoData</source>
+        <translation>Empty</translation>
     </message>
 </context>
 <context>
@@ -659,7 +703,7 @@ The save location cannot be written to.</translation>
     </message>
     <message>
         <source>ブリーチ＆カラー 10000円</source>
-        <translation>Bleach and color 10000 yen</translation>
+        <translation>Bleach and colour 10000 yen</translation>
     </message>
     <message>
         <source>パーマ 20000円</source>
@@ -728,16 +772,12 @@ The save location cannot be written to.</translation>
         <translation>Click the die or press Return</translation>
     </message>
     <message>
-        <source>あと%1マスです</source>
-        <translation>%1 more squares to go</translation>
-    </message>
-    <message>
         <source>矢印キーまたは矢印キーで移動できます</source>
         <translation>Move with the arrow keys or the arrow buttons</translation>
     </message>
     <message>
         <source>記録</source>
-        <translation>Log</translation>
+        <translation>Records</translation>
     </message>
     <message>
         <source>ほかのパソコンで遊んでいます・・・</source>
@@ -786,6 +826,13 @@ The save location cannot be written to.</translation>
     <message>
         <source>ゲーム</source>
         <translation>Game</translation>
+    </message>
+    <message numerus="yes">
+        <source>あと%nマスです</source>
+        <translation>
+            <numerusform>%n more square to go</numerusform>
+            <numerusform>%n more squares to go</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1103,7 +1150,7 @@ Returning to the title screen.</translation>
     </message>
     <message>
         <source>普通</source>
-        <translation>Usual</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>速い</source>
@@ -1166,6 +1213,10 @@ Restart now?
 今すぐ再起動しますか？</source>
         <translation>The display scale changes when the game restarts.
 Restart now?</translation>
+    </message>
+    <message>
+        <source>BGM</source>
+        <translation>Music</translation>
     </message>
 </context>
 </TS>

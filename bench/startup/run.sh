@@ -102,9 +102,9 @@ awk -v runs="$runs" -v idle="$idle" '
         printf "%-28s %10.3f %14.3f %10.3f %9s %11s\n", "CPU while waiting (% core)", q[3], x[3], g[3], ratio(g[3], q[3]), ratio(g[3], x[3])
         missed = 0
         print ""
-        printf "goal: start-up at most 1.30 x the mixer floor:  %s x  %s\n", ratio(g[1], x[1]), (g[1] <= 1.3 * x[1] ? "met" : "MISSED"); missed += g[1] > 1.3 * x[1]
-        printf "goal: peak memory at most 1.30 x the mixer floor:  %s x  %s\n", ratio(g[2], x[2]), (g[2] <= 1.3 * x[2] ? "met" : "MISSED"); missed += g[2] > 1.3 * x[2]
-        printf "goal: CPU while waiting with music at most 0.50 %%:  %.3f %%  %s\n", g[3], (g[3] <= 0.5 ? "met" : "MISSED"); missed += g[3] > 0.5
+        printf "goal: start-up at most 1.00 x the mixer floor:  %s x  %s\n", ratio(g[1], x[1]), (g[1] <= 1.0 * x[1] ? "met" : "MISSED"); missed += g[1] > 1.0 * x[1]
+        printf "goal: peak memory at most 1.15 x the mixer floor:  %s x  %s\n", ratio(g[2], x[2]), (g[2] <= 1.15 * x[2] ? "met" : "MISSED"); missed += g[2] > 1.15 * x[2]
+        printf "goal: CPU while waiting with music at most 0.30 %%:  %.3f %%  %s\n", g[3], (g[3] <= 0.3 ? "met" : "MISSED"); missed += g[3] > 0.3
         for (p in count) if (count[p] < runs) printf "note: %s completed %d of %d runs\n", p, count[p], runs
         exit missed > 0
     }' "$work/results"

@@ -22,6 +22,9 @@ namespace {
 // 44.1 kHz) and long enough that the audio thread wakes only about 20 times a second while music plays.
 constexpr int kRate = 44100;
 constexpr int kBufferFrames = 2048;
+// Every effect and every recording is mono, so the device is too: the audio thread mixes and converts one
+// channel rather than two while the title's music plays (the sound system spreads it over the speakers).
+constexpr int kChannels = 1;
 // One effect at a time, as on the system's wave player.
 constexpr int kEffectChannel = 0;
 // A synchronous effect never holds the window longer than its own length and this.
@@ -77,7 +80,7 @@ public:
             error = SDL_GetError();
             return nullptr;
         }
-        if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
+        if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, kChannels, kBufferFrames) != 0) {
             error = Mix_GetError();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return nullptr;

@@ -274,7 +274,7 @@ void History::Pressed(const GameState& m, const Session& s, ButtonSet set, int i
     } else if (index < 4) {
         caption = shown_[static_cast<std::size_t>(set)][static_cast<std::size_t>(index)];
     }
-    LogEntry& e = Begin(m, LogEntry::Answer, m.Chara);
+    LogEntry& e = Begin(m, set == ButtonSet::Item ? LogEntry::Look : LogEntry::Answer, m.Chara);
     e.caption = caption;
     segment_ = log_.size() - 1;
 }
@@ -396,7 +396,7 @@ std::optional<History> History::Decode(std::string_view text) {
             e.who = static_cast<int8_t>(players & 0x0F);
             e.subject = static_cast<int8_t>(players >> 4);
             const auto kinds = r.Get<uint8_t>();
-            if ((kinds & 0x0F) > LogEntry::Change || (kinds >> 4) > kShop) return std::nullopt;
+            if ((kinds & 0x0F) > LogEntry::Look || (kinds >> 4) > kShop) return std::nullopt;
             e.kind = static_cast<LogEntry::Kind>(kinds & 0x0F);
             e.square = static_cast<int8_t>(kinds >> 4);
             e.caption = r.In<uint16_t>(0, static_cast<int64_t>(captions));

@@ -45,9 +45,10 @@ struct WeekMark {
     bool operator==(const WeekMark&) const = default;
 };
 
-// One line of the log: a square landed on, an answer given, or what changed for another player.
+// One line of the log: a square landed on, an answer given, a good on a shelf looked at (picked, not yet
+// bought), or what changed for another player.
 struct LogEntry {
-    enum Kind : uint8_t { Square, Answer, Change };
+    enum Kind : uint8_t { Square, Answer, Change, Look };
     int16_t month = 0;
     int8_t week = 0;
     int8_t who = 0;      // whose turn it was

@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
     net::UseEpollLoop();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("glimrow-server"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(GLIMROW_VERSION));
     std::array<int, 2> pipe{-1, -1};
     if (!CatchSignals(pipe)) {
         std::perror("glimrow-server: signals");
@@ -92,12 +93,29 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Glimrow Street game server: rooms for network play."));
     parser.addHelpOption();
+    parser.addVersionOption();
     parser.addOption(
         {QStringLiteral("config"), QStringLiteral("Config file (INI, section [server])."), QStringLiteral("file")});
     for (const Option& o : kOptions) {
         parser.addOption({QString::fromLatin1(o.name), QString::fromLatin1(o.help), QString::fromLatin1(o.value)});
     }
-    parser.process(app);
+    // An option it does not know, or a stray argument, is a mistake in a unit file or a script: say which, show
+    // the usage and end with status 2, as for a config file that does not read.
+    if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
+        const QString why = parser.errorText().isEmpty()
+                                ? QStringLiteral("unexpected argument: %1").arg(parser.positionalArguments().first())
+                                : parser.errorText();
+        std::fprintf(stderr, "glimrow-server: %s\n\n%s", qPrintable(why), qPrintable(parser.helpText()));
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::printf("glimrow-server %s\n", GLIMROW_VERSION);
+        return 0;
+    }
 
     std::unique_ptr<QSettings> file;
     const QString defaultConfig = QStringLiteral("/etc/glimrow-server.conf");

@@ -38,8 +38,8 @@ constexpr std::array<ShopKind, 8> kShops = {{
     { 5,  5, "ヘアサロン",                   4,  Sells::Hair,   0, {}},
     { 6,  6, "エステサロン",                 5,  Sells::Beauty, 0, {}},
     { 7,  9, "洋品店",                       6,  Sells::Goods,  3, {{{ 1,  2,  3,  5, 14}, { 8,  6,  4,  9, 10}, { 8,  6,  5,  7, 10}}}},
-    {10, 10, "化粧品店",                     1,  Sells::Goods,  1, {{{40, 41, 42, 43, 44}}}},
-    {11, 11, "コンビニ",                     2,  Sells::Goods,  1, {{{35, 36, 37, 38, 39}}}},
+    {10, 10, "化粧品店",                     7,  Sells::Goods,  1, {{{40, 41, 42, 43, 44}}}},
+    {11, 11, "コンビニ",                     8,  Sells::Goods,  1, {{{35, 36, 37, 38, 39}}}},
 }};
 // clang-format on
 
@@ -88,6 +88,18 @@ constexpr bool ShopsCoverEveryDraw() {
     return true;
 }
 static_assert(ShopsCoverEveryDraw(), "d = 1..11 each open one shop; goods shops stock goods 1..44");
+
+// Every shop shows a front of its own.
+constexpr bool EveryShopHasItsOwnFront() {
+    for (std::size_t i = 0; i < kShops.size(); ++i) {
+        if (kShops[i].front < 1 || kShops[i].front > static_cast<int16_t>(kShops.size())) return false;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (kShops[i].front == kShops[j].front) return false;
+        }
+    }
+    return true;
+}
+static_assert(EveryShopHasItsOwnFront(), "one front per shop, shop1 to shop8");
 
 constexpr bool PricesMatchDeltas(const Treatments& t) {
     for (const Treatment& r : t) {
@@ -309,6 +321,11 @@ void ShopSources(std::vector<std::string>& out) {
 std::string_view ShopName(int16_t d) {
     const ShopKind* k = KindOf(d);
     return k != nullptr ? k->name : std::string_view{};
+}
+
+int16_t ShopFront(int16_t d) {
+    const ShopKind* k = KindOf(d);
+    return k != nullptr ? k->front : int16_t{0};
 }
 
 Scene OpenShop(const GameState& m, Session& s, Random& rnd) {

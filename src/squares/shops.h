@@ -32,6 +32,8 @@ Scene ResumeShop(const GameState& m, Session& s);
 
 // The name of the shop a draw d opens ("アクセサリー、雑貨店" for 1 and 2, ..., "コンビニ" for 11); "" outside 1..11.
 std::string_view ShopName(int16_t d);
+// The front a draw d shows, N of "shopN.gif" (each shop its own, 1 to 8); 0 outside 1..11.
+int16_t ShopFront(int16_t d);
 
 // The shop square's row of the square table.
 Scene OpenShop(const GameState& m, Session& s, Random& rnd);

@@ -1,30 +1,26 @@
-// The "記録" window: Qt Charts draws the weeks; the log's lines are put together here from the story's
-// structured entries, each word through the game's translation hook.
+// The "記録" window: the chart module (ui/chart.h, Qt Charts loaded with it) draws the weeks this window
+// describes; the log's lines are put together here from the story's structured entries, each word through
+// the game's translation hook.
 #include "ui/form_kiroku.h"
 
-#include <QCategoryAxis>
-#include <QChart>
-#include <QChartView>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLegendMarker>
-#include <QLineSeries>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QToolTip>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <cmath>
 
 #include "core/ceremony.h"
 #include "core/translate.h"
 #include "persist/save_slots.h"
 #include "squares/items.h"
+#include "ui/chart.h"
 
 namespace glimrow::ui {
 
@@ -77,23 +73,24 @@ QString Signed(int64_t v) {
     return (v > 0 ? "+" : "") + QString::number(v);
 }
 
-// What changed in an entry, each change after a space.
-QString Changes(const play::LogEntry& e) {
-    QString out;
-    for (std::size_t k = 0; k < e.value.size(); ++k) {
-        if (e.value[k] != 0) out += " " + form_Kiroku::tr(kMeasureNames[k]) + Signed(e.value[k]);
-    }
-    if (e.money != 0) out += " " + form_Kiroku::tr(kMeasureNames[play::kMoney]) + Signed(e.money);
-    if (e.love != 0) out += " " + form_Kiroku::tr(kMeasureNames[play::kLove]) + Signed(e.love);
+// What changed in an entry, in words, one phrase a change: "体力+1", "「シャツ」を手に入れた".
+QStringList Changes(const play::LogEntry& e) {
+    QStringList out;
+    auto amount = [&](int measure, int64_t v) {
+        if (v != 0)
+            out << form_Kiroku::tr("%1%2").arg(form_Kiroku::tr(kMeasureNames[static_cast<std::size_t>(measure)]),
+                                               Signed(v));
+    };
+    for (std::size_t k = 0; k < e.value.size(); ++k) amount(static_cast<int>(k), e.value[k]);
+    amount(play::kMoney, e.money);
+    amount(play::kLove, e.love);
     if (e.approaches != 0) {
-        out += " " + form_Kiroku::tr("声をかけた");
-        if (e.approaches > 1) out += "×" + QString::number(e.approaches);
+        out << (e.approaches > 1 ? form_Kiroku::tr("%1回声をかけた").arg(e.approaches) : form_Kiroku::tr("声をかけた"));
     }
     if (e.item != 0) {
         const QString good = Content(GoodOf(e.item).name);
-        out +=
-            " " +
-            (e.itemValue == 1 ? form_Kiroku::tr("「%1」を手に入れた") : form_Kiroku::tr("「%1」を手放した")).arg(good);
+        out << (e.itemValue == 1 ? form_Kiroku::tr("「%1」を手に入れた") : form_Kiroku::tr("「%1」を手放した"))
+                   .arg(good);
     }
     return out;
 }
@@ -123,33 +120,37 @@ QString form_Kiroku::WeekName(const play::WeekMark& w, const GameState& m) {
 }
 
 QString form_Kiroku::LogLine(const play::History& h, const play::LogEntry& e, const GameState& m) {
-    QString line = tr("%1　%2：").arg(WeekName({e.month, e.week}, m), Name(m, e.subject));
+    // What happened ("仕事のマスに止まった", "「コンビニ」を選んだ") and what it changed in brackets; changes alone
+    // for another player, with whose turn it was.
+    QString what;
     switch (e.kind) {
         case play::LogEntry::Square: {
             constexpr std::array<const char*, 5> squares{
-                QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "マス"),
-                QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "仕事のマス"),
-                QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "イベントのマス"),
-                QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "ナンパのマス"),
-                QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "お店のマス")};
-            line += tr(squares[static_cast<std::size_t>(std::clamp<int>(e.square, 0, 4))]);
+                QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "マスに止まった"),
+                QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "仕事のマスに止まった"),
+                QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "イベントのマスに止まった"),
+                QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "ナンパのマスに止まった"),
+                QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "お店のマスに入った")};
+            what = tr(squares[static_cast<std::size_t>(std::clamp<int>(e.square, 0, 4))]);
             break;
         }
         case play::LogEntry::Answer: {
             const std::string_view caption = h.Caption(e.caption);
-            line += caption.empty() ? tr("選んだ") : tr("「%1」").arg(CaptionText(caption));
+            what = caption.empty() ? tr("選んだ") : tr("「%1」を選んだ").arg(CaptionText(caption));
+            break;
+        }
+        case play::LogEntry::Look: {
+            const std::string_view caption = h.Caption(e.caption);
+            what = caption.empty() ? tr("品物を見た") : tr("「%1」を見た").arg(CaptionText(caption));
             break;
         }
         case play::LogEntry::Change:
             break;
     }
-    // A line of changes alone starts with the first of them.
-    const QString changes = Changes(e);
-    line += e.kind == play::LogEntry::Change ? changes.mid(1) : changes;
-    if (e.kind == play::LogEntry::Change && e.who != e.subject) {
-        line += " " + tr("（%1の番）").arg(Name(m, e.who));
-    }
-    return line;
+    const QString changes = Changes(e).join(tr("、"));
+    QString told = what.isEmpty() ? changes : changes.isEmpty() ? what : tr("%1（%2）").arg(what, changes);
+    if (e.kind == play::LogEntry::Change && e.who != e.subject) told += tr("（%1の番）").arg(Name(m, e.who));
+    return tr("%1　%2：").arg(WeekName({e.month, e.week}, m), Name(m, e.subject)) + told;
 }
 
 std::array<std::vector<int>, kMaxPlayers + 1> form_Kiroku::AwardsNow(const GameState& m) {
@@ -178,6 +179,17 @@ QString form_Kiroku::AwardName(int award) {
         QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "コレクターで賞"),
         QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "Glimrow No.1")};
     return award >= 1 && award <= ceremony::kAwards ? tr(names[static_cast<std::size_t>(award - 1)]) : QString();
+}
+
+QString form_Kiroku::AwardFor(int award) {
+    // What awards 1 to 8 compare, as the status frame names it; the last, Glimrow No.1, the awards won.
+    constexpr std::array<const char*, ceremony::kAwards - 1> compares{
+        kMeasureNames[play::kStr],   kMeasureNames[play::kInt],
+        kMeasureNames[play::kCool],  kMeasureNames[play::kClear],
+        kMeasureNames[play::kLike],  kMeasureNames[play::kLove],
+        kMeasureNames[play::kMoney], QT_TRANSLATE_NOOP("glimrow::ui::form_Kiroku", "持ち物")};
+    return award >= 1 && award < ceremony::kAwards ? tr(compares[static_cast<std::size_t>(award - 1)])
+                                                   : AwardName(award);
 }
 
 QColor form_Kiroku::PlayerColour(int cno) {
@@ -220,9 +232,8 @@ form_Kiroku::form_Kiroku(Context& ctx, QWidget* parent, View view)
     chartTools->addStretch();
     chartTools->addWidget(btn_SavePng);
     chartColumn->addLayout(chartTools);
-    chartView = new QChartView(chartPage);
+    chartView = NewChartView(chartPage);
     chartView->setAccessibleName(tr("グラフ"));
-    chartView->setRenderHint(QPainter::Antialiasing);
     chartColumn->addWidget(chartView, 1);
     chartRow->addLayout(chartColumn, 1);
     lbl_Results = new QLabel(chartPage);
@@ -305,95 +316,80 @@ void form_Kiroku::Refresh() {
     ShowResults();
 }
 
-void form_Kiroku::ShowChart() {
+ChartSpec form_Kiroku::MakeChart(int measure, bool picture) {
+    measure = std::clamp(measure, 0, play::kMeasures - 1);
+    const QString measureName = tr(kMeasureNames[static_cast<std::size_t>(measure)]);
     // A game whose story has not begun (no match told it yet) shows where everyone stands now.
     play::History now;
     if (H().empty()) now.Start(M());
     const play::History& h = H().empty() ? now : H();
-    const int measure = std::max(0, cmb_Measure->currentIndex());
-    auto* chart = new QChart;
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->setFont(font());
-    chart->legend()->setFont(font());
-    chart->setBackgroundRoundness(0);
-    chart->setMargins(QMargins(4, 4, 4, 4));
-
+    ChartSpec spec;
+    spec.font = font();
     const auto weeks = h.weeks();
-    auto* xAxis = new QCategoryAxis;
-    xAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    xAxis->setLabelsFont(font());
-    // Months marked, at most a dozen of them, so that a long game's labels never run together.
+    // A picture is read away from the window: it says what it shows, of which game, and names its axes.
+    if (picture) {
+        QStringList names;
+        for (int k = 1; k <= h.players(); ++k) names << Name(M(), k);
+        const QString when = weeks.empty() ? QString() : WeekName(weeks.back(), M());
+        spec.title = tr("%1　%2（%3ヶ月のゲーム、%4）")
+                         .arg(measureName.toHtmlEscaped(), names.join(tr("、")).toHtmlEscaped())
+                         .arg(M().Monthno)
+                         .arg(when.toHtmlEscaped());
+        spec.xTitle = tr("月");
+        spec.yTitle = measure == play::kMoney ? tr("%1（円）").arg(measureName) : measureName;
+    }
+    // Months marked, at most a dozen of them, so that a long game's labels never run together. The axis
+    // begins half a week before the first, so the first month's mark stands clear of the value axis.
     int months = 0;
     for (const play::WeekMark& w : weeks) months += w.week == 1 ? 1 : 0;
     const int every = std::max(1, (months + 11) / 12);
     for (std::size_t r = 0; r < weeks.size(); ++r) {
         const play::WeekMark& w = weeks[r];
         if (w.week != 1 || (w.month - 1) % every != 0) continue;
-        const QString label = End(w, M()) ? tr("終了") : tr("%1ヶ月").arg(w.month);
-        xAxis->append(label, static_cast<qreal>(r));
+        spec.xMarks.emplace_back(End(w, M()) ? tr("終了") : tr("%1ヶ月").arg(w.month), static_cast<qreal>(r));
     }
-    xAxis->setRange(0, std::max<qreal>(1, static_cast<qreal>(weeks.size()) - 1));
-    auto* yAxis = new QValueAxis;
-    yAxis->setLabelFormat("%d");
-    yAxis->setLabelsFont(font());
-    chart->addAxis(xAxis, Qt::AlignBottom);
-    chart->addAxis(yAxis, Qt::AlignLeft);
+    spec.xFirst = -0.5;
+    spec.xLast = std::max<qreal>(1, static_cast<qreal>(weeks.size()) - 1) + 0.5;
 
     int64_t low = 0, high = 1;
     for (int k = 1; k <= h.players(); ++k) {
-        auto* line = new QLineSeries;
+        ChartSpec::Line line;
         // The legend reads its labels as rich text: a name is shown as typed, markup and all.
-        line->setName(Name(M(), k).toHtmlEscaped());
-        QPen pen(PlayerColour(k));
-        pen.setWidth(3);
-        line->setPen(pen);
-        line->setPointsVisible(weeks.size() < 2);
+        line.name = Name(M(), k).toHtmlEscaped();
+        line.colour = PlayerColour(k);
         for (std::size_t r = 0; r < weeks.size(); ++r) {
             const int32_t v = h.At(r, k).Get(measure);
             low = std::min<int64_t>(low, v);
             high = std::max<int64_t>(high, v);
-            line->append(static_cast<qreal>(r), v);
+            line.points.emplace_back(static_cast<qreal>(r), v);
         }
-        chart->addSeries(line);
-        line->attachAxis(xAxis);
-        line->attachAxis(yAxis);
-        connect(line, &QLineSeries::hovered, this, [this, k, measure, line](const QPointF& at, bool state) {
-            if (!state) {
-                QToolTip::hideText();
-                return;
-            }
-            // The points as drawn: the story, or the one point of a story not yet begun.
-            if (line->count() == 0) return;
-            const auto at_row = static_cast<int>(std::clamp<qreal>(std::round(at.x()), 0, line->count() - 1));
-            const play::History& story = H();
-            if (story.empty()) {
-                QToolTip::showText(QCursor::pos(),
-                                   PlainTip(Name(M(), k) + "　" + tr(kMeasureNames[static_cast<std::size_t>(measure)]) +
-                                            " " + QString::number(static_cast<int64_t>(line->at(at_row).y()))),
-                                   chartView);
-                return;
-            }
-            const auto row = static_cast<std::size_t>(at_row);
-            if (row >= story.weeks().size()) return;
-            const QString text = WeekName(story.weeks()[row], M()) + "　" + Name(M(), k) + "　" +
-                                 tr(kMeasureNames[static_cast<std::size_t>(measure)]) + " " +
-                                 QString::number(story.At(row, k).Get(measure));
-            QToolTip::showText(QCursor::pos(), PlainTip(text), chartView);
-        });
+        spec.lines.push_back(std::move(line));
     }
-    yAxis->setRange(static_cast<qreal>(low), static_cast<qreal>(high));
-    yAxis->applyNiceNumbers();
-    // Whole numbers only: a short range gets one tick per unit rather than labels that repeat.
-    if (yAxis->max() - yAxis->min() < 4) {
-        yAxis->setRange(yAxis->min(), yAxis->min() + 4);
-        yAxis->setTickCount(5);
-    }
+    spec.yLow = static_cast<qreal>(low);
+    spec.yHigh = static_cast<qreal>(high);
+    if (picture) return spec;
+    // The week, the player and the value of a point, read from the story as it stands when the mouse comes.
+    spec.tip = [this, measure, measureName](int line, int index) {
+        const int k = line + 1;
+        const play::History& story = H();
+        if (story.empty()) {
+            // The one point of a story not yet begun: where the player stands now.
+            if (k < 1 || k > std::clamp<int>(M().Allno, 0, kMaxPlayers)) return QString();
+            const play::Values v = play::ValuesOf(M().Player[static_cast<std::size_t>(k)]);
+            return PlainTip(Name(M(), k) + "　" + measureName + " " + QString::number(v.Get(measure)));
+        }
+        if (k < 1 || k > story.players() || index < 0 || static_cast<std::size_t>(index) >= story.weeks().size()) {
+            return QString();
+        }
+        const auto row = static_cast<std::size_t>(index);
+        return PlainTip(WeekName(story.weeks()[row], M()) + "　" + Name(M(), k) + "　" + measureName + " " +
+                        QString::number(story.At(row, k).Get(measure)));
+    };
+    return spec;
+}
 
-    QChart* old = chart_;
-    chartView->setChart(chart);
-    chart_ = chart;
-    delete old;
+void form_Kiroku::ShowChart() {
+    glimrow::ui::ShowChart(chartView, MakeChart(std::max(0, cmb_Measure->currentIndex()), false));
 }
 
 void form_Kiroku::ShowStandings() {
@@ -424,10 +420,23 @@ void form_Kiroku::ShowStandings() {
         }
         const QString owned = QString::number(goods.size()) + (goods.isEmpty() ? "" : "（" + goods.join("、") + "）");
         tbl_Standings->setItem(play::kMeasures, k - 1, new QTableWidgetItem(owned));
-        QStringList won;
-        for (int award : awards[static_cast<std::size_t>(k)]) won << AwardName(award);
-        tbl_Standings->setItem(play::kMeasures + 1, k - 1,
-                               new QTableWidgetItem(won.isEmpty() ? tr("なし") : won.join(tr("、"))));
+        // Short, so the row stays a line or two: the count and what each award is for, No.1 first; the
+        // awards' names in the tooltip.
+        QStringList won, names;
+        bool first = false;
+        for (int award : awards[static_cast<std::size_t>(k)]) {
+            names << AwardName(award);
+            if (award == ceremony::kAwards) {
+                first = true;
+            } else {
+                won << AwardFor(award);
+            }
+        }
+        QString standing = won.isEmpty() ? tr("なし") : tr("%1（%2）").arg(won.size()).arg(won.join(tr("・")));
+        if (first) standing = AwardName(ceremony::kAwards) + tr("・") + standing;
+        auto* cell = new QTableWidgetItem(standing);
+        cell->setToolTip(names.isEmpty() ? tr("なし") : names.join("\n"));
+        tbl_Standings->setItem(play::kMeasures + 1, k - 1, cell);
     }
     tbl_Standings->resizeRowsToContents();
 }
@@ -458,7 +467,9 @@ void form_Kiroku::ShowResults() {
 }
 
 bool form_Kiroku::SaveChart(const QString& file) {
-    return chartView->grab().save(file, "PNG");
+    // Drawn apart from the window, at a size of its own, with its title and the axes' names.
+    const QImage picture = ChartPicture(MakeChart(std::max(0, cmb_Measure->currentIndex()), true), QSize(800, 500));
+    return !picture.isNull() && picture.save(file, "PNG");
 }
 
 void form_Kiroku::btn_SavePng_Click() {

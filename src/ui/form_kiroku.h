@@ -20,10 +20,9 @@
 #include "play/history.h"
 #include "ui/context.h"
 
-class QChartView;
-class QChart;
-
 namespace glimrow::ui {
+
+struct ChartSpec;
 
 class form_Kiroku : public QWidget {
     Q_OBJECT
@@ -36,8 +35,11 @@ public:
 
     // Reads the story and the game again: the chart of the chosen measure, the standings, the log.
     void Refresh();
-    // The chart as it shows now, to a PNG file; false when the file could not be written.
+    // The chart of the chosen measure as a picture (its title naming the measure and the game, its axes
+    // named), to a PNG file; false when the file could not be written.
     bool SaveChart(const QString& file);
+    // The chart of `measure` (play::Measure), for the window or, with its title and axis names, a picture.
+    ChartSpec MakeChart(int measure, bool picture);
 
     // One line of the log in the player's language.
     static QString LogLine(const play::History& h, const play::LogEntry& e, const GameState& m);
@@ -45,6 +47,8 @@ public:
     static std::array<std::vector<int>, kMaxPlayers + 1> AwardsNow(const GameState& m);
     // An award's name as the ceremony announces it.
     static QString AwardName(int award);
+    // What an award is for, short ("体力", "持ち物"); Glimrow No.1 by its name.
+    static QString AwardFor(int award);
     // The colour player cno's line is drawn in.
     static QColor PlayerColour(int cno);
     // A week of the story as a player reads it ("3ヶ月2週目", or the game's end).
@@ -53,7 +57,7 @@ public:
     QTabWidget* tabs = nullptr;
     QComboBox* cmb_Measure = nullptr;
     QPushButton* btn_SavePng = nullptr;
-    QChartView* chartView = nullptr;
+    QWidget* chartView = nullptr;   // the chart module's view (a QChartView)
     QLabel* lbl_Results = nullptr;  // the awards beside the chart, in the results view
     QTableWidget* tbl_Standings = nullptr;
     QComboBox* cmb_Player = nullptr;
@@ -80,7 +84,6 @@ private:
     View view_;
     GameState ownState_;
     play::History ownHistory_;
-    QChart* chart_ = nullptr;
 };
 
 // The story kept beside the saved game in `section` (a slot's or the autosave's) becomes the context's,

@@ -34,6 +34,8 @@ QPushButton* Button(const QString& caption, QWidget* parent, int x, int y) {
 // Japanese; only its leading month and week are words, the names after them are shown as typed.
 QString ShownLine(const std::string& line) {
     const QString text = QString::fromStdString(line);
+    // An empty slot's line is "NoData" as the file keeps it, shown in the player's language.
+    if (text == "NoData") return QCoreApplication::translate("glimrow::ui::form_LoadSave", "NoData");
     static const QRegularExpression date(QStringLiteral("^(\\d+)ヶ月(\\d+)週目"));
     const QRegularExpressionMatch found = date.match(text);
     if (!found.hasMatch()) return text;

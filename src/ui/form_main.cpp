@@ -379,7 +379,7 @@ void form_Main::timer_Sai_Timer() {
 
 QString form_Main::StepsLeft(int steps) const {
     // A player waiting on another computer's walk is not told to move.
-    return tr("あと%1マスです").arg(steps) + "\r\n" +
+    return tr("あと%nマスです", nullptr, steps) + "\r\n" +
            (ComputerTurn()                  ? tr("コンピュータの番です・・・")
             : net_ != nullptr && HandsOff() ? tr("ほかのパソコンで遊んでいます・・・")
                                             : tr("矢印キーまたは矢印キーで移動できます"));

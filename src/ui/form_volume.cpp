@@ -54,7 +54,7 @@ form_Volume::form_Volume(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(
     setFont(GameFont(9));
     setFixedSize(380, 208);
 
-    Label1 = new QLabel("BGM", this);
+    Label1 = new QLabel(tr("BGM"), this);
     Label1->setGeometry(12, 14, 56, 18);
     sld_Music = LevelSlider(this, 72, 12);
     sld_Music->setAccessibleName(tr("BGMの音量"));
@@ -82,7 +82,7 @@ form_Volume::form_Volume(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(
     for (int k = 0; k < kGameSpeedCount; ++k) {
         const auto speed = static_cast<GameSpeed>(k);
         opt_Speed[k] = new QRadioButton(tr(SpeedName(speed)), this);
-        opt_Speed[k]->setGeometry(80 + 64 * k, 78, 60, 18);
+        opt_Speed[k]->setGeometry(80 + 64 * k, 78, 62, 18);  // "Normal" needs the width
         speeds->addButton(opt_Speed[k]);
         opt_Speed[k]->setChecked(speed == ctx_.speed);
         connect(opt_Speed[k], &QRadioButton::clicked, this, [this, speed] { opt_Speed_Click(speed); });

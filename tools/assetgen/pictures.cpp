@@ -60,7 +60,7 @@ int MakePictures(const QString& outDir, int scale) {
         ok = SaveScaled(card, outDir, QString("item%1.png").arg(item)) && ok;
         if (item <= 34) ok = SaveScaled(card, outDir, QString("possession%1.png").arg(item)) && ok;
     }
-    for (int shop = 1; shop <= 6; ++shop) {
+    for (int shop = 1; shop <= 8; ++shop) {
         ok = SaveScaled(PaintShopFront(shop), outDir, QString("shop%1.png").arg(shop)) && ok;
     }
     ok = SaveScaled(PaintStage(false), outDir, "stage_dark.png") && ok;

@@ -1,4 +1,4 @@
-// Paints the six shop fronts (a fascia sign, an awning and windows dressed with the shop's own
+// Paints the eight shop fronts (a fascia sign, an awning and windows dressed with the shop's own
 // goods) and the two stage pictures of the ending ceremony.
 //
 // In a goods shop the main window lays the five shelf cards over the front, leaving only its top
@@ -11,6 +11,7 @@
 #include "assetgen/pictures_face.h"
 #include "assetgen/pictures_kit.h"
 #include "assetgen/pictures_parts.h"
+#include "assetgen/shop_signs.h"
 
 namespace assetgen {
 
@@ -25,6 +26,21 @@ struct ShopLook {
     QString name, subtitle;
     QString icon;  // an emoji at both ends of the sign
 };
+
+// The look of front N with the sign's words from the table the game's tests read too.
+ShopLook Signed(int front, QColor wall, QColor trim, QColor sign, QColor signInk, QColor awning, QColor awningStripe,
+                const char* icon) {
+    const ShopSign& words = kShopSigns.at(static_cast<std::size_t>(front - 1));
+    return {wall,
+            trim,
+            sign,
+            signInk,
+            awning,
+            awningStripe,
+            QString::fromUtf8(words.japanese.data(), static_cast<qsizetype>(words.japanese.size())),
+            QString::fromUtf8(words.latin.data(), static_cast<qsizetype>(words.latin.size())),
+            QString::fromUtf8(icon)};
+}
 
 void Glyph(QPainter& p, const char* glyph, const QRectF& box) {
     DrawEmoji(p, QString::fromUtf8(glyph), box);
@@ -178,17 +194,10 @@ void PaintFacade(QPainter& p, const ShopLook& look) {
     PaintAwning(p, look);
 }
 
-// 1: the accessory and sundry store, which sells cosmetics too.
+// 1: the accessory and gift store: jewellery in one window, gifts in the other.
 void PaintAccessoryShop(QPainter& p) {
-    const ShopLook look{QColor(255, 238, 214),
-                        QColor(200, 120, 150),
-                        QColor(255, 150, 190),
-                        QColor(200, 30, 100),
-                        QColor(255, 130, 176),
-                        QColor(255, 255, 255),
-                        QString::fromUtf8("アクセサリー・雑貨"),
-                        "ACCESSORIES & COSMETICS",
-                        QString::fromUtf8("💍")};
+    const ShopLook look = Signed(1, QColor(255, 238, 214), QColor(200, 120, 150), QColor(255, 150, 190),
+                                 QColor(200, 30, 100), QColor(255, 130, 176), QColor(255, 255, 255), "💍");
     PaintFacade(p, look);
     const QRectF jewels(10, kGroundTop, 122, kGroundBottom - kGroundTop);
     PaintWindow(p, jewels, look.trim, [&] {
@@ -203,32 +212,25 @@ void PaintAccessoryShop(QPainter& p) {
         OnShelf(p, 19, 114, 178, 44);
     });
     PaintDoor(p, QRectF(140, kGroundTop + 4, 40, kGroundBottom - kGroundTop - 2), look.trim);
-    const QRectF cosmetics(188, kGroundTop, 102, kGroundBottom - kGroundTop);
-    PaintWindow(p, cosmetics, look.trim, [&] {
-        p.fillRect(cosmetics, QColor(255, 226, 236));
+    const QRectF gifts(188, kGroundTop, 102, kGroundBottom - kGroundTop);
+    PaintWindow(p, gifts, look.trim, [&] {
+        p.fillRect(gifts, QColor(255, 236, 226));
         p.setFont(Lettering(13));
-        OutlinedText(p, QRectF(188, 70, 102, 20), Qt::AlignCenter, QString::fromUtf8("化粧品"), QColor(220, 40, 110),
+        OutlinedText(p, QRectF(188, 70, 102, 20), Qt::AlignCenter, QString::fromUtf8("雑貨"), QColor(220, 40, 110),
                      Qt::white, 3);
-        Shelf(p, cosmetics.left(), cosmetics.right(), 130, QColor(250, 250, 255));
-        Glyph(p, "💄", QRectF(196, 96, 22, 34));
-        OnShelf(p, 36, 236, 134, 52);
-        OnShelf(p, 29, 272, 134, 46);
-        OnShelf(p, 40, 212, 180, 52);
-        OnShelf(p, 37, 262, 180, 50);
+        Shelf(p, gifts.left(), gifts.right(), 130, QColor(250, 250, 255));
+        Glyph(p, "🎁", QRectF(194, 100, 30, 30));
+        OnShelf(p, 28, 240, 134, 50);
+        OnShelf(p, 29, 274, 134, 44);
+        OnShelf(p, 21, 214, 180, 50);
+        OnShelf(p, 24, 262, 180, 50);
     });
 }
 
-// 2: the shoe and bag store (the convenience store shares its front).
+// 2: the shoe and bag store.
 void PaintShoeShop(QPainter& p) {
-    const ShopLook look{QColor(206, 120, 96),
-                        QColor(110, 60, 40),
-                        QColor(60, 110, 70),
-                        QColor(255, 244, 200),
-                        QColor(70, 140, 80),
-                        QColor(250, 246, 230),
-                        QString::fromUtf8("靴・カバン"),
-                        "SHOES & BAGS",
-                        QString::fromUtf8("👟")};
+    const ShopLook look = Signed(2, QColor(206, 120, 96), QColor(110, 60, 40), QColor(60, 110, 70),
+                                 QColor(255, 244, 200), QColor(70, 140, 80), QColor(250, 246, 230), "👟");
     PaintFacade(p, look);
     // Brickwork between the windows.
     p.setPen(QPen(QColor(170, 96, 76), 0.8));
@@ -260,15 +262,8 @@ void PaintShoeShop(QPainter& p) {
 
 // 3: the car dealer, a showroom with a sports car and bunting.
 void PaintCarShop(QPainter& p) {
-    const ShopLook look{QColor(236, 240, 248),
-                        QColor(40, 80, 160),
-                        QColor(30, 90, 200),
-                        QColor(255, 255, 255),
-                        QColor(30, 90, 200),
-                        QColor(255, 255, 255),
-                        QString::fromUtf8("カーショップ"),
-                        "CAR SHOP",
-                        QString::fromUtf8("🚗")};
+    const ShopLook look = Signed(3, QColor(236, 240, 248), QColor(40, 80, 160), QColor(30, 90, 200),
+                                 QColor(255, 255, 255), QColor(30, 90, 200), QColor(255, 255, 255), "🚗");
     PaintWall(p, look);
     PaintSign(p, look);
     const QRectF showroom(8, 52, 226, kGroundBottom - 52);
@@ -359,9 +354,8 @@ void PaintBarberPole(QPainter& p, const QRectF& tube) {
 
 // 4: the hair salon with its barber's pole.
 void PaintHairSalon(QPainter& p) {
-    const ShopLook look{QColor(226, 244, 240),           QColor(40, 130, 130), QColor(40, 150, 150),
-                        QColor(255, 255, 255),           QColor(40, 160, 160), QColor(255, 255, 255),
-                        QString::fromUtf8("ヘアサロン"), "HAIR SALON",         QString::fromUtf8("✂️")};
+    const ShopLook look = Signed(4, QColor(226, 244, 240), QColor(40, 130, 130), QColor(40, 150, 150),
+                                 QColor(255, 255, 255), QColor(40, 160, 160), QColor(255, 255, 255), "✂️");
     PaintFacade(p, look);
     const QRectF window(10, kGroundTop, 150, kGroundBottom - kGroundTop);
     PaintWindow(p, window, look.trim, [&] {
@@ -387,15 +381,8 @@ void PaintHairSalon(QPainter& p) {
 
 // 5: the beauty salon: arched windows, flowers, ladies enjoying a treatment.
 void PaintBeautySalon(QPainter& p) {
-    const ShopLook look{QColor(232, 218, 246),
-                        QColor(140, 90, 170),
-                        QColor(250, 244, 252),
-                        QColor(150, 70, 170),
-                        QColor(180, 120, 210),
-                        QColor(250, 236, 255),
-                        QString::fromUtf8("エステサロン"),
-                        "BEAUTY & ESTHETIC",
-                        QString::fromUtf8("🌸")};
+    const ShopLook look = Signed(5, QColor(232, 218, 246), QColor(140, 90, 170), QColor(250, 244, 252),
+                                 QColor(150, 70, 170), QColor(180, 120, 210), QColor(250, 236, 255), "🌸");
     PaintFacade(p, look);
     auto arch = [&](const QRectF& frame, const std::function<void()>& display) {
         QPainterPath shape;
@@ -435,9 +422,8 @@ void PaintBeautySalon(QPainter& p) {
 
 // 6: the clothing store, its windows hung with jackets and shirts.
 void PaintClothingShop(QPainter& p) {
-    const ShopLook look{QColor(246, 240, 226),       QColor(40, 50, 90),  QColor(40, 50, 100),
-                        QColor(255, 230, 140),       QColor(40, 56, 110), QColor(246, 246, 250),
-                        QString::fromUtf8("洋品店"), "FASHION",           QString::fromUtf8("👔")};
+    const ShopLook look = Signed(6, QColor(246, 240, 226), QColor(40, 50, 90), QColor(40, 50, 100),
+                                 QColor(255, 230, 140), QColor(40, 56, 110), QColor(246, 246, 250), "👔");
     PaintFacade(p, look);
     auto rail = [&](qreal left, qreal right) {
         p.setPen(QPen(QColor(150, 150, 160), 2.4));
@@ -475,6 +461,73 @@ void PaintClothingShop(QPainter& p) {
     });
 }
 
+// 7: the cosmetics shop: a white and pink counter of bottles and jars, lipstick on the sign.
+void PaintCosmeticsShop(QPainter& p) {
+    const ShopLook look = Signed(7, QColor(252, 240, 244), QColor(190, 90, 130), QColor(255, 255, 255),
+                                 QColor(200, 40, 110), QColor(240, 150, 190), QColor(255, 255, 255), "💄");
+    PaintFacade(p, look);
+    const QRectF left(10, kGroundTop, 128, kGroundBottom - kGroundTop);
+    PaintWindow(p, left, look.trim, [&] {
+        p.fillRect(left, QColor(255, 244, 248));
+        Shelf(p, left.left(), left.right(), 120, QColor(240, 220, 230));
+        Shelf(p, left.left(), left.right(), 174, QColor(240, 220, 230));
+        OnShelf(p, 40, 34, 124, 48);
+        OnShelf(p, 44, 78, 124, 48);
+        OnShelf(p, 42, 118, 124, 44);
+        OnShelf(p, 36, 36, 178, 48);
+        OnShelf(p, 37, 84, 178, 48);
+        Glyph(p, "💄", QRectF(112, 146, 22, 30));
+    });
+    PaintDoor(p, QRectF(146, kGroundTop + 4, 40, kGroundBottom - kGroundTop - 2), look.trim);
+    const QRectF right(194, kGroundTop, 96, kGroundBottom - kGroundTop);
+    PaintWindow(p, right, look.trim, [&] {
+        p.fillRect(right, QColor(255, 236, 244));
+        p.setFont(Lettering(13));
+        OutlinedText(p, QRectF(194, 70, 96, 20), Qt::AlignCenter, QString::fromUtf8("新色"), QColor(220, 40, 110),
+                     Qt::white, 3);
+        Glyph(p, "💋", QRectF(204, 94, 32, 30));
+        Glyph(p, "✨", QRectF(248, 94, 30, 30));
+        Shelf(p, right.left(), right.right(), 174, QColor(240, 220, 230));
+        OnShelf(p, 43, 218, 178, 46);
+        OnShelf(p, 41, 264, 178, 46);
+    });
+}
+
+// 8: the convenience store: a lit shop floor behind wide glass, shelves of toiletries, posters on the glass.
+void PaintConvenienceStore(QPainter& p) {
+    const ShopLook look = Signed(8, QColor(240, 242, 244), QColor(40, 140, 80), QColor(255, 255, 255),
+                                 QColor(30, 130, 70), QColor(240, 120, 40), QColor(40, 150, 90), "🏪");
+    PaintFacade(p, look);
+    const QRectF glass(10, kGroundTop, 186, kGroundBottom - kGroundTop);
+    PaintWindow(p, glass, look.trim, [&] {
+        p.fillRect(glass, QColor(250, 252, 240));
+        p.fillRect(QRectF(10, 160, 186, 20), QColor(226, 230, 222));
+        Shelf(p, glass.left(), glass.right(), 116, QColor(200, 206, 210));
+        Shelf(p, glass.left(), glass.right(), 160, QColor(200, 206, 210));
+        OnShelf(p, 35, 36, 120, 44);
+        OnShelf(p, 36, 80, 120, 44);
+        OnShelf(p, 37, 124, 120, 44);
+        OnShelf(p, 38, 168, 120, 44);
+        OnShelf(p, 39, 58, 164, 44);
+        OnShelf(p, 35, 104, 164, 44);
+        OnShelf(p, 38, 150, 164, 44);
+        // A poster on the glass: open all day.
+        QPainterPath poster;
+        poster.addRoundedRect(QRectF(14, 70, 56, 24), 3, 3);
+        Solid(p, poster, QColor(255, 230, 60), QColor(220, 150, 20), 1);
+        p.setFont(Lettering(11));
+        p.setPen(QColor(200, 40, 30));
+        p.drawText(QRectF(14, 70, 56, 24), Qt::AlignCenter, "24h");
+    });
+    PaintDoor(p, QRectF(204, kGroundTop + 4, 44, kGroundBottom - kGroundTop - 2), look.trim);
+    const QRectF side(256, kGroundTop, 34, kGroundBottom - kGroundTop);
+    PaintWindow(p, side, look.trim, [&] {
+        p.fillRect(side, QColor(250, 252, 240));
+        Glyph(p, "🍙", QRectF(258, 86, 30, 30));
+        Glyph(p, "🥤", QRectF(258, 126, 30, 36));
+    });
+}
+
 }  // namespace
 
 QImage PaintShopFront(int shop) {
@@ -496,6 +549,12 @@ QImage PaintShopFront(int shop) {
             break;
         case 5:
             PaintBeautySalon(p);
+            break;
+        case 7:
+            PaintCosmeticsShop(p);
+            break;
+        case 8:
+            PaintConvenienceStore(p);
             break;
         default:
             PaintClothingShop(p);
