@@ -347,9 +347,12 @@ private slots:
         fit.Check(main);
 
         const std::vector<std::function<QWidget*()>> windows{
-            [&] { return new form_Volume(*ctx, main); }, [&] { return new form_Item(*ctx, main); },
-            [&] { return new form_List(*ctx, main); },   [&] { return new form_LoadSave(*ctx, main); },
-            [&] { return new form_About(*ctx, main); },  [&] { return new HelpViewer(main); },
+            [&] { return new form_Volume(*ctx, main); },
+            [&] { return new form_Item(*ctx, main); },
+            [&] { return new form_List(*ctx, main); },
+            [&] { return new form_LoadSave(*ctx, main); },
+            [&] { return new form_About(*ctx, main); },
+            [&] { return new HelpViewer(main); },
             [&] {
                 // The waiting room with its longest line told.
                 auto* r = new form_Room(*ctx);
@@ -483,7 +486,15 @@ private slots:
         QVERIFY(v->isVisible());  // Return chose; it did not close the window
 
         const int scale = LoadScale();
-        const int other = scale == 0 ? 1 : 0;
+        // The next choice the arrow reaches: a scale too large for the screen is passed over.
+        int other = -1;
+        for (int k = scale - 1; k >= 0 && other < 0; --k) {
+            if (v->opt_Scale[k]->isEnabled()) other = k;
+        }
+        for (int k = scale + 1; k < static_cast<int>(kScaleChoices.size()) && other < 0; ++k) {
+            if (v->opt_Scale[k]->isEnabled()) other = k;
+        }
+        QVERIFY(other >= 0);
         QApplication::setActiveWindow(v);
         QVERIFY(QTest::qWaitForWindowActive(v));
         v->opt_Scale[scale]->setFocus(Qt::TabFocusReason);

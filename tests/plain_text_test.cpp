@@ -78,9 +78,14 @@ class PlainTextTest : public QObject, protected ContextFixture {
                          qPrintable(QString("%1 in %2: \"%3\"")
                                         .arg(l->objectName(), l->window()->metaObject()->className(), l->text())));
             }
-            // Tooltips guess at markup as labels do: none may look like markup.
+            // Tooltips guess at markup as labels do: none may look like markup, but for one paragraph of
+            // escaped text (a name shown whole).
             for (const QWidget* w : top->findChildren<QWidget*>()) {
-                QVERIFY2(!Qt::mightBeRichText(w->toolTip()), qPrintable(w->toolTip()));
+                const QString tip = w->toolTip();
+                QVERIFY2(!Qt::mightBeRichText(tip) ||
+                             (tip.startsWith(QLatin1String("<p>")) && tip.endsWith(QLatin1String("</p>")) &&
+                              tip.count(QLatin1Char('<')) == 2),
+                         qPrintable(tip));
             }
         }
         QVERIFY(labels > 0);
@@ -188,7 +193,13 @@ private slots:
         m.Chara = 1;
         main->show();
         main->Setform(1);
-        QCOMPARE(main->frame_Chara->title().replace("&&", "&"), name + "1");
+        // A name too long for the side panel is cut short there as typed, and whole in its tooltip.
+        const QString title = main->frame_Chara->title().replace("&&", "&");
+        QTextDocument tip;
+        tip.setHtml(main->frame_Chara->toolTip());
+        QVERIFY2(title == name + "1" || (title.endsWith(QChar(0x2026)) && (name + "1").startsWith(title.chopped(1)) &&
+                                         tip.toPlainText() == name + "1"),
+                 qPrintable(title));
         QVERIFY(Caption(main->lbl_Msg).startsWith(name + "1さんのターンです"));
         QCOMPARE(main->lbl_Msg->text().section('\n', 0, 0), name + "1さんのターンです");
 

@@ -327,7 +327,9 @@ void ServerTest::idleConnectionsLockNobodyOut() {
     QTimer drip;
     QObject::connect(&drip, &QTimer::timeout, [&] {
         for (auto& s : trickle.sockets) s->write(request.mid(sent % request.size(), 1));
-        if (++sent >= 40) drip.stop();  // 40 bytes a connection over 4 s, the request never whole
+        // A byte short of the whole request, over some 17 s: the trickle outlasts the deadline however
+        // slowly the machine runs the rest of the test.
+        if (++sent >= request.size() - 1) drip.stop();
     });
     drip.start(100);
     QTRY_COMPARE_WITH_TIMEOUT(server.connections(), 2, kReplyMs);

@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QSaveFile>
 #include <QScreen>
+#include <QTextDocument>
 #include <variant>
 
 #include "core/board.h"
@@ -32,7 +33,6 @@ void SetCaption(QLabel* label, const QString& text) {
 }
 
 namespace {
-
 
 // The die turns and the walk moves half a square once a tick.
 constexpr int kDieTickMs = 100;
@@ -248,7 +248,8 @@ void form_Main::ShowTurn() {
     const int room = frame_Chara->width() - 16;
     const QString shown = QFontMetrics(frame_Chara->font()).elidedText(name, Qt::ElideRight, room);
     frame_Chara->setTitle(QString(shown).replace("&", "&&"));
-    frame_Chara->setToolTip(shown == name ? QString() : name);
+    // The tooltip guesses at markup: the name goes as a paragraph of escaped text, never as markup.
+    frame_Chara->setToolTip(shown == name ? QString() : Qt::convertFromPlainText(name, Qt::WhiteSpaceNormal));
     frame_Chara->setAccessibleName(name);
     ShowStatus(cno);
     SetChara(0, cno, 0);
@@ -328,7 +329,8 @@ void form_Main::KeepRecord() const {
     // For finding faults: GLIMROW_RECORD names a file that holds the record of the game in play, written
     // at every turn's start, so that a game a player met a fault in can be played again without a window.
     static const QString file = qEnvironmentVariable("GLIMROW_RECORD");
-    if (!file.isEmpty() && !WriteRecord(file)) qWarning("glimrow: the game record could not be written to GLIMROW_RECORD");
+    if (!file.isEmpty() && !WriteRecord(file))
+        qWarning("glimrow: the game record could not be written to GLIMROW_RECORD");
 }
 
 bool form_Main::WriteRecord(const QString& file) const {
