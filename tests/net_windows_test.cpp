@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
+#include <QTextDocument>
 #include <QWebSocketServer>
 
 #include "net/client.h"
@@ -565,7 +566,9 @@ private slots:
         const QString title = w->frame_Chara->title();
         QVERIFY2(title != name && title.endsWith(QStringLiteral("…")), qPrintable(title));
         QVERIFY(w->frame_Chara->fontMetrics().horizontalAdvance(title) < w->frame_Chara->width());
-        QCOMPARE(w->frame_Chara->toolTip(), name);
+        QTextDocument tip;  // the tooltip reads the name as typed, markup and all
+        tip.setHtml(w->frame_Chara->toolTip());
+        QCOMPARE(tip.toPlainText(), name);
         delete w;
     }
 
