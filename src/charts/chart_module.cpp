@@ -1,6 +1,6 @@
 // The chart module: draws a ChartSpec with Qt Charts. Built as glimrow-charts.so and loaded by the game the
 // first time a chart is shown, so that Qt Charts (and the OpenGL libraries it brings) stay out of start-up.
-// It knows nothing of the game: every word and number comes in the spec.
+// It knows nothing of the game: every word and number comes in the ChartSpec.
 #include "charts/chart_module.h"
 
 #include <QCategoryAxis>
