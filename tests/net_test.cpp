@@ -100,7 +100,7 @@ private slots:
 void NetTest::addressKeys() {
     const std::vector<std::pair<const char*, const char*>> cases = {
         {"127.0.0.1", "127.0.0.1"},
-        {"::ffff:10.1.2.3", "10.1.2.3"},
+        {"::ffff:127.1.2.3", "127.1.2.3"},
         {"::ffff:127.0.0.2", "127.0.0.2"},
         {"fe80::1%3", "fe80::/64"},
         {"fe80::1234:5678%eth0", "fe80::/64"},
@@ -412,8 +412,10 @@ void NetTest::clientGivesUpASilentHost() {
             const QByteArray accept =
                 QCryptographicHash::hash(key + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11", QCryptographicHash::Sha1)
                     .toBase64();
-            s->write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-                     "Sec-WebSocket-Accept: " + accept + "\r\n\r\n");
+            s->write(
+                "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                "Sec-WebSocket-Accept: " +
+                accept + "\r\n\r\n");
             answered = true;
         });
     });

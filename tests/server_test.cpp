@@ -409,7 +409,7 @@ void ServerTest::proxiedAddressesCountAsOne() {
     server::Server server(config, policy, {});
     QVERIFY(server.Listen());
     const std::vector<std::vector<const char*>> sets = {
-        {"10.0.0.9", "::ffff:10.0.0.9", " 10.0.0.9"},
+        {"127.0.0.9", "::ffff:127.0.0.9", " 127.0.0.9"},
         {"fe80::1%1", "fe80::1%2", "fe80::2"},
         {"2001:db8:1:2::5", "2001:db8:1:2:ffff::1", "2001:DB8:1:2::7"},
     };
