@@ -76,4 +76,12 @@ inline double CpuSeconds(qint64 pid) {
            static_cast<double>(::sysconf(_SC_CLK_TCK));
 }
 
+// The processor time a process has over `ms` of waiting, in seconds; -1 when unreadable.
+inline double CpuSecondsOver(qint64 pid, int ms) {
+    const double before = CpuSeconds(pid);
+    QTest::qWait(ms);
+    const double after = CpuSeconds(pid);
+    return before < 0 || after < 0 ? -1 : after - before;
+}
+
 }  // namespace glimrow::test

@@ -75,11 +75,9 @@ void NetProcessTest::hostOutOfDescriptorsLetsAPlayerIn() {
     for (int from = 2; from < 12; ++from) flood.Open(port, from, 8);
     for (int from = 20; from < 30; ++from) flood.Open(port, from, 4, glimrow::test::Handshake(port, path));
     QTest::qWait(1'000);
-    const double before = glimrow::test::CpuSeconds(host.process->processId());
-    QTest::qWait(1'500);
-    const double after = glimrow::test::CpuSeconds(host.process->processId());
-    QVERIFY(before >= 0 && after >= 0);
-    QVERIFY2(after - before < 0.5, qPrintable(QStringLiteral("%1 s of processor time in 1.5 s").arg(after - before)));
+    const double busy = glimrow::test::CpuSecondsOver(host.process->processId(), 1'500);
+    QVERIFY(busy >= 0);
+    QVERIFY2(busy < 0.5, qPrintable(QStringLiteral("%1 s of processor time in 1.5 s").arg(busy)));
 
     auto player = Start({QStringLiteral("join"), host.link, QStringLiteral("--seed"), QStringLiteral("1")});
     QVERIFY(player->waitForFinished(kGameMs));

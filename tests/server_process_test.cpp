@@ -17,18 +17,19 @@
 #include <memory>
 #include <vector>
 
+#include "flood.h"
 #include "net/protocol.h"
 #include "net/room.h"
 #include "net_peers.h"
 #include "play/policy.h"
-#include "flood.h"
 
 namespace {
 
 constexpr int kStartMs = 10'000;
 constexpr int kGameMs = 150'000;
 
-std::unique_ptr<QProcess> Bot(const QStringList& args, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
+std::unique_ptr<QProcess> Bot(const QStringList& args,
+                              const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
     auto p = std::make_unique<QProcess>();
     p->setProcessEnvironment(env);
     p->setProgram(QStringLiteral(GLIMROW_NET_BOT));
@@ -114,7 +115,8 @@ struct Nginx {
         QString temps;
         for (const char* module : {"fastcgi", "uwsgi", "scgi"}) {
             if (!built.contains(QByteArray("--without-http_") + module)) {
-                temps += QStringLiteral("  %1_temp_path %2;\n").arg(QLatin1String(module), dir.filePath(QLatin1String(module)));
+                temps += QStringLiteral("  %1_temp_path %2;\n")
+                             .arg(QLatin1String(module), dir.filePath(QLatin1String(module)));
             }
         }
         QString upstream;
@@ -239,11 +241,9 @@ void ServerProcessTest::outOfDescriptorsNoSpinAndPlayersGetIn() {
     for (int from = 30; from < 70; ++from)
         quiet.Open(server.port, from, 3, glimrow::test::Handshake(server.port, QStringLiteral("/ABCDEFGHJK")));
     QTest::qWait(1'000);
-    const double before = glimrow::test::CpuSeconds(server.process->processId());
-    QTest::qWait(1'500);
-    const double after = glimrow::test::CpuSeconds(server.process->processId());
-    QVERIFY(before >= 0 && after >= 0);
-    QVERIFY2(after - before < 0.5, qPrintable(QStringLiteral("%1 s of processor time in 1.5 s").arg(after - before)));
+    const double busy = glimrow::test::CpuSecondsOver(server.process->processId(), 1'500);
+    QVERIFY(busy >= 0);
+    QVERIFY2(busy < 0.5, qPrintable(QStringLiteral("%1 s of processor time in 1.5 s").arg(busy)));
     QCOMPARE(server.process->state(), QProcess::Running);
 
     idle.sockets.clear();
@@ -445,10 +445,10 @@ void ServerProcessTest::tlsEndsAtTheProxy() {
     const QString cert = dir.filePath(QStringLiteral("cert.pem")), key = dir.filePath(QStringLiteral("key.pem"));
     QProcess make;
     make.start(openssl, {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                         QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("1"),
-                         QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
-                         QStringLiteral("subjectAltName=IP:127.0.0.1"), QStringLiteral("-keyout"), key,
-                         QStringLiteral("-out"), cert});
+                         QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
+                         QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                         QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
+                         QStringLiteral("-keyout"), key, QStringLiteral("-out"), cert});
     QVERIFY(make.waitForFinished(kStartMs));
     QVERIFY2(make.exitCode() == 0, make.readAllStandardError().constData());
     // nginx's workers may run as another user: the key is theirs to read (the folder is this test's).
@@ -466,7 +466,8 @@ void ServerProcessTest::tlsEndsAtTheProxy() {
     const QString address = QStringLiteral("wss://127.0.0.1:%1").arg(port);
     QProcessEnvironment untrusting = QProcessEnvironment::systemEnvironment();
     untrusting.remove(QStringLiteral("GLIMROW_TRUST_CA"));
-    auto stranger = Bot({QStringLiteral("create"), address, QStringLiteral("--players"), QStringLiteral("2")}, untrusting);
+    auto stranger =
+        Bot({QStringLiteral("create"), address, QStringLiteral("--players"), QStringLiteral("2")}, untrusting);
     QVERIFY(stranger->waitForFinished(kStartMs));
     QVERIFY(stranger->exitCode() != 0);
     server.Read();
@@ -474,9 +475,10 @@ void ServerProcessTest::tlsEndsAtTheProxy() {
 
     QProcessEnvironment trusting = untrusting;
     trusting.insert(QStringLiteral("GLIMROW_TRUST_CA"), cert);
-    auto creator = Bot({QStringLiteral("create"), address, QStringLiteral("--players"), QStringLiteral("2"),
-                        QStringLiteral("--seats"), QStringLiteral("rr"), QStringLiteral("--months"), QStringLiteral("1")},
-                       trusting);
+    auto creator =
+        Bot({QStringLiteral("create"), address, QStringLiteral("--players"), QStringLiteral("2"),
+             QStringLiteral("--seats"), QStringLiteral("rr"), QStringLiteral("--months"), QStringLiteral("1")},
+            trusting);
     const QString link = Link(*creator);
     QVERIFY2(link.startsWith(QStringLiteral("glimrows://127.0.0.1:%1/").arg(port)), qPrintable(link));
     auto other = Bot({QStringLiteral("join"), link, QStringLiteral("--seed"), QStringLiteral("3")}, trusting);
