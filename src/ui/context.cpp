@@ -145,14 +145,23 @@ bool AskYesNo(QWidget* parent, const QString& text, const QString& yes, const QS
 // The notice a screen reader speaks when it shows: each new text of a window's messages shows it again.
 // Orca speaks a notification as its role and the labels inside it, so the text is also a label inside
 // (a widget a screen reader takes for a label, drawn as nothing).
+namespace {
+
+// One pixel in the corner, drawn as nothing, taking no clicks and no keys.
+void DrawnAsNothing(QWidget& w) {
+    w.setGeometry(0, 0, 1, 1);
+    w.setAttribute(Qt::WA_TransparentForMouseEvents);
+    w.setFocusPolicy(Qt::NoFocus);
+}
+
+}  // namespace
+
 class NoticeText : public QWidget {
     Q_OBJECT
 public:
     NoticeText() {
         setObjectName("glimrow_notice_text");
-        setGeometry(0, 0, 1, 1);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
+        DrawnAsNothing(*this);
     }
 };
 
@@ -163,13 +172,9 @@ public:
     // being built would be a plain widget's.
     Notice() {
         setObjectName("glimrow_notice");
-        // One pixel in the corner, drawn as nothing, taking no clicks and no keys.
-        setGeometry(0, 0, 1, 1);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
+        DrawnAsNothing(*this);
         text_ = new NoticeText;
         text_->setParent(this);
-        text_->setGeometry(0, 0, 1, 1);
     }
     void Say(const QString& text) {
         hide();
