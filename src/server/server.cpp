@@ -72,7 +72,7 @@ bool Server::Listen() {
     gate_ = new net::Gate(std::move(limits), this);
     connect(gate_, &net::Gate::arrived, this, &Server::Arrived);
     connect(gate_, &net::Gate::refused, this, [this](const QString& why, const QString& address) {
-        if (!closing_) Refused(why, QStringLiteral("refused a connection from %1: %2").arg(address, why));
+        if (!closing_) RefusedConnection(address, why);
     });
     if (!gate_->Listen(config_.address, config_.port)) {
         error_ = gate_->error();
@@ -111,6 +111,10 @@ void Server::Refused(const QString& reason, const QString& line) {
     q.logged.start();
 }
 
+void Server::RefusedConnection(const QString& address, const QString& why) {
+    Refused(why, QStringLiteral("refused a connection from %1: %2").arg(address, why));
+}
+
 // What a storm of refusals left out is told once it is over.
 void Server::TellLeftOut() {
     bool waiting = false;
@@ -143,8 +147,7 @@ void Server::Arrived(QWebSocket* socket, const QString& key) {
         socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("too many connections"));
         socket->deleteLater();
         if (!closing_) {
-            const QString why = QStringLiteral("too many connections from one address");
-            Refused(why, QStringLiteral("refused a connection from %1: %2").arg(address, why));
+            RefusedConnection(address, QStringLiteral("too many connections from one address"));
         }
         return;
     }

@@ -79,7 +79,7 @@ signals:
 private:
     struct Entry {
         std::unique_ptr<net::Room> room;
-        QElapsedTimer active;  // since anything last happened in it
+        QElapsedTimer active;   // since anything last happened in it
         qint64 idleBefore = 0;  // how long nothing had happened in it when the server before this one saved it
         qint64 Idle() const { return idleBefore + active.elapsed(); }
         void Touch() {
@@ -111,6 +111,7 @@ private:
     void Log(const QString& line) const;
     // A refusal's line: at most one a second for each reason, the next one telling how many were left out.
     void Refused(const QString& reason, const QString& line);
+    void RefusedConnection(const QString& address, const QString& why);
     void TellLeftOut();
 
     Config config_;
