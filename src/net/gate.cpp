@@ -266,15 +266,23 @@ bool Gate::Evict(const QString& why) {
     for (const auto& [id, p] : s.pending) most = std::max(most, ++counts[p.key]);
     const auto victim =
         std::find_if(s.pending.begin(), s.pending.end(), [&](const auto& e) { return counts[e.second.key] == most; });
-    const QPointer<QTcpSocket> socket = victim->second.socket;
-    const QString key = victim->second.key;
-    s.pending.erase(victim);
+    LetGo(victim->first, why);
+    return true;
+}
+
+// A connection in its handshake is let go by a limit.
+void Gate::LetGo(uint64_t id, const QString& why) {
+    State& s = *state_;
+    const auto it = s.pending.find(id);
+    if (it == s.pending.end()) return;
+    const QPointer<QTcpSocket> socket = it->second.socket;
+    const QString key = it->second.key;
+    s.pending.erase(it);
     if (socket) {
         socket->abort();
         socket->deleteLater();
     }
     emit refused(why, key);
-    return true;
 }
 
 void Gate::OutOfFiles() {
@@ -303,14 +311,7 @@ void Gate::Expire() {
     State& s = *state_;
     const qint64 now = s.clock.elapsed();
     while (!s.pending.empty() && s.pending.begin()->second.at + limits_.handshakeMs <= now) {
-        const QPointer<QTcpSocket> socket = s.pending.begin()->second.socket;
-        const QString key = s.pending.begin()->second.key;
-        s.pending.erase(s.pending.begin());
-        if (socket) {
-            socket->abort();
-            socket->deleteLater();
-        }
-        emit refused(kWhyLate, key);
+        LetGo(s.pending.begin()->first, kWhyLate);
     }
     Arm();
 }

@@ -79,6 +79,7 @@ private:
     void Take(int fd);
     void OutOfFiles();
     bool Evict(const QString& why);
+    void LetGo(uint64_t id, const QString& why);
     void Expire();
     void Arm();
     void Upgraded();
