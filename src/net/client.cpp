@@ -142,10 +142,7 @@ void Client::Leave() {
     ended_ = true;
     ending_ = Ending::Left;
     why_ = QStringLiteral("the player left");
-    ping_.stop();
-    retry_.stop();
-    tryBy_.stop();
-    retrying_ = false;
+    StopTrying();
     if (socket_ != nullptr) {
         socket_->disconnect(this);
         socket_->close(QWebSocketProtocol::CloseCodeNormal, why_);
@@ -155,13 +152,18 @@ void Client::Leave() {
     QTimer::singleShot(0, this, [this] { emit closed(why_); });
 }
 
-void Client::End(const QString& why, Ending ending) {
-    if (ended_) return;
-    ended_ = true;
+// The connection is given up for good: no more pings, no more tries.
+void Client::StopTrying() {
     ping_.stop();
     retry_.stop();
     tryBy_.stop();
     retrying_ = false;
+}
+
+void Client::End(const QString& why, Ending ending) {
+    if (ended_) return;
+    ended_ = true;
+    StopTrying();
     why_ = why;
     ending_ = ending == Ending::Lost && restarting_ ? Ending::Restarting : ending;
     if (socket_ != nullptr) {

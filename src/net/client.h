@@ -103,6 +103,7 @@ private:
     // The socket went (or never came): a seated client tries again while it may, else it ends.
     void Lost(const QString& why, Ending ending = Ending::Lost);
     void Open();
+    void StopTrying();
     void Retry();
 
     std::unique_ptr<QWebSocket> socket_;
